@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "core/HighTime.h"
+
+// Turning schedule texts into time values and back, splitting fields, and
+// the tagged-text element syntax of the configuration file.
+
+CHighTimeSpan TextToSpan(const std::string& text);
+CHighTimeSpan MinutesToSpan(const std::string& text);
+CHighTimeSpan SecondsToSpan(float seconds);
+float SpanToSeconds(const CHighTimeSpan& span);
+
+std::string GetField(const std::string& text, int index, char separator, const std::string& defaultText);
+
+std::string MakeElement(const std::string& name, const std::string& value);
+std::string MakeElement(const std::string& name, const char* value);
+std::string MakeElement(const std::string& name, int value);
+std::string MakeElement(const std::string& name, bool value);
+
+std::string GetElement(const std::string& text, const std::string& name, const std::string& defaultText);
+int GetElementInt(const std::string& text, const std::string& name, int defaultValue);
+bool GetElementBool(const std::string& text, const std::string& name, bool defaultValue);
+
+bool FileExists(const std::string& path);
+
+// A file name is valid when it is not empty, has at most 260 characters and
+// holds none of "*?<>|".
+bool IsValidFileName(const std::string& name);
+// The text shown when a name breaks that rule.
+std::string InvalidFileNameMessage(const std::string& name);
+
+// Reads a decimal integer like C atoi, without its undefined overflow.
+int AtoI(const std::string& text);

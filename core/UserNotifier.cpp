@@ -1,0 +1,33 @@
+#include "core/UserNotifier.h"
+
+#include <cstdio>
+
+namespace {
+
+class StderrNotifier : public IUserNotifier {
+public:
+    void Show(const std::string& text, NoticeIcon, const std::string& title) override
+    {
+        if (title.empty())
+            std::fprintf(stderr, "%s\n", text.c_str());
+        else
+            std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    }
+};
+
+StderrNotifier g_stderrNotifier;
+IUserNotifier* g_notifier = &g_stderrNotifier;
+
+} // namespace
+
+void SetUserNotifier(IUserNotifier* notifier)
+{
+    g_notifier = notifier ? notifier : &g_stderrNotifier;
+}
+
+IUserNotifier& GetUserNotifier() { return *g_notifier; }
+
+void ShowMessage(const std::string& text, NoticeIcon icon, const std::string& title)
+{
+    g_notifier->Show(text, icon, title);
+}

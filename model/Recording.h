@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+
+#include "core/HighTime.h"
+
+// A scheduled message: a unique name, a timing (offset from the start,
+// starting or finishing there, or after another message) and a content that
+// the concrete kinds supply.
+class CRecording {
+public:
+    virtual ~CRecording() = default;
+
+    virtual std::string GetXml() const;
+    virtual CHighTimeSpan GetDurationAt(const CHighTime& moment);
+    virtual int GetImageIndex() const = 0;
+    virtual float GetDuration() = 0;
+    virtual bool CreateSound(const CHighTime& moment, const std::string& file) = 0;
+    virtual bool IsTimeMessage() const = 0;
+
+    std::string GetName() const { return m_Name; }
+    std::string GetFollowMsgName() const { return m_FollowMsgName; }
+    std::string GetTimingTime() const { return m_TimingTime; }
+    bool IsAfterMsg() const { return m_AfterMsg; }
+    // Only meaningful while the message is placed by its offset.
+    bool GetFinishAtTime() const { return m_FinishAtTime; }
+
+    bool SetAfterMsg(bool after) { return m_AfterMsg = after; }
+    std::string SetFollowMsgName(const std::string& name) { return m_FollowMsgName = name; }
+    std::string SetTimingTime(const std::string& timing) { return m_TimingTime = timing; }
+    bool SetFinishAtTime(bool finish) { return m_FinishAtTime = finish; }
+
+protected:
+    // An after-message: follows `followMsgName` with no gap.
+    CRecording(const std::string& name, const std::string& followMsgName);
+    // An offset message: starts (or finishes) `timing` after the schedule moment.
+    CRecording(const std::string& name, bool finishAtTime, const std::string& timing);
+    // From the saved text of one message element.
+    explicit CRecording(const std::string& xml);
+
+    std::string m_Name;
+    std::string m_FollowMsgName;
+    std::string m_TimingTime;
+    bool m_FinishAtTime = false;
+    bool m_AfterMsg = false;
+};

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/UserNotifier.h"
+
+// Records every message the core shows, for the duration of a test.
+class RecordingNotifier : public IUserNotifier {
+public:
+    struct Notice {
+        std::string text;
+        NoticeIcon icon;
+        std::string title;
+    };
+    RecordingNotifier() { SetUserNotifier(this); }
+    ~RecordingNotifier() override { SetUserNotifier(nullptr); }
+    void Show(const std::string& text, NoticeIcon icon, const std::string& title) override
+    {
+        notices.push_back({text, icon, title});
+    }
+    std::vector<std::string> Texts() const;
+    std::vector<Notice> notices;
+};
+
+// A fresh empty folder under the system's temporary folder, removed at the
+// end of the test.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    const std::filesystem::path& path() const { return m_path; }
+    std::string operator/(const std::string& name) const { return (m_path / name).string(); }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// The layout of a WAV fixture; the defaults are the program's own format.
+struct WavSpec {
+    uint16_t formatTag = 1;
+    uint16_t channels = 1;
+    uint32_t sampleRate = 22050;
+    uint32_t bytesPerSecond = 44100;
+    uint16_t blockAlign = 2;
+    uint16_t bitsPerSample = 16;
+    uint32_t fmtSize = 18;       // 16 or 18
+    bool fact = false;           // write a fact chunk
+    int64_t factSamples = -1;    // sample count in the fact chunk; -1: bytes / 2
+    int64_t declaredDataSize = -1; // data size in the header; -1: the real size
+};
+
+// WAV file bytes holding `samples`.
+std::vector<uint8_t> MakeWavBytes(const std::vector<int16_t>& samples, const WavSpec& spec = {});
+// Writes a WAV of `samples` to `path`.
+void WriteWav(const std::string& path, const std::vector<int16_t>& samples, const WavSpec& spec = {});
+// Writes a silent WAV of whole milliseconds (22.05 samples per ms, truncated).
+void WriteSilentWav(const std::string& path, int milliseconds, const WavSpec& spec = {});
+std::vector<uint8_t> ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
