@@ -17,3 +17,21 @@ public:
     virtual void PumpMessages(bool cancelOnEscape) = 0;
     virtual bool IsCancelled() const = 0;
 };
+
+// The four progress operations a long operation uses, each harmless without
+// a window: a phase's range, its caption and text, one step (with the pump,
+// Escape cancelling), and the cancel test.
+class CProgressDriver {
+public:
+    explicit CProgressDriver(IProgressWnd* wnd = nullptr) : m_wnd(wnd) {}
+    void Attach(IProgressWnd* wnd) { m_wnd = wnd; }
+    IProgressWnd* Window() const { return m_wnd; }
+
+    void SetRange(int lower, int upper);
+    void SetText(const std::string& caption, const std::string& text);
+    void Step();
+    bool Cancelled() const { return m_wnd && m_wnd->IsCancelled(); }
+
+private:
+    IProgressWnd* m_wnd;
+};
