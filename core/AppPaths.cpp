@@ -49,6 +49,7 @@ CAppPaths MakeDefaultAppPaths(const std::string& dataFolder)
     paths.programFolder = GetProgramFolder();
     paths.dataFolder = dataFolder;
     paths.customFolder = (fs::path(dataFolder) / "Custom").string();
+    paths.configFile = (fs::path(dataFolder) / kConfigFileName).string();
     paths.soundsFolder = FindSoundsFolder(paths.programFolder);
     return paths;
 }

@@ -6,8 +6,11 @@ struct CAppPaths {
     std::string programFolder; // folder of the running executable
     std::string dataFolder;    // <XDG data home>/Orvane/Kestrune
     std::string customFolder;  // dataFolder + "/Custom"
+    std::string configFile;    // dataFolder + "/" + kConfigFileName
     std::string soundsFolder;  // stock sounds: gap.wav and the clock voice
 };
+
+inline constexpr const char* kConfigFileName = "forDoruvan.xml";
 
 const CAppPaths& GetAppPaths();
 void SetAppPaths(const CAppPaths& paths);
@@ -18,5 +21,5 @@ std::string GetProgramFolder();
 std::string FindSoundsFolder(const std::string& programFolder);
 // $XDG_DATA_HOME (else ~/.local/share) + "/Orvane/Kestrune".
 std::string DefaultDataFolder();
-// The paths of an installed or built program with its default data folder.
+// The paths of an installed or built program with the given data folder.
 CAppPaths MakeDefaultAppPaths(const std::string& dataFolder = DefaultDataFolder());

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <cstring>
+#include <fstream>
+
+#include "tests/support/TestSupport.h"
+#include "transfer/FileOperation.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Touch(const fs::path& path, const std::string& content)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << content;
+}
+
+std::string Content(const fs::path& path)
+{
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(FileOperation, NextCopyNames)
+{
+    struct Case {
+        const char* path;
+        const char* next;
+    } cases[] = {
+        {"/d/a.wav", "/d/Copy of a.wav"},
+        {"/d/Copy of a.wav", "/d/Copy (1) of a.wav"},
+        {"/d/Copy (1) of a.wav", "/d/Copy (2) of a.wav"},
+        {"/d/Copy (9) of a.wav", "/d/Copy (10) of a.wav"},
+        {"/d/Copy (x.wav", "/d/Copy of Copy (x.wav"},
+        {"noext", "Copy of noext"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CFileOperation::NextCopyName(c.path), c.next) << c.path;
+}
+
+TEST(FileOperation, FileIntoFolderKeepsExistingFilesUnlessOverwriting)
+{
+    ScratchDir dir;
+    Touch(dir.path() / "src" / "a.wav", "new");
+    Touch(dir.path() / "dst" / "a.wav", "old");
+    CFileOperation op;
+    EXPECT_EQ(op.GetErrorString(), "No error");
+
+    ASSERT_TRUE(op.Copy(dir / "src/a.wav", dir / "dst"));
+    ASSERT_TRUE(op.Copy(dir / "src/a.wav", dir / "dst"));
+    EXPECT_EQ(Content(dir.path() / "dst" / "a.wav"), "old");
+    EXPECT_EQ(Content(dir.path() / "dst" / "Copy of a.wav"), "new");
+    EXPECT_EQ(Content(dir.path() / "dst" / "Copy (1) of a.wav"), "new");
+
+    op.SetOverwrite(true);
+    ASSERT_TRUE(op.Copy(dir / "src/a.wav", dir / "dst"));
+    EXPECT_EQ(Content(dir.path() / "dst" / "a.wav"), "new");
+    EXPECT_FALSE(fs::exists(dir.path() / "dst" / "Copy (2) of a.wav"));
+}
+
+TEST(FileOperation, FolderIntoFolderCopiesTheTree)
+{
+    ScratchDir dir;
+    Touch(dir.path() / "Custom" / "one.wav", "1");
+    Touch(dir.path() / "Custom" / "sub" / "two.wav", "2");
+    fs::create_directories(dir.path() / "data");
+    CFileOperation op;
+    ASSERT_TRUE(op.Copy(dir / "Custom", dir / "data"));
+    EXPECT_EQ(Content(dir.path() / "data" / "Custom" / "one.wav"), "1");
+    EXPECT_EQ(Content(dir.path() / "data" / "Custom" / "sub" / "two.wav"), "2");
+}
+
+TEST(FileOperation, IntoItsOwnParentDoesNothing)
+{
+    ScratchDir dir;
+    Touch(dir.path() / "Custom" / "one.wav", "1");
+    CFileOperation op;
+    EXPECT_TRUE(op.Copy(dir / "Custom", dir.path().string()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(FileOperation, Refusals)
+{
+    ScratchDir dir;
+    Touch(dir.path() / "f.txt", "x");
+    fs::create_directories(dir.path() / "folder");
+    struct Case {
+        std::string source, target, error;
+    } cases[] = {
+        {dir / "f.txt", dir / "missing", dir / "missing" + " not found"},
+        {dir / "nothing", dir / "folder", dir / "nothing" + " not found"},
+        {dir / "folder", dir / "f.txt", "Wrong operation"},
+    };
+    for (const auto& c : cases) {
+        CFileOperation op;
+        EXPECT_FALSE(op.Copy(c.source, c.target)) << c.source;
+        EXPECT_EQ(op.GetErrorString(), c.error);
+        EXPECT_EQ(op.GetErrorCode(), 0u);
+    }
+}
+
+TEST(FileOperation, IntoItsOwnSubfolderStopsDescending)
+{
+    ScratchDir dir;
+    Touch(dir.path() / "a" / "f.txt", "x");
+    fs::create_directories(dir.path() / "a" / "b");
+    CFileOperation op;
+    ASSERT_TRUE(op.Copy(dir / "a", dir / "a/b"));
+    EXPECT_TRUE(fs::exists(dir.path() / "a" / "b" / "a" / "f.txt"));
+    // Only as many levels as the target lies below the source: no endless
+    // a/b/a/b/a/... chain.
+    int depth = 0;
+    for (auto it = fs::recursive_directory_iterator(dir.path()); it != fs::recursive_directory_iterator(); ++it)
+        depth = std::max(depth, it.depth());
+    EXPECT_LE(depth, 4);
+}
+
+TEST(FileOperation, PlatformFailureCarriesItsText)
+{
+    ScratchDir dir;
+    Touch(dir.path() / "f.txt", "x");
+    fs::create_directories(dir.path() / "dst" / "f.txt"); // a folder in the file's way
+    CFileOperation op;
+    op.SetOverwrite(true);
+    EXPECT_FALSE(op.Copy(dir / "f.txt", dir / "dst"));
+    EXPECT_NE(op.GetErrorCode(), 0u);
+    EXPECT_EQ(op.GetErrorString(), std::strerror(static_cast<int>(op.GetErrorCode())));
+}
+
+TEST(FileOperation, ShowsTheLastFailure)
+{
+    RecordingNotifier notifier;
+    CFileOperation op;
+    op.ShowErrorMessage();
+    EXPECT_FALSE(op.Copy("/nonexistent/x", "/tmp"));
+    op.ShowErrorMessage();
+    ASSERT_EQ(notifier.notices.size(), 2u);
+    EXPECT_EQ(notifier.notices[0].text, "No error");
+    EXPECT_EQ(notifier.notices[1].text, "/nonexistent/x not found");
+    EXPECT_EQ(notifier.notices[1].title, "Error");
+    EXPECT_EQ(notifier.notices[1].icon, NoticeIcon::Error);
+}
+
+} // namespace
