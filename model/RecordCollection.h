@@ -1,0 +1,114 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/HighTime.h"
+#include "core/Progress.h"
+
+class CRecording;
+class CCustomRecording;
+class CTimeRecording;
+struct CCreatePlan;
+
+// One moment of the schedule: the message that sounds then and the start it
+// belongs to.
+struct CTimelineEntry {
+    CHighTime moment;
+    CHighTime start;
+    CRecording* record = nullptr;
+};
+
+// The whole configuration: the schedule settings and every scheduled message,
+// keyed by name, with the configuration file. Create and GetMessageStart (the
+// creation engine) are defined in engine/.
+class CRecordCollection {
+public:
+    CRecordCollection();
+    virtual ~CRecordCollection();
+    CRecordCollection(const CRecordCollection&) = delete;
+    CRecordCollection& operator=(const CRecordCollection&) = delete;
+
+    bool Load(const std::string& path);
+    bool Save(const std::string& path);
+    void RemoveAllRecords();
+
+    CCustomRecording* AddCustomAfter(const std::string& name, const std::string& afterName);
+    CCustomRecording* AddCustomOffset(const std::string& name, bool finishAtTime, const std::string& timing);
+    CTimeRecording* AddTimeOffset(bool finishAtTime, const std::string& timing, const std::string& offset);
+    CTimeRecording* AddTimeAfter(const std::string& afterName, const std::string& offset);
+    // Enters a record made elsewhere (a message kind of its own, a test
+    // double); refuses a name already used or unsafe as a file name.
+    CRecording* AddRecord(std::unique_ptr<CRecording> record);
+    bool ModifyRecord(const std::string& name, bool isCustom, bool after, const std::string& timing,
+                      bool finishAtTime, const std::string& afterName, const std::string& offset);
+    bool DeleteRecord(const std::string& name);
+
+    bool Exists(const std::string& name) const;
+    bool OffsetExists(const std::string& timing) const;
+    bool HasFollower(const std::string& name) const;
+    CRecording* Find(const std::string& name) const;
+    CRecording* GetAt(int index) const;
+    int GetCount() const { return static_cast<int>(m_Records.size()); }
+    std::vector<CRecording*> GetSortedRecords() const;
+    bool IsBefore(const CRecording* a, const CRecording* b) const;
+    bool RunsAfter(const CRecording* a, const CRecording* b) const;
+    // The first record whose after-links come back to it, or null.
+    CRecording* FindLoop() const;
+
+    std::string GetErrorText() const { return m_ErrorText; }
+    std::string GetFileName() const { return m_FileName; }
+    void SetFileName(const std::string& name) { m_FileName = name; }
+    std::string GetStartTime() const { return m_StartTime; }
+    void SetStartTime(const std::string& time) { m_StartTime = time; }
+    std::string GetStopTime() const { return m_StopTime; }
+    void SetStopTime(const std::string& time) { m_StopTime = time; }
+    std::string GetFrequency() const { return m_Frequency; }
+    void SetFrequency(const std::string& frequency) { m_Frequency = frequency; }
+    int GetTimeRecordsCreated() const { return m_TimeRecordsCreated; }
+
+    void SetProgressWnd(IProgressWnd* wnd) { m_Progress.Attach(wnd); }
+
+    // The creation engine (engine/).
+    bool Create(const std::string& start, const std::string& stop, const std::string& frequency,
+                const std::string& path);
+    CHighTime GetMessageStart(CRecording* record, const CHighTime& start);
+    // Every moment of the schedule in time order, after the checks that Create
+    // makes before it writes; false (with the message shown) when refused.
+    bool GetTimeline(const std::string& start, const std::string& stop, const std::string& frequency,
+                     std::vector<CTimelineEntry>& timeline);
+    bool ConvertToMp3(const std::string& mp3Path);
+
+    // The text a name would be refused with, or empty when it is safe to use.
+    static std::string CheckName(const std::string& name);
+
+private:
+    CRecording* Insert(std::unique_ptr<CRecording> record);
+    const CRecording* FindRoot(const CRecording* record) const;
+    bool RefuseTiming(const std::string& timing);
+    bool RefuseName(const std::string& name);
+    std::string BuildText() const;
+    bool WriteFileAtomically(const std::string& path, const std::string& text);
+
+    // engine/
+    bool PlanCreate(CCreatePlan& plan);
+    bool CheckSameStart(CCreatePlan& plan);
+    bool BuildTimeline(CCreatePlan& plan);
+    bool CheckOverlaps(CCreatePlan& plan);
+    bool CheckOutputSize(CCreatePlan& plan);
+    bool WriteOutput(CCreatePlan& plan);
+    bool WriteLeadIn(CCreatePlan& plan);
+    bool AppendEntry(CCreatePlan& plan, const CTimelineEntry& entry, class CWaveAppender& output);
+    bool ReportCancelled();
+
+    std::string m_ErrorText;
+    int m_Version = 2;
+    int m_TimeRecordsCreated = 0;
+    std::map<std::string, std::unique_ptr<CRecording>> m_Records;
+    CProgressDriver m_Progress;
+    std::string m_FileName;
+    std::string m_StartTime;
+    std::string m_StopTime;
+    std::string m_Frequency = "1:00";
+};
