@@ -1,0 +1,128 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The program's one sound format: RIFF/WAVE, PCM, mono, 22,050 samples per
+// second, 16-bit little-endian samples. Construction never throws: a file
+// that cannot be opened or has another format gives an object whose IsValid
+// is false and whose error text says why; every later operation on such an
+// object throws that text as a CTextException.
+
+// The header as held in memory, fields in file order.
+struct WaveHeader {
+    char riffId[4] = {};
+    uint32_t riffSize = 0;
+    char waveId[4] = {};
+    char fmtId[4] = {};
+    uint32_t fmtSize = 0;
+    uint16_t formatTag = 0;
+    uint16_t channels = 0;
+    uint32_t sampleRate = 0;
+    uint32_t bytesPerSecond = 0;
+    uint16_t blockAlign = 0;
+    uint16_t bitsPerSample = 0;
+    uint16_t extensionSize = 0;
+    char factId[4] = {};
+    uint32_t factSize = 0;
+    uint32_t sampleCount = 0;
+    char dataId[4] = {};
+    uint32_t dataSize = 0;
+};
+
+// A whole sound in memory: for short sounds (recordings, spoken times).
+class CWave {
+public:
+    explicit CWave(const std::string& fileName);
+    virtual ~CWave();
+
+    bool IsValid() const { return m_bValid; }
+    const std::string& GetErrorText() const { return m_strError; }
+    double GetDuration() const;
+
+    // Appends zero samples; bytes and samples are rounded separately.
+    virtual void AddSilence(float seconds);
+    // Appends the other sound's samples when both formats are identical;
+    // otherwise says so to the user and returns false.
+    virtual bool Append(const CWave& other);
+    // Writes the sound to its file in the 46-byte layout. The file is replaced
+    // only once the new one is complete; false (with the reason in the error
+    // text) when it could not be written.
+    bool Save();
+    // Scales every sample by factor, clipping to the 16-bit range.
+    void ApplyGain(float factor);
+
+    const WaveHeader& GetHeader() const;
+    const std::vector<uint8_t>& GetData() const;
+
+private:
+    void ThrowIfInvalid() const;
+
+    std::vector<uint8_t> m_Data;
+    WaveHeader m_Header;
+    std::string m_strFileName;
+    bool m_bValid = false;
+    std::string m_strError;
+};
+
+// Grows a WAV file on disk in place; holds only its header. The header on
+// disk is stale between an append and the next WriteHeader.
+class CWaveAppender {
+public:
+    explicit CWaveAppender(const std::string& fileName);
+    virtual ~CWaveAppender();
+
+    bool IsValid() const { return m_bValid; }
+    const std::string& GetErrorText() const { return m_strError; }
+    double GetDuration() const;
+    std::string GetFileName() const { return m_bValid ? m_strFileName : std::string(); }
+
+    // Appends zero samples at the end of the file; throws the failure text
+    // when the file cannot be written.
+    void AppendSilence(float seconds);
+    // Appends the sound's samples; shows why and returns false when the
+    // formats differ or the file cannot be written.
+    bool AppendWave(const CWave& wave);
+    // Rewrites the header at the start of the file in the file's own layout;
+    // throws the failure text when it cannot be written.
+    void WriteHeader();
+
+    const WaveHeader& GetHeader() const;
+
+private:
+    void ThrowIfInvalid() const;
+    bool WriteAtDataEnd(const uint8_t* data, uint64_t size, bool zeros, std::string& error);
+
+    WaveHeader m_Header;
+    std::string m_strFileName;
+    bool m_bHasFact = false;
+    uint32_t m_nDataOffset = 0;
+    bool m_bValid = false;
+    std::string m_strError;
+};
+
+// Validates a header and reports where the samples are; reads no samples.
+class CWaveReader {
+public:
+    explicit CWaveReader(const std::string& fileName);
+    virtual ~CWaveReader();
+
+    bool IsValid() const { return m_bValid; }
+    const std::string& GetErrorText() const { return m_strError; }
+    std::string GetFileName() const { return m_bValid ? m_strFileName : std::string(); }
+    double GetDuration() const;
+
+    uint32_t GetDataOffset() const;
+    uint32_t GetDataSize() const;
+    uint32_t GetBytesPerSample() const;
+
+private:
+    void ThrowIfInvalid() const;
+
+    WaveHeader m_Header;
+    std::string m_strFileName;
+    bool m_bHasFact = false;
+    uint32_t m_nDataOffset = 0;
+    bool m_bValid = false;
+    std::string m_strError;
+};
