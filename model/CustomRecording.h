@@ -16,4 +16,7 @@ public:
     bool CreateSound(const CHighTime& moment, const std::string& file) override;
     bool IsTimeMessage() const override { return false; }
     virtual std::string GetFileName() const;
+
+private:
+    std::string m_CustomFolder; // taken when the message is made
 };

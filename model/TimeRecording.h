@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "model/Recording.h"
 
@@ -27,6 +28,8 @@ public:
     float GetLongestHourDuration() const;
 
 private:
+    std::vector<std::string> GetSpokenFiles(const CHighTime& moment) const;
+
     std::string m_CustomFolder;
     std::string m_SoundsFolder;
     std::string m_OffsetTime;

@@ -1,0 +1,57 @@
+#include "model/CustomRecording.h"
+
+#include "core/AppPaths.h"
+#include "core/FileNames.h"
+#include "core/ScheduleText.h"
+#include "core/UserNotifier.h"
+#include "sound/Wave.h"
+#include "sound/WaveEdit.h"
+
+CCustomRecording::CCustomRecording(const std::string& name, const std::string& followMsgName)
+    : CRecording(name, followMsgName), m_CustomFolder(GetAppPaths().customFolder)
+{
+}
+
+CCustomRecording::CCustomRecording(const std::string& name, bool finishAtTime, const std::string& timing)
+    : CRecording(name, finishAtTime, timing), m_CustomFolder(GetAppPaths().customFolder)
+{
+}
+
+CCustomRecording::CCustomRecording(const std::string& xml)
+    : CRecording(xml), m_CustomFolder(GetAppPaths().customFolder)
+{
+}
+
+std::string CCustomRecording::GetXml() const
+{
+    return MakeElement("Type", "Custom") + CRecording::GetXml();
+}
+
+int CCustomRecording::GetImageIndex() const
+{
+    return m_AfterMsg ? 3 : 2;
+}
+
+float CCustomRecording::GetDuration()
+{
+    const CWave wave(GetFileName());
+    if (!wave.IsValid()) {
+        ShowMessage("Problem with " + m_Name + ": " + wave.GetErrorText(), NoticeIcon::Warning);
+        return 0;
+    }
+    return static_cast<float>(wave.GetDuration());
+}
+
+bool CCustomRecording::CreateSound(const CHighTime&, const std::string& file)
+{
+    return AppendWaveFile(GetFileName(), file);
+}
+
+// The file whatever the case of its name on disk; a new recording gets the
+// name exactly as the message has it.
+std::string CCustomRecording::GetFileName() const
+{
+    const std::string name = m_Name + ".wav";
+    const std::string found = FindFileNoCase(m_CustomFolder, name);
+    return found.empty() ? m_CustomFolder + "/" + name : found;
+}

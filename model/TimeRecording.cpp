@@ -1,0 +1,172 @@
+#include "model/TimeRecording.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/AppPaths.h"
+#include "core/FileNames.h"
+#include "core/ScheduleText.h"
+#include "core/TextException.h"
+#include "core/UserNotifier.h"
+#include "sound/Wave.h"
+#include "sound/WaveEdit.h"
+
+namespace {
+constexpr float kPauseSeconds = 0.05f; // between the hour and the minute
+
+std::string FileName(const char* format, int value)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, format, value);
+    return name;
+}
+
+std::string HourFile(int hour) { return FileName("kshour%02d.wav", hour); }
+
+// Hours 1 to 9 are read without the leading "oh" that the minutes have.
+std::string HourNumberFile(int hour)
+{
+    return FileName(hour >= 1 && hour <= 9 ? "ksnum%01d.wav" : "ksnum%02d.wav", hour);
+}
+
+std::string MinuteNumberFile(int minute) { return FileName("ksnum%02d.wav", minute); }
+
+// A clock-voice file: a personal one in the custom folder wins over the
+// stock one; empty when neither exists.
+std::string LocateSoundFile(const std::string& customFolder, const std::string& soundsFolder,
+                            const std::string& name)
+{
+    std::string path = FindFileNoCase(customFolder, name);
+    return path.empty() ? FindFileNoCase(soundsFolder, name) : path;
+}
+
+std::string MissingFileText(const std::string& soundsFolder, const std::string& name)
+{
+    return "Couldn't find the application file " + soundsFolder + "/" + name;
+}
+
+// As LocateSoundFile, but a missing file is told to the user and thrown.
+std::string LocateSoundFileOrFail(const std::string& customFolder, const std::string& soundsFolder,
+                                  const std::string& name)
+{
+    const std::string path = LocateSoundFile(customFolder, soundsFolder, name);
+    if (path.empty()) {
+        const std::string text = MissingFileText(soundsFolder, name);
+        ShowMessage(text, NoticeIcon::Warning);
+        throw CTextException(text);
+    }
+    return path;
+}
+
+CWave LoadValidWave(const std::string& path)
+{
+    CWave wave(path);
+    if (!wave.IsValid())
+        throw CTextException(wave.GetErrorText());
+    return wave;
+}
+} // namespace
+
+CTimeRecording::CTimeRecording(const std::string& name, const std::string& followMsgName,
+                               const std::string& offsetTime)
+    : CRecording(name, followMsgName), m_CustomFolder(GetAppPaths().customFolder),
+      m_SoundsFolder(GetAppPaths().soundsFolder), m_OffsetTime(offsetTime)
+{
+}
+
+CTimeRecording::CTimeRecording(const std::string& name, bool finishAtTime, const std::string& timing,
+                               const std::string& offsetTime)
+    : CRecording(name, finishAtTime, timing), m_CustomFolder(GetAppPaths().customFolder),
+      m_SoundsFolder(GetAppPaths().soundsFolder), m_OffsetTime(offsetTime)
+{
+}
+
+CTimeRecording::CTimeRecording(const std::string& xml)
+    : CRecording(xml), m_CustomFolder(GetAppPaths().customFolder), m_SoundsFolder(GetAppPaths().soundsFolder),
+      m_OffsetTime(GetElement(xml, "m_OffsetTime", ""))
+{
+}
+
+std::string CTimeRecording::GetXml() const
+{
+    return MakeElement("Type", "Timed") + CRecording::GetXml() + MakeElement("m_OffsetTime", m_OffsetTime);
+}
+
+int CTimeRecording::GetImageIndex() const
+{
+    return m_AfterMsg ? 4 : 0;
+}
+
+float CTimeRecording::GetDuration()
+{
+    return GetLongestHourDuration();
+}
+
+// The files spoken for a moment: the hour file alone on the full hour,
+// otherwise the hour number and the minute number (with a pause between).
+std::vector<std::string> CTimeRecording::GetSpokenFiles(const CHighTime& moment) const
+{
+    const CHighTime t = moment + MinutesToSpan(m_OffsetTime);
+    const int hour = t.GetHour();
+    const int minute = t.GetMinute();
+    if (minute == 0)
+        return {HourFile(hour)};
+    return {HourNumberFile(hour), MinuteNumberFile(minute)};
+}
+
+CHighTimeSpan CTimeRecording::GetDurationAt(const CHighTime& moment)
+{
+    const std::vector<std::string> files = GetSpokenFiles(moment);
+    CHighTimeSpan total;
+    for (const std::string& name : files)
+        total = total + SecondsToSpan(GetSoundFileDuration(name));
+    if (files.size() > 1)
+        total = total + SecondsToSpan(kPauseSeconds);
+    return total;
+}
+
+bool CTimeRecording::CreateSound(const CHighTime& moment, const std::string& file)
+{
+    const std::vector<std::string> files = GetSpokenFiles(moment);
+    if (!AppendWaveFile(FindSoundFile(files[0]), file))
+        return false;
+    if (files.size() == 1)
+        return true;
+
+    CWave target = LoadValidWave(file);
+    target.AddSilence(kPauseSeconds);
+    const bool appended = target.Append(LoadValidWave(FindSoundFile(files[1])));
+    if (!target.Save())
+        throw CTextException(target.GetErrorText());
+    return appended;
+}
+
+std::string CTimeRecording::FindSoundFile(const std::string& name) const
+{
+    return LocateSoundFileOrFail(m_CustomFolder, m_SoundsFolder, name);
+}
+
+// The folders are taken afresh, so a clock voice recorded a moment ago counts.
+float CTimeRecording::GetSoundFileDuration(const std::string& name) const
+{
+    const CAppPaths& paths = GetAppPaths();
+    const CWave wave(LocateSoundFileOrFail(paths.customFolder, paths.soundsFolder, name));
+    if (!wave.IsValid()) {
+        ShowMessage(wave.GetErrorText(), NoticeIcon::Warning);
+        throw CTextException(wave.GetErrorText());
+    }
+    return static_cast<float>(wave.GetDuration());
+}
+
+float CTimeRecording::GetLongestHourDuration() const
+{
+    float longest = 0;
+    for (int hour = 0; hour < 24; ++hour) {
+        const std::string name = HourFile(hour);
+        const std::string path = LocateSoundFile(m_CustomFolder, m_SoundsFolder, name);
+        if (path.empty())
+            throw CTextException(MissingFileText(m_SoundsFolder, name));
+        longest = std::max(longest, static_cast<float>(LoadValidWave(path).GetDuration()));
+    }
+    return longest;
+}

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "core/TextException.h"
+#include "model/TimeRecording.h"
+#include "tests/model/ModelFolders.h"
+
+namespace {
+
+// The 93 clock-voice files, each a constant tone of its own value and a
+// length of whole milliseconds plus half a millisecond.
+struct VoiceFile {
+    std::string name;
+    size_t samples;
+    int16_t value;
+};
+
+std::vector<VoiceFile> ClockVoice()
+{
+    std::vector<std::string> names;
+    char name[32];
+    for (int h = 0; h < 24; ++h)
+        names.push_back((std::snprintf(name, sizeof name, "kshour%02d.wav", h), name));
+    for (int n = 0; n < 60; ++n)
+        names.push_back((std::snprintf(name, sizeof name, "ksnum%02d.wav", n), name));
+    for (int n = 1; n < 10; ++n)
+        names.push_back((std::snprintf(name, sizeof name, "ksnum%01d.wav", n), name));
+    std::vector<VoiceFile> files;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const size_t ms = 20 * (1 + i % 10);
+        files.push_back({names[i], ms * 22050 / 1000 + 11, static_cast<int16_t>(1000 + i)});
+    }
+    return files;
+}
+
+const VoiceFile& Voice(const std::string& name)
+{
+    static const std::vector<VoiceFile> voice = ClockVoice();
+    for (const VoiceFile& f : voice)
+        if (f.name == name)
+            return f;
+    throw std::runtime_error("no clock-voice file " + name);
+}
+
+void WriteVoice(const std::string& folder, const VoiceFile& f, const WavSpec& spec = {})
+{
+    WriteWav(folder + "/" + f.name, std::vector<int16_t>(f.samples, f.value), spec);
+}
+
+// Folders with the whole stock voice and an empty custom folder.
+class TimeRecordingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const VoiceFile& f : ClockVoice())
+            WriteVoice(folders.Sounds(), f);
+    }
+    ModelFolders folders;
+    RecordingNotifier notifier;
+    std::string out = folders.Custom("../out.wav");
+};
+
+CHighTime At(int hour, int minute, int second = 0)
+{
+    CHighTime t;
+    t.SetTime(hour, minute, second);
+    return t;
+}
+
+// The samples of the spoken files; two files have the 0.05 s pause between.
+std::vector<int16_t> Spoken(const std::vector<std::string>& names)
+{
+    std::vector<int16_t> samples;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            samples.insert(samples.end(), 1103, 0); // 0.05 s: 2,206 bytes
+        const VoiceFile& f = Voice(names[i]);
+        samples.insert(samples.end(), f.samples, f.value);
+    }
+    return samples;
+}
+
+// Whole milliseconds of a voice file (its half millisecond is dropped).
+int Millis(const std::string& name) { return static_cast<int>(Voice(name).samples * 1000 / 22050); }
+
+struct MomentCase {
+    const char* offset;
+    int hour, minute, second;
+    std::vector<std::string> files;
+};
+
+const MomentCase kMoments[] = {
+    {"00", 14, 0, 0, {"kshour14.wav"}},
+    {"1", 14, 0, 0, {"ksnum14.wav", "ksnum01.wav"}},
+    {"00", 14, 5, 0, {"ksnum14.wav", "ksnum05.wav"}},
+    {"1", 23, 59, 0, {"kshour00.wav"}},
+    {"00", 9, 30, 0, {"ksnum9.wav", "ksnum30.wav"}},
+    {"00", 0, 7, 0, {"ksnum00.wav", "ksnum07.wav"}},
+    {"3", 10, 0, 59, {"ksnum10.wav", "ksnum03.wav"}},   // seconds are not spoken
+    {"90", 23, 0, 0, {"ksnum00.wav", "ksnum30.wav"}},   // past midnight
+    {"", 12, 0, 0, {"kshour12.wav"}},                   // no offset counts as 0
+};
+
+TEST_F(TimeRecordingTest, SpeaksTheFilesOfTheMoment)
+{
+    for (const MomentCase& c : kMoments) {
+        SCOPED_TRACE(std::string(c.offset) + " after " + std::to_string(c.hour) + ":" + std::to_string(c.minute));
+        std::filesystem::remove(out);
+        CTimeRecording r("Time", false, "00:00.0", c.offset);
+        ASSERT_TRUE(r.CreateSound(At(c.hour, c.minute, c.second), out));
+        EXPECT_EQ(ReadBytes(out), MakeWavBytes(Spoken(c.files)));
+    }
+    EXPECT_TRUE(notifier.notices.empty());
+}
+
+// Each part is cut to whole milliseconds before they are added.
+TEST_F(TimeRecordingTest, DurationAtAddsWholeMilliseconds)
+{
+    for (const MomentCase& c : kMoments) {
+        SCOPED_TRACE(c.files.front());
+        CTimeRecording r("Time", false, "00:00.0", c.offset);
+        int expected = c.files.size() > 1 ? 50 : 0;
+        for (const std::string& name : c.files)
+            expected += Millis(name);
+        EXPECT_EQ(r.GetDurationAt(At(c.hour, c.minute, c.second)), CHighTimeSpan(0, 0, 0, 0, expected));
+    }
+}
+
+TEST_F(TimeRecordingTest, AppendsToWhatIsAlreadyThere)
+{
+    WriteWav(out, std::vector<int16_t>(100, 7));
+    CTimeRecording r("Time", false, "00:00.0", "00");
+    ASSERT_TRUE(r.CreateSound(At(14, 5), out));
+    std::vector<int16_t> expected(100, 7);
+    const std::vector<int16_t> spoken = Spoken({"ksnum14.wav", "ksnum05.wav"});
+    expected.insert(expected.end(), spoken.begin(), spoken.end());
+    EXPECT_EQ(ReadBytes(out), MakeWavBytes(expected));
+}
+
+TEST_F(TimeRecordingTest, PersonalVoiceWinsWhateverTheCase)
+{
+    const std::vector<int16_t> personal(500, -3);
+    WriteWav(folders.Custom("ksnum05.wav"), personal);
+    WriteWav(folders.Custom("KsHour14.WAV"), personal);
+    std::filesystem::rename(folders.Sounds("ksnum30.wav"), folders.Sounds("KSNUM30.wav"));
+
+    CTimeRecording r("Time", false, "00:00.0", "00");
+    EXPECT_EQ(r.FindSoundFile("ksnum05.wav"), folders.Custom("ksnum05.wav"));
+    EXPECT_EQ(r.FindSoundFile("kshour14.wav"), folders.Custom("KsHour14.WAV"));
+    EXPECT_EQ(r.FindSoundFile("ksnum30.wav"), folders.Sounds("KSNUM30.wav"));
+    EXPECT_EQ(r.FindSoundFile("ksnum06.wav"), folders.Sounds("ksnum06.wav"));
+
+    ASSERT_TRUE(r.CreateSound(At(14, 0), out));
+    EXPECT_EQ(ReadBytes(out), MakeWavBytes(personal));
+    EXPECT_FLOAT_EQ(r.GetSoundFileDuration("ksnum05.wav"), 500.0f / 22050);
+}
+
+TEST_F(TimeRecordingTest, DurationIsTheLongestHour)
+{
+    WriteWav(folders.Sounds("kshour07.wav"), std::vector<int16_t>(33075, 1)); // 1.5 s
+    CTimeRecording r("Time", false, "00:00.0", "00");
+    EXPECT_FLOAT_EQ(r.GetDuration(), 1.5f);
+    WriteWav(folders.Custom("kshour19.wav"), std::vector<int16_t>(44100, 1)); // re-recorded: used at once
+    EXPECT_FLOAT_EQ(r.GetDuration(), 2.0f);
+    EXPECT_TRUE(notifier.notices.empty());
+}
+
+// A missing hour file fails every measurement, even of hours never spoken.
+TEST_F(TimeRecordingTest, MissingHourFileFails)
+{
+    std::filesystem::remove(folders.Sounds("kshour17.wav"));
+    const std::string text = "Couldn't find the application file " + folders.Sounds("kshour17.wav");
+    CTimeRecording r("Time", false, "00:00.0", "00");
+
+    EXPECT_THROW(
+        try { r.GetDuration(); } catch (const CTextException& e) {
+            EXPECT_EQ(e.GetText(), text);
+            throw;
+        },
+        CTextException);
+    EXPECT_TRUE(notifier.notices.empty()); // measuring all hours says nothing
+
+    EXPECT_THROW(r.GetDurationAt(At(17, 0)), CTextException);
+    EXPECT_THROW(r.CreateSound(At(17, 0), out), CTextException);
+    EXPECT_THROW(r.FindSoundFile("kshour17.wav"), CTextException);
+    ASSERT_EQ(notifier.notices.size(), 3u);
+    for (const auto& n : notifier.notices) {
+        EXPECT_EQ(n.text, text);
+        EXPECT_EQ(n.icon, NoticeIcon::Warning);
+    }
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST_F(TimeRecordingTest, UnusableFileFailsWithItsReason)
+{
+    WavSpec rate44k;
+    rate44k.sampleRate = 44100;
+    rate44k.bytesPerSecond = 88200;
+    WriteVoice(folders.Sounds(), Voice("kshour03.wav"), rate44k);
+    const std::string reason = "Unable to handle this format - only 22050 Hz supported.";
+    CTimeRecording r("Time", false, "00:00.0", "00");
+
+    EXPECT_THROW(
+        try { r.GetDuration(); } catch (const CTextException& e) {
+            EXPECT_EQ(e.GetText(), reason);
+            throw;
+        },
+        CTextException);
+    EXPECT_TRUE(notifier.notices.empty());
+
+    EXPECT_THROW(r.GetDurationAt(At(3, 0)), CTextException);
+    ASSERT_EQ(notifier.Texts(), std::vector<std::string>{reason});
+}
+
+// The hour is written before the minute is looked for; a failure keeps it.
+TEST_F(TimeRecordingTest, MissingMinuteLeavesTheHourWritten)
+{
+    std::filesystem::remove(folders.Sounds("ksnum05.wav"));
+    CTimeRecording r("Time", false, "00:00.0", "00");
+    EXPECT_THROW(r.CreateSound(At(14, 5), out), CTextException);
+    EXPECT_EQ(ReadBytes(out), MakeWavBytes(Spoken({"ksnum14.wav"})));
+}
+
+// A minute file that passes the checks but differs in block align cannot be
+// joined: the user is told, and the sound is not reported as made.
+TEST_F(TimeRecordingTest, MinuteOfAnotherLayoutIsNotReportedAsMade)
+{
+    WavSpec odd;
+    odd.blockAlign = 4;
+    WriteVoice(folders.Sounds(), Voice("ksnum05.wav"), odd);
+    CTimeRecording r("Time", false, "00:00.0", "00");
+    EXPECT_FALSE(r.CreateSound(At(14, 5), out));
+    EXPECT_EQ(notifier.Texts(), std::vector<std::string>{"Unable to copy files, they are not in identical format."});
+}
+
+TEST(TimeRecording, KindPictureAndSavedForm)
+{
+    ModelFolders folders;
+    CTimeRecording offset("Time Message 1", false, "00:10.0", "2");
+    CTimeRecording after("Time Message 2", std::string("Time Message 1"), "00");
+    EXPECT_EQ(offset.GetImageIndex(), 0);
+    EXPECT_EQ(after.GetImageIndex(), 4);
+    EXPECT_TRUE(offset.IsTimeMessage());
+
+    const std::string xml = offset.GetXml();
+    EXPECT_EQ(xml.rfind("<Type>Timed</Type><m_Name>Time Message 1</m_Name>", 0), 0u);
+    const std::string tail = "<m_AfterMsg>0</m_AfterMsg><m_OffsetTime>2</m_OffsetTime>";
+    EXPECT_EQ(xml.substr(xml.size() - tail.size()), tail);
+
+    const CTimeRecording copy(xml);
+    EXPECT_EQ(copy.GetOffsetTime(), "2");
+    EXPECT_EQ(copy.GetXml(), xml);
+    EXPECT_EQ(CTimeRecording(std::string("<m_Name>T</m_Name>")).GetOffsetTime(), "");
+}
+
+} // namespace
