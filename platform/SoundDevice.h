@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+// The ALSA device the program records from and plays to. "default" unless the
+// front end sets another (the GUI keeps it in its settings).
+void SetSoundDeviceName(const std::string& name);
+std::string GetSoundDeviceName();
+
+// ALSA's own text for an error number (positive or negative).
+std::string GetAlsaErrorText(int error);
+
+// Writes a trace line to the debug log (stderr), when tracing is on.
+void SetDebugTrace(bool on);
+void DebugTrace(const std::string& line);
