@@ -10,7 +10,8 @@
 namespace {
 
 // The 93 clock-voice files, each a constant tone of its own value and a
-// length of whole milliseconds plus half a millisecond.
+// length of whole milliseconds plus 0.73 ms, so that two such parts add up
+// to one millisecond more when they are not cut before they are added.
 struct VoiceFile {
     std::string name;
     size_t samples;
@@ -30,7 +31,7 @@ std::vector<VoiceFile> ClockVoice()
     std::vector<VoiceFile> files;
     for (size_t i = 0; i < names.size(); ++i) {
         const size_t ms = 20 * (1 + i % 10);
-        files.push_back({names[i], ms * 22050 / 1000 + 11, static_cast<int16_t>(1000 + i)});
+        files.push_back({names[i], ms * 22050 / 1000 + 16, static_cast<int16_t>(1000 + i)});
     }
     return files;
 }
@@ -82,7 +83,7 @@ std::vector<int16_t> Spoken(const std::vector<std::string>& names)
     return samples;
 }
 
-// Whole milliseconds of a voice file (its half millisecond is dropped).
+// Whole milliseconds of a voice file (its 0.73 ms are dropped).
 int Millis(const std::string& name) { return static_cast<int>(Voice(name).samples * 1000 / 22050); }
 
 struct MomentCase {
