@@ -12,6 +12,7 @@ packages=(
   qt6-base-dev libgl-dev libasound2-dev libmp3lame-dev
   libgtest-dev libgmock-dev
   alsa-utils sox ffmpeg mpg123 desktop-file-utils xauth xvfb
+  flite
 )
 
 install_packages() {
