@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
@@ -28,6 +29,19 @@ CHighTime MinuteBoundary(const CHighTime& t)
 }
 
 uint64_t SampleCount(const CWaveAppender& output) { return output.GetHeader().dataSize / 2; }
+
+// Appends silence until the output holds `target` samples (nothing when it
+// already does). The appender takes seconds; half a byte more than the wanted
+// even byte count makes its truncation land on exactly that count, and pieces
+// of 30 seconds keep single precision far from the next byte.
+void AppendSilenceUpTo(CWaveAppender& output, uint64_t target)
+{
+    constexpr uint64_t kPiece = 30 * 22050;
+    for (uint64_t have = SampleCount(output); have < target; have = SampleCount(output)) {
+        const uint64_t samples = std::min(target - have, kPiece);
+        output.AppendSilence(static_cast<float>((2.0 * static_cast<double>(samples) + 0.5) / 44100.0));
+    }
+}
 
 } // namespace
 
@@ -81,18 +95,18 @@ bool CRecordCollection::WriteLeadIn(CCreatePlan& plan)
     const std::string gapFile = GetAppPaths().soundsFolder + "/gap.wav";
     CWaveReader gap(gapFile);
     const float gapSeconds = static_cast<float>(gap.GetDuration());
-    const CHighTime boundary = MinuteBoundary(plan.firstMoment);
-    const float leadIn = SpanToSeconds(plan.firstMoment - boundary);
-    if (leadIn - gapSeconds < 0.001f)
+    const CHighTime boundary = MinuteBoundary(plan.origin);
+    if (SpanToSeconds(plan.origin - boundary) - gapSeconds < 0.001f)
         return true;
 
     std::error_code ec;
     if (!fs::copy_file(gapFile, plan.path, fs::copy_options::none, ec))
         throw CTextException("Unable to copy " + gapFile + " to " + plan.path + ": " + ec.message());
+    const CHighTime firstMoment = plan.origin;
+    plan.origin = boundary;
     CWaveAppender output(plan.path);
-    output.AppendSilence(leadIn - gapSeconds);
+    AppendSilenceUpTo(output, plan.SampleAt(firstMoment));
     output.WriteHeader();
-    plan.leadInSamples = SampleCount(output);
     ShowMessage("Recording will start with a silence to align on minute boundary.\nEffective start of recording is " +
                     boundary.Format("%H:%M"),
                 NoticeIcon::Information);
@@ -104,7 +118,7 @@ bool CRecordCollection::WriteOutput(CCreatePlan& plan)
     if (plan.timeline.empty())
         return true;
     const CTimelineEntry& first = plan.timeline.front();
-    plan.firstMoment = first.moment;
+    plan.origin = first.moment;
     WriteLeadIn(plan);
     first.record->CreateSound(first.start, plan.path);
 
@@ -129,14 +143,11 @@ bool CRecordCollection::WriteOutput(CCreatePlan& plan)
     return true;
 }
 
-// Silence up to the entry's moment, then its sound. The end of the output is
-// taken from the samples really written, so rounding never accumulates.
+// Silence up to the entry's moment, then its sound. Where the output stands
+// is read from the samples really written, so rounding never accumulates.
 bool CRecordCollection::AppendEntry(CCreatePlan& plan, const CTimelineEntry& entry, CWaveAppender& output)
 {
-    const CHighTime end = plan.firstMoment + SamplesToSpan(SampleCount(output) - plan.leadInSamples);
-    if (entry.moment > end)
-        output.AppendSilence(SpanToSeconds(entry.moment - end));
-
+    AppendSilenceUpTo(output, plan.SampleAt(entry.moment));
     CTempWavFile temp;
     entry.record->CreateSound(entry.start, temp.GetPath());
     CWave sound(temp.GetPath());

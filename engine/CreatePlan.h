@@ -22,15 +22,14 @@ struct CCreatePlan {
     CHighTimeSpan LengthAt(CRecording* record, const CHighTime& start);
     float LongestLength(CRecording* record);
 
-    // Lead-in samples written before the first message (0 when none).
-    uint64_t leadInSamples = 0;
-    CHighTime firstMoment;
+    // The moment of the output's first sample: the minute boundary when a
+    // lead-in is written, else the first message's moment.
+    CHighTime origin;
+    // The sample at which a moment begins: the nearest one.
+    uint64_t SampleAt(const CHighTime& moment) const;
 
 private:
     std::map<std::pair<CRecording*, int64_t>, CHighTimeSpan> m_lengthAt;
     std::map<CRecording*, float> m_longest;
 };
 
-// The span of a whole number of samples at 22,050 per second, truncated to
-// 100-nanosecond units.
-CHighTimeSpan SamplesToSpan(uint64_t samples);

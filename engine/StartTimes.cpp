@@ -43,9 +43,10 @@ CHighTime ParseTimeOfDay(const std::string& text)
 
 } // namespace
 
-CHighTimeSpan SamplesToSpan(uint64_t samples)
+uint64_t CCreatePlan::SampleAt(const CHighTime& moment) const
 {
-    return CHighTimeSpan::FromValue(static_cast<int64_t>(samples * 10'000'000ULL / 22050));
+    const int64_t units = (moment - origin).GetValue(); // 100 ns; never negative in time order
+    return static_cast<uint64_t>((units * 22050 + 5'000'000) / 10'000'000);
 }
 
 CHighTimeSpan CCreatePlan::LengthAt(CRecording* record, const CHighTime& at)

@@ -1,0 +1,278 @@
+#include "cli/CliCommands.h"
+
+#include <cctype>
+#include <cstdio>
+#include <optional>
+
+#include "cli/TerminalUi.h"
+#include "core/AppPaths.h"
+#include "core/FileNames.h"
+#include "core/ScheduleText.h"
+#include "core/TextException.h"
+#include "core/UserNotifier.h"
+#include "model/RecordCollection.h"
+#include "model/Recording.h"
+#include "model/CustomRecording.h"
+#include "model/TimeRecording.h"
+
+namespace {
+
+// The schedule as the main window passes it to Create, after the window's
+// own checks.
+struct CSchedule {
+    std::string start, stop, frequency, output;
+};
+
+std::string Option(const CCliArgs& args, const std::string& name, const std::string& fallback)
+{
+    auto it = args.options.find(name);
+    return it == args.options.end() ? fallback : it->second;
+}
+
+bool IsInteger(const std::string& text)
+{
+    size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    for (; i < text.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i])))
+            return false;
+    }
+    return true;
+}
+
+// The window's range check: an empty field reads 0.
+std::optional<int> ReadField(const std::string& text, int lower, int upper)
+{
+    const int value = AtoI(text);
+    if (!IsInteger(text) || value < lower || value > upper) {
+        ShowMessage("Please enter an integer between " + std::to_string(lower) + " and " + std::to_string(upper) + ".",
+                    NoticeIcon::Information);
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string TwoDigits(int a, int b, const char* format)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, format, a, b);
+    return text;
+}
+
+std::optional<CSchedule> ReadSchedule(const CRecordCollection& collection, const CCliArgs& args)
+{
+    const std::string start = Option(args, "--start", collection.GetStartTime());
+    const std::string stop = Option(args, "--stop", collection.GetStopTime());
+    const std::string interval = Option(args, "--interval", collection.GetFrequency());
+    auto startHour = ReadField(GetField(start, 0, ':', ""), 0, 23);
+    auto startMinute = startHour ? ReadField(GetField(start, 1, ':', ""), 0, 59) : std::nullopt;
+    auto stopHour = startMinute ? ReadField(GetField(stop, 0, ':', ""), 0, 23) : std::nullopt;
+    auto stopMinute = stopHour ? ReadField(GetField(stop, 1, ':', ""), 0, 59) : std::nullopt;
+    auto minutes = stopMinute ? ReadField(GetField(interval, 0, ':', ""), 0, 179) : std::nullopt;
+    auto seconds = minutes ? ReadField(GetField(interval, 1, ':', ""), 0, 59) : std::nullopt;
+    if (!seconds)
+        return std::nullopt;
+    if (*stopHour * 100 + *stopMinute < *startHour * 100 + *startMinute) {
+        ShowMessage("Start must be before end.", NoticeIcon::Information);
+        return std::nullopt;
+    }
+    CSchedule schedule{TwoDigits(*startHour, *startMinute, "%02d:%02d:00"),
+                       TwoDigits(*stopHour, *stopMinute, "%02d:%02d:00"), TwoDigits(*minutes, *seconds, "%02d:%02d"),
+                       Option(args, "--output", collection.GetFileName())};
+    if (!IsValidFileName(schedule.output)) {
+        ShowMessage(InvalidFileNameMessage(schedule.output), NoticeIcon::Information);
+        return std::nullopt;
+    }
+    return schedule;
+}
+
+bool EndsWithNoCase(const std::string& text, const std::string& end)
+{
+    if (text.size() < end.size())
+        return false;
+    for (size_t i = 0; i < end.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[text.size() - end.size() + i])) != end[i])
+            return false;
+    }
+    return true;
+}
+
+// Writes the output named by the schedule. Other output kinds (MP3) are
+// built from the WAV of the same name here.
+bool CreateOutput(CRecordCollection& collection, const CSchedule& schedule)
+{
+    if (!EndsWithNoCase(schedule.output, ".wav")) {
+        ShowMessage("Only WAV output can be written: give a file name ending in .wav.", NoticeIcon::Error);
+        return false;
+    }
+    return collection.Create(schedule.start, schedule.stop, schedule.frequency, schedule.output);
+}
+
+std::string Seconds(float seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", seconds);
+    return text;
+}
+
+std::string TimingMode(const CRecording& record)
+{
+    if (record.IsAfterMsg())
+        return "After";
+    return record.GetFinishAtTime() ? "Finishing" : "Starting";
+}
+
+// The editor's timing text MM:SS.t from what was typed ("1:30", "01:30.5").
+std::optional<std::string> ReadTiming(const std::string& text)
+{
+    auto minutes = ReadField(GetField(text, 0, ':', ""), 0, 59);
+    const std::string rest = GetField(text, 1, ':', "");
+    auto seconds = minutes ? ReadField(GetField(rest, 0, '.', ""), 0, 59) : std::nullopt;
+    auto tenths = seconds ? ReadField(GetField(rest, 1, '.', "").substr(0, 1), 0, 9) : std::nullopt;
+    if (!tenths)
+        return std::nullopt;
+    char timing[32];
+    std::snprintf(timing, sizeof timing, "%02d:%02d.%d", *minutes, *seconds, *tenths);
+    return std::string(timing);
+}
+
+bool SaveConfiguration(CRecordCollection& collection)
+{
+    if (collection.Save(GetAppPaths().configFile))
+        return true;
+    ShowMessage(collection.GetErrorText(), NoticeIcon::Error);
+    return false;
+}
+
+} // namespace
+
+int RunCreate(CRecordCollection& collection, const CCliArgs& args)
+{
+    const auto schedule = ReadSchedule(collection, args);
+    if (!schedule)
+        return 1;
+    CTerminalProgress progress;
+    progress.SetTitle("Recording Creation");
+    collection.SetProgressWnd(&progress);
+    bool created = false;
+    try {
+        created = CreateOutput(collection, *schedule);
+    } catch (const std::exception& e) {
+        ShowMessage(std::string("Unexpected error: ") + e.what());
+    }
+    collection.SetProgressWnd(nullptr);
+    if (created)
+        std::printf("Created %s\n", schedule->output.c_str());
+    return created ? 0 : 1;
+}
+
+int RunList(CRecordCollection& collection, const CCliArgs&)
+{
+    try {
+        for (CRecording* record : collection.GetSortedRecords()) {
+            const auto* timed = dynamic_cast<const CTimeRecording*>(record);
+            std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\n", record->GetName().c_str(), timed ? "Timed" : "Custom",
+                        TimingMode(*record).c_str(), record->GetTimingTime().c_str(),
+                        record->IsAfterMsg() ? record->GetFollowMsgName().c_str() : "",
+                        timed ? timed->GetOffsetTime().c_str() : "", Seconds(record->GetDuration()).c_str());
+        }
+    } catch (const std::exception& e) {
+        ShowMessage(std::string("Unexpected error: ") + e.what());
+        return 1;
+    }
+    return 0;
+}
+
+int RunTimeline(CRecordCollection& collection, const CCliArgs& args)
+{
+    const auto schedule = ReadSchedule(collection, args);
+    if (!schedule)
+        return 1;
+    std::vector<CTimelineEntry> timeline;
+    try {
+        if (!collection.GetTimeline(schedule->start, schedule->stop, schedule->frequency, timeline))
+            return 1;
+    } catch (const std::exception& e) {
+        ShowMessage(std::string("Unexpected error: ") + e.what());
+        return 1;
+    }
+    for (const CTimelineEntry& entry : timeline) {
+        std::printf("%s\t%s\t%s\n", entry.moment.Format("%H:%M:%S.%s").c_str(), entry.start.Format("%H:%M").c_str(),
+                    entry.record->GetName().c_str());
+    }
+    return 0;
+}
+
+int RunAdd(CRecordCollection& collection, const CCliArgs& args)
+{
+    const bool recording = args.options.count("--recording") != 0;
+    const bool time = args.options.count("--time") != 0;
+    const int timings = static_cast<int>(args.options.count("--starting") + args.options.count("--finishing") +
+                                         args.options.count("--after"));
+    if (recording == time || timings != 1 || !args.arguments.empty()) {
+        ShowMessage("add needs one of --recording NAME or --time MINUTES, and one of --starting, --finishing or "
+                    "--after. Try 'kestrune-cli add --help'.",
+                    NoticeIcon::Error);
+        return 1;
+    }
+    const bool after = args.options.count("--after") != 0;
+    const bool finishing = args.options.count("--finishing") != 0;
+    std::string timing = "00:00.0";
+    if (!after) {
+        const auto typed = ReadTiming(Option(args, finishing ? "--finishing" : "--starting", ""));
+        if (!typed)
+            return 1;
+        timing = *typed;
+    }
+    const std::string afterName = Option(args, "--after", "");
+    if (after && !collection.Exists(afterName)) {
+        ShowMessage("Couldn't add new recording: record " + afterName + " doesn't exist");
+        return 1;
+    }
+    // As in the window, a message is followed by one message only.
+    if (after && collection.HasFollower(afterName)) {
+        ShowMessage("Couldn't add new recording: " + afterName + " already has a message running after it.");
+        return 1;
+    }
+    CRecording* added = nullptr;
+    if (recording) {
+        const std::string name = Option(args, "--recording", "");
+        if (name.rfind("kshour", 0) == 0 || name.rfind("ksnum", 0) == 0) {
+            ShowMessage("Names starting 'kshour' or 'ksnum' are reserved.");
+            return 1;
+        }
+        if (CRecordCollection::CheckName(name).empty() &&
+            FindFileNoCase(GetAppPaths().customFolder, name + ".wav").empty())
+            ShowMessage("There is no recording " + name + ".wav in " + GetAppPaths().customFolder + " yet.");
+        added = after ? static_cast<CRecording*>(collection.AddCustomAfter(name, afterName))
+                      : collection.AddCustomOffset(name, finishing, timing);
+    } else {
+        const std::string minutes = Option(args, "--time", "");
+        if (!ReadField(minutes, 0, 1439))
+            return 1;
+        added = after ? static_cast<CRecording*>(collection.AddTimeAfter(afterName, minutes))
+                      : collection.AddTimeOffset(finishing, timing, minutes);
+    }
+    if (!added) {
+        ShowMessage("Couldn't add new recording: " + collection.GetErrorText());
+        return 1;
+    }
+    if (!SaveConfiguration(collection))
+        return 1;
+    std::printf("Added %s\n", added->GetName().c_str());
+    return 0;
+}
+
+int RunDelete(CRecordCollection& collection, const CCliArgs& args)
+{
+    if (args.arguments.size() != 1) {
+        ShowMessage("delete needs the name of one message. Try 'kestrune-cli delete --help'.", NoticeIcon::Error);
+        return 1;
+    }
+    if (!collection.DeleteRecord(args.arguments[0])) {
+        ShowMessage(collection.GetErrorText());
+        return 1;
+    }
+    return SaveConfiguration(collection) ? 0 : 1;
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "cli/CliOptions.h"
+
+class CRecordCollection;
+
+// Each command returns the exit code: 0 on success, 1 on a refusal or failure.
+int RunCreate(CRecordCollection& collection, const CCliArgs& args);
+int RunList(CRecordCollection& collection, const CCliArgs& args);
+int RunTimeline(CRecordCollection& collection, const CCliArgs& args);
+int RunAdd(CRecordCollection& collection, const CCliArgs& args);
+int RunDelete(CRecordCollection& collection, const CCliArgs& args);

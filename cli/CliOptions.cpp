@@ -1,0 +1,118 @@
+#include "cli/CliOptions.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const kScheduleOptions =
+    "  --output FILE     the output WAV file (default: the configuration's)\n"
+    "  --start HH:MM     first start (default: the configuration's)\n"
+    "  --stop HH:MM      last possible start (default: the configuration's)\n"
+    "  --interval M:SS   time between starts (default: the configuration's)\n";
+
+bool IsGlobalValueOption(const std::string& name)
+{
+    return name == "--data-dir" || name == "--data" || name == "--sounds-dir";
+}
+
+} // namespace
+
+const std::vector<CCliCommand>& GetCliCommands()
+{
+    static const std::vector<CCliCommand> commands = {
+        {"create", {"--output", "--start", "--stop", "--interval"},
+         "Usage: kestrune-cli [--data-dir DIR] create [options]\n"
+         "Builds the schedule's sound file from the configuration in the data folder.\n"
+         "The configuration file itself is not changed.\n"},
+        {"list", {},
+         "Usage: kestrune-cli [--data-dir DIR] list\n"
+         "One line per message in schedule order, tab-separated: name, type (Custom or\n"
+         "Timed), mode (Starting, Finishing or After), timing, followed message, minutes,\n"
+         "length in seconds.\n"},
+        {"timeline", {"--output", "--start", "--stop", "--interval"},
+         "Usage: kestrune-cli [--data-dir DIR] timeline [options]\n"
+         "Makes the checks of create, then prints every moment of the schedule in time\n"
+         "order, tab-separated: HH:MM:SS.mmm, the start it belongs to (HH:MM), the message.\n"},
+        {"add", {"--recording", "--time", "--starting", "--finishing", "--after"},
+         "Usage: kestrune-cli [--data-dir DIR] add (--recording NAME | --time MINUTES)\n"
+         "                    (--starting MM:SS.t | --finishing MM:SS.t | --after MESSAGE)\n"
+         "Adds a recorded message (Custom/NAME.wav) or a spoken time (the start plus\n"
+         "MINUTES), placed at an offset from each start or after another message, and\n"
+         "saves the configuration.\n"},
+        {"delete", {},
+         "Usage: kestrune-cli [--data-dir DIR] delete MESSAGE\n"
+         "Removes a message and saves the configuration.\n"},
+    };
+    return commands;
+}
+
+const CCliCommand* FindCliCommand(const std::string& name)
+{
+    const auto& commands = GetCliCommands();
+    auto it = std::find_if(commands.begin(), commands.end(), [&](const CCliCommand& c) { return name == c.name; });
+    return it == commands.end() ? nullptr : &*it;
+}
+
+CCliArgs ParseCliArgs(int argc, char** argv)
+{
+    CCliArgs args;
+    for (int i = 1; i < argc && args.error.empty(); ++i) {
+        std::string word = argv[i];
+        std::string value;
+        bool hasValue = false;
+        if (word.rfind("--", 0) == 0 && word.find('=') != std::string::npos) {
+            value = word.substr(word.find('=') + 1);
+            word = word.substr(0, word.find('='));
+            hasValue = true;
+        }
+        const CCliCommand* command = FindCliCommand(args.command);
+        const bool commandOption =
+            command && std::find(command->options.begin(), command->options.end(), word) != command->options.end();
+        if (word == "-h" || word == "--help")
+            args.help = true;
+        else if (word == "--version" || word == "-V")
+            args.version = true;
+        else if (IsGlobalValueOption(word) || commandOption) {
+            if (!hasValue && i + 1 >= argc) {
+                args.error = "Option " + word + " needs a value.";
+                break;
+            }
+            if (!hasValue)
+                value = argv[++i];
+            if (word == "--sounds-dir")
+                args.soundsDir = value;
+            else if (word == "--data-dir" || word == "--data")
+                args.dataDir = value;
+            else
+                args.options[word] = value;
+        } else if (word.size() > 1 && word[0] == '-')
+            args.error = "Unknown option '" + word + "'" + (args.command.empty() ? "" : " for " + args.command) + ".";
+        else if (args.command.empty()) {
+            args.command = word;
+            if (!FindCliCommand(word))
+                args.error = "Unknown command '" + word + "'.";
+        } else
+            args.arguments.push_back(word);
+    }
+    return args;
+}
+
+std::string GetGeneralHelp()
+{
+    std::string help =
+        "Usage: kestrune-cli [--data-dir DIR] [--sounds-dir DIR] COMMAND [options]\n"
+        "Builds the sound file of an interval-start schedule, headless.\n\n"
+        "Global options:\n"
+        "  --data-dir DIR    the data folder: the configuration file and its Custom folder\n"
+        "                    (also --data; default: the desktop program's data folder)\n"
+        "  --sounds-dir DIR  the stock sounds (default: the sounds beside the program)\n"
+        "  -h, --help        this help, or a command's help after the command\n"
+        "  --version         the program's version\n\nCommands:\n";
+    for (const CCliCommand& command : GetCliCommands())
+        help += std::string("  ") + command.name + "\n";
+    help += "\nOptions of create and timeline:\n";
+    help += kScheduleOptions;
+    return help;
+}
+
+std::string GetScheduleOptionsHelp() { return kScheduleOptions; }

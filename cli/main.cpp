@@ -1,0 +1,69 @@
+// kestrune-cli: the program's main job, headless, over the same core as the
+// desktop program.
+#include <cstdio>
+#include <filesystem>
+
+#include "cli/CliCommands.h"
+#include "cli/CliOptions.h"
+#include "cli/TerminalUi.h"
+#include "core/AppPaths.h"
+#include "model/RecordCollection.h"
+
+namespace {
+
+int Fail(const std::string& text)
+{
+    std::fprintf(stderr, "error: %s\n", text.c_str());
+    return 1;
+}
+
+void SetPaths(const CCliArgs& args)
+{
+    CAppPaths paths = MakeDefaultAppPaths(args.dataDir.empty() ? DefaultDataFolder()
+                                                               : std::filesystem::absolute(args.dataDir).string());
+    if (!args.soundsDir.empty())
+        paths.soundsFolder = std::filesystem::absolute(args.soundsDir).string();
+    SetAppPaths(paths);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CStderrNotifier notifier;
+    SetUserNotifier(&notifier);
+    const CCliArgs args = ParseCliArgs(argc, argv);
+    if (!args.error.empty())
+        return Fail(args.error + " Try 'kestrune-cli --help'.");
+    if (args.version) {
+        std::printf("kestrune-cli %s\n", KESTRUNE_VERSION);
+        return 0;
+    }
+    const CCliCommand* command = FindCliCommand(args.command);
+    if (args.help || !command) {
+        if (!command && !args.help)
+            return Fail("No command given. Try 'kestrune-cli --help'.");
+        std::string help = command ? command->usage : GetGeneralHelp();
+        if (command && !command->options.empty() && command->options.front() == "--output")
+            help += "\nOptions:\n" + GetScheduleOptionsHelp();
+        std::fputs(help.c_str(), stdout);
+        return 0;
+    }
+
+    SetPaths(args);
+    CRecordCollection collection;
+    if (!collection.Load(GetAppPaths().configFile))
+        return Fail(collection.GetErrorText());
+    if (!collection.GetErrorText().empty())
+        std::fprintf(stderr, "warning: %s\n", collection.GetErrorText().c_str());
+
+    if (args.command == "create")
+        return RunCreate(collection, args);
+    if (args.command == "list")
+        return RunList(collection, args);
+    if (args.command == "timeline")
+        return RunTimeline(collection, args);
+    if (args.command == "add")
+        return RunAdd(collection, args);
+    return RunDelete(collection, args);
+}
