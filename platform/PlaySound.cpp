@@ -94,6 +94,7 @@ using PcmHandle = std::unique_ptr<snd_pcm_t, PcmCloser>;
 
 PcmHandle OpenPlayback(const std::string& device, const CPlayFormat& f)
 {
+    QuietAlsaErrors();
     snd_pcm_t* raw = nullptr;
     int error = snd_pcm_open(&raw, device.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
     if (error < 0)

@@ -3,15 +3,34 @@
 #include <alsa/asoundlib.h>
 
 #include <atomic>
+#include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <mutex>
 
 namespace {
 std::mutex g_nameMutex;
 std::string g_deviceName = "default";
 std::atomic<bool> g_trace{false};
+
+// ALSA's own complaints go to the debug log; the caller shows its own text.
+void AlsaErrorToTrace(const char* file, int line, const char* function, int, const char* format, ...)
+{
+    if (!g_trace)
+        return;
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    std::fprintf(stderr, "ALSA %s:%d (%s) %s\n", file, line, function, text);
+}
 } // namespace
+
+void QuietAlsaErrors()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { snd_lib_error_set_handler(AlsaErrorToTrace); });
+}
 
 void SetSoundDeviceName(const std::string& name)
 {

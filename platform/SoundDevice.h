@@ -6,6 +6,9 @@
 void SetSoundDeviceName(const std::string& name);
 std::string GetSoundDeviceName();
 
+// Sends ALSA's own error lines to the debug log instead of stderr.
+void QuietAlsaErrors();
+
 // ALSA's own text for an error number (positive or negative).
 std::string GetAlsaErrorText(int error);
 

@@ -46,6 +46,7 @@ int CWaveIn::Open(const std::string& deviceName, const CWaveFormat& format, Thre
     if (format.wFormatTag != 1 || (format.wBitsPerSample != 8 && format.wBitsPerSample != 16)
         || format.nChannels == 0 || format.nBlockAlign != format.nChannels * format.wBitsPerSample / 8)
         return EINVAL;
+    QuietAlsaErrors();
     snd_pcm_t* pcm = nullptr;
     int error = snd_pcm_open(&pcm, deviceName.c_str(), SND_PCM_STREAM_CAPTURE, SND_PCM_NONBLOCK);
     if (error < 0)
