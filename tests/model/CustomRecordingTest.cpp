@@ -3,9 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "core/TextException.h"
 #include "model/CustomRecording.h"
-#include "tests/model/ModelFolders.h"
+#include "tests/model/ModelTestSupport.h"
 
 namespace {
 
@@ -107,12 +106,7 @@ TEST(CustomRecording, CreateSoundOfAMissingRecordingThrows)
     const std::string out = folders.Custom("../out.wav");
     WriteWav(out, Tone(10, 1));
     CCustomRecording r("Welcome", false, "00:00.0");
-    try {
-        r.CreateSound(At(14, 0), out);
-        FAIL() << "no exception";
-    } catch (const CTextException& e) {
-        EXPECT_EQ(e.GetText(), std::strerror(ENOENT));
-    }
+    EXPECT_EQ(ThrownText([&] { r.CreateSound(At(14, 0), out); }), std::strerror(ENOENT));
     EXPECT_EQ(ReadBytes(out), MakeWavBytes(Tone(10, 1)));
 }
 

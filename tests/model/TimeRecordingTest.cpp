@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 
-#include "core/TextException.h"
 #include "model/TimeRecording.h"
-#include "tests/model/ModelFolders.h"
+#include "tests/model/ModelTestSupport.h"
 
 namespace {
 
@@ -20,14 +18,7 @@ struct VoiceFile {
 
 std::vector<VoiceFile> ClockVoice()
 {
-    std::vector<std::string> names;
-    char name[32];
-    for (int h = 0; h < 24; ++h)
-        names.push_back((std::snprintf(name, sizeof name, "kshour%02d.wav", h), name));
-    for (int n = 0; n < 60; ++n)
-        names.push_back((std::snprintf(name, sizeof name, "ksnum%02d.wav", n), name));
-    for (int n = 1; n < 10; ++n)
-        names.push_back((std::snprintf(name, sizeof name, "ksnum%01d.wav", n), name));
+    const std::vector<std::string> names = ClockVoiceNames();
     std::vector<VoiceFile> files;
     for (size_t i = 0; i < names.size(); ++i) {
         const size_t ms = 20 * (1 + i % 10);
@@ -175,12 +166,7 @@ TEST_F(TimeRecordingTest, MissingHourFileFails)
     const std::string text = "Couldn't find the application file " + folders.Sounds("kshour17.wav");
     CTimeRecording r("Time", false, "00:00.0", "00");
 
-    EXPECT_THROW(
-        try { r.GetDuration(); } catch (const CTextException& e) {
-            EXPECT_EQ(e.GetText(), text);
-            throw;
-        },
-        CTextException);
+    EXPECT_EQ(ThrownText([&] { r.GetDuration(); }), text);
     EXPECT_TRUE(notifier.notices.empty()); // measuring all hours says nothing
 
     EXPECT_THROW(r.GetDurationAt(At(17, 0)), CTextException);
@@ -203,12 +189,7 @@ TEST_F(TimeRecordingTest, UnusableFileFailsWithItsReason)
     const std::string reason = "Unable to handle this format - only 22050 Hz supported.";
     CTimeRecording r("Time", false, "00:00.0", "00");
 
-    EXPECT_THROW(
-        try { r.GetDuration(); } catch (const CTextException& e) {
-            EXPECT_EQ(e.GetText(), reason);
-            throw;
-        },
-        CTextException);
+    EXPECT_EQ(ThrownText([&] { r.GetDuration(); }), reason);
     EXPECT_TRUE(notifier.notices.empty());
 
     EXPECT_THROW(r.GetDurationAt(At(3, 0)), CTextException);

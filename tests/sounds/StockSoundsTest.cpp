@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
 #include "core/AppPaths.h"
 #include "sound/Wave.h"
+#include "tests/model/ModelTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -20,13 +20,8 @@ const std::string kShipped = KESTRUNE_SOURCE_DIR "/sounds";
 std::vector<std::string> StockNames()
 {
     std::vector<std::string> names{"gap.wav"};
-    char name[32];
-    for (int h = 0; h < 24; ++h)
-        names.push_back((std::snprintf(name, sizeof name, "kshour%02d.wav", h), name));
-    for (int n = 0; n < 60; ++n)
-        names.push_back((std::snprintf(name, sizeof name, "ksnum%02d.wav", n), name));
-    for (int n = 1; n < 10; ++n)
-        names.push_back((std::snprintf(name, sizeof name, "ksnum%01d.wav", n), name));
+    for (const std::string& name : ClockVoiceNames())
+        names.push_back(name);
     return names;
 }
 
