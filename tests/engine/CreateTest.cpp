@@ -1,0 +1,376 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "core/AppPaths.h"
+#include "core/ScheduleText.h"
+#include "core/TextException.h"
+#include "model/CustomRecording.h"
+#include "model/RecordCollection.h"
+#include "tests/support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A message of a fixed length that makes no sound: enough for start times.
+class FixedRecording : public CRecording {
+public:
+    FixedRecording(const std::string& name, bool finish, const std::string& timing, float seconds)
+        : CRecording(name, finish, timing), m_seconds(seconds) {}
+    FixedRecording(const std::string& name, const char* follow, const std::string& delay, float seconds)
+        : CRecording(name, std::string(follow)), m_seconds(seconds) { SetTimingTime(delay); }
+    int GetImageIndex() const override { return 0; }
+    float GetDuration() override { return m_seconds; }
+    bool CreateSound(const CHighTime&, const std::string&) override { return false; }
+    bool IsTimeMessage() const override { return false; }
+
+private:
+    float m_seconds;
+};
+
+// Records what the engine drives; cancels once `cancelAt` steps were taken.
+class RecordingProgress : public IProgressWnd {
+public:
+    void SetRange(int lower, int upper, int) override { events.push_back("range " + std::to_string(lower) + " " + std::to_string(upper)); }
+    int SetPos(int pos) override { return std::exchange(m_pos, pos); }
+    int StepIt() override { ++steps; return m_pos++; }
+    void SetStatusText(const std::string& text) override { texts.push_back(text); }
+    void SetTitle(const std::string& title) override
+    {
+        if (events.empty() || events.back() != "title " + title)
+            events.push_back("title " + title);
+    }
+    void PumpMessages(bool cancelOnEscape) override { pumpedWithEscape = pumpedWithEscape && cancelOnEscape; }
+    bool IsCancelled() const override { return cancelAt >= 0 && steps >= cancelAt; }
+
+    std::vector<std::string> events, texts;
+    int steps = 0;
+    int cancelAt = -1;
+    bool pumpedWithEscape = true;
+
+private:
+    int m_pos = 0;
+};
+
+// Where each sound of the output begins: a run of one sample value after a
+// different value. Every fixture recording holds one non-zero value.
+struct Onset {
+    size_t sample;
+    int16_t value;
+    bool operator==(const Onset&) const = default;
+};
+
+class CreateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CAppPaths paths;
+        paths.dataFolder = dir.path().string();
+        paths.customFolder = dir / "Custom";
+        paths.soundsFolder = dir / "sounds";
+        SetAppPaths(paths);
+        fs::create_directories(paths.customFolder);
+        fs::create_directories(paths.soundsFolder);
+        WriteSilentWav(dir / "sounds/gap.wav", 500);
+    }
+
+    // A recording of `samples` samples, all of `value`.
+    void Recording(const std::string& name, size_t samples, int16_t value)
+    {
+        WriteWav(dir / ("Custom/" + name + ".wav"), std::vector<int16_t>(samples, value));
+    }
+
+    std::vector<int16_t> OutputSamples()
+    {
+        const auto bytes = ReadBytes(output);
+        uint32_t dataSize = 0;
+        std::memcpy(&dataSize, &bytes[42], 4);
+        EXPECT_EQ(dataSize, bytes.size() - 46) << "the header describes the whole file";
+        std::vector<int16_t> samples((bytes.size() - 46) / 2);
+        std::memcpy(samples.data(), &bytes[46], samples.size() * 2);
+        return samples;
+    }
+
+    std::vector<Onset> Onsets()
+    {
+        std::vector<Onset> onsets;
+        int16_t previous = 0;
+        const auto samples = OutputSamples();
+        for (size_t i = 0; i < samples.size(); ++i) {
+            if (samples[i] != 0 && samples[i] != previous)
+                onsets.push_back({i, samples[i]});
+            previous = samples[i];
+        }
+        return onsets;
+    }
+
+    bool Create(const std::string& start = "14:00:00", const std::string& stop = "14:00:00",
+                const std::string& interval = "01:00")
+    {
+        return c.Create(start, stop, interval, output);
+    }
+
+    ScratchDir dir;
+    std::string output = dir / "out.wav";
+    CRecordCollection c;
+    RecordingNotifier notes;
+};
+
+constexpr size_t kSecond = 22050;
+
+TEST_F(CreateTest, StartsRunFromStartToStopInclusive)
+{
+    c.AddRecord(std::make_unique<FixedRecording>("A", false, "00:00.0", 1.0f));
+    struct Case {
+        const char *stop, *interval;
+        std::vector<std::string> starts;
+    };
+    const std::vector<Case> cases = {
+        {"14:05:00", "01:00", {"14:00", "14:01", "14:02", "14:03", "14:04", "14:05"}},
+        {"14:05:00", "02:00", {"14:00", "14:02", "14:04"}},
+        {"13:59:00", "01:00", {}},
+    };
+    for (const Case& test : cases) {
+        std::vector<CTimelineEntry> timeline;
+        ASSERT_TRUE(c.GetTimeline("14:00:00", test.stop, test.interval, timeline));
+        std::vector<std::string> starts;
+        for (const auto& entry : timeline)
+            starts.push_back(entry.start.Format("%H:%M"));
+        EXPECT_EQ(starts, test.starts) << test.stop << " " << test.interval;
+    }
+}
+
+TEST_F(CreateTest, MessageStartWalksTheChainFromItsRoot)
+{
+    c.AddRecord(std::make_unique<FixedRecording>("R", false, "00:05.0", 2.5f));
+    c.AddRecord(std::make_unique<FixedRecording>("A", "R", "00:01.0", 1.0f));
+    c.AddRecord(std::make_unique<FixedRecording>("B", "A", "00:00.0", 3.0f));
+    c.AddRecord(std::make_unique<FixedRecording>("F", true, "00:10.0", 3.0f));
+    c.AddRecord(std::make_unique<FixedRecording>("Broken", "Missing", "00:04.0", 1.0f));
+    CHighTime s;
+    s.SetTime(14, 0, 0);
+    EXPECT_EQ(c.GetMessageStart(c.Find("B"), s).Format("%H:%M:%S.%s"), "14:00:09.500");
+    EXPECT_EQ(c.GetMessageStart(c.Find("F"), s).Format("%H:%M:%S.%s"), "14:00:07.000");
+    EXPECT_EQ(c.GetMessageStart(c.Find("Broken"), s).Format("%H:%M:%S.%s"), "14:00:00.000");
+}
+
+TEST_F(CreateTest, LeadInAlignsTheFileOnTheMinute)
+{
+    struct Case {
+        const char* offset;
+        size_t firstSample;
+        bool leadIn;
+    };
+    // With a 0.5 s gap file, a first moment less than 0.501 s after the
+    // minute gets no lead-in and the file starts with it.
+    const std::vector<Case> cases = {{"00:30.0", 30 * kSecond, true}, {"00:00.0", 0, false},
+                                     {"00:00.3", 0, false}, {"00:00.6", 13230, true}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.offset);
+        CRecordCollection one;
+        one.AddCustomOffset("Go", false, test.offset);
+        Recording("Go", 100, 1000);
+        notes.notices.clear();
+        ASSERT_TRUE(one.Create("14:00:00", "14:01:00", "01:00", output));
+        const auto onsets = Onsets();
+        ASSERT_EQ(onsets.size(), 2u);
+        EXPECT_EQ(onsets[0].sample, test.firstSample);
+        EXPECT_EQ(onsets[1].sample, test.firstSample + 60 * kSecond);
+        if (test.leadIn) {
+            ASSERT_EQ(notes.notices.size(), 1u);
+            EXPECT_EQ(notes.notices[0].text, "Recording will start with a silence to align on minute boundary.\n"
+                                             "Effective start of recording is 14:00");
+            EXPECT_EQ(notes.notices[0].icon, NoticeIcon::Information);
+        } else {
+            EXPECT_TRUE(notes.notices.empty());
+        }
+    }
+}
+
+TEST_F(CreateTest, EveryMessageSoundsAtItsMomentToTheSample)
+{
+    Recording("Three", 3 * kSecond, 100);
+    Recording("Ten", 1000, 200);
+    Recording("Finish", 3 * kSecond, 300);
+    Recording("Four", 4 * kSecond, 400);
+    Recording("Follow", 500, 500);
+    Recording("Next", 700, 600);
+    c.AddCustomOffset("Three", false, "00:00.0");
+    c.AddCustomOffset("Ten", false, "00:10.0");
+    c.AddCustomOffset("Finish", true, "00:20.0");
+    c.AddCustomOffset("Four", false, "00:30.0");
+    c.AddCustomAfter("Follow", "Four");
+    c.Find("Follow")->SetTimingTime("00:02.0");
+    c.AddCustomAfter("Next", "Follow");
+    ASSERT_TRUE(Create());
+    // 7 s of silence after a 3 s sound to a message 10 s after it; a
+    // finishing message begins its length before its offset; an after message
+    // follows its predecessor's end and its delay, or directly.
+    EXPECT_EQ(Onsets(), (std::vector<Onset>{{0, 100},
+                                            {10 * kSecond, 200},
+                                            {17 * kSecond, 300},
+                                            {30 * kSecond, 400},
+                                            {36 * kSecond, 500},
+                                            {36 * kSecond + 500, 600}}));
+}
+
+TEST_F(CreateTest, PlacementNeverDriftsOverAManyStartSchedule)
+{
+    // Odd lengths and tenths: under a per-silence rounding each start would
+    // land a little earlier than the one before.
+    Recording("A", 101, 7);
+    Recording("B", 333, 9);
+    c.AddCustomOffset("A", false, "00:00.1");
+    c.AddCustomOffset("B", false, "00:02.3");
+    ASSERT_TRUE(Create("14:00:00", "14:20:00", "00:07"));
+    const auto onsets = Onsets();
+    ASSERT_EQ(onsets.size(), 2u * (20 * 60 / 7 + 1));
+    for (size_t k = 0; k < onsets.size() / 2; ++k) {
+        const size_t start = k * 7 * kSecond; // the first start's A is on the first sample
+        ASSERT_EQ(onsets[2 * k], (Onset{start, 7})) << "start " << k;
+        ASSERT_EQ(onsets[2 * k + 1], (Onset{start + kSecond * 22 / 10, 9})) << "start " << k;
+    }
+}
+
+TEST_F(CreateTest, RefusesMessagesStartingTogetherOrOverlapping)
+{
+    WriteBytes(output, {1, 2, 3});
+    Recording("A", 3 * kSecond, 1);
+    Recording("B", kSecond, 2);
+    c.AddCustomOffset("A", false, "00:10.0");
+    c.AddCustomOffset("B", true, "00:11.0");
+    EXPECT_FALSE(Create());
+    EXPECT_EQ(notes.Texts().back(), "Recording \"B\" starts at the same time as its predecessor");
+    EXPECT_FALSE(fs::exists(output)) << "the old output is removed first";
+    EXPECT_EQ(c.GetFileName(), output);
+
+    ASSERT_TRUE(c.ModifyRecord("B", true, false, "00:11.5", false, "", ""));
+    EXPECT_FALSE(Create());
+    EXPECT_EQ(notes.Texts().back(),
+              "Recording \"B\" starting at 14:00:11.500 overlaps \"A\" finishing at 14:00:13.000");
+    EXPECT_FALSE(fs::exists(output));
+}
+
+TEST_F(CreateTest, SameMomentsApartInNameOrderKeepTheLaterName)
+{
+    c.AddRecord(std::make_unique<FixedRecording>("A", false, "00:10.0", 1.0f));
+    c.AddRecord(std::make_unique<FixedRecording>("M", false, "00:30.0", 1.0f));
+    c.AddRecord(std::make_unique<FixedRecording>("Z", true, "00:11.0", 1.0f));
+    std::vector<CTimelineEntry> timeline;
+    ASSERT_TRUE(c.GetTimeline("14:00:00", "14:00:00", "01:00", timeline));
+    ASSERT_EQ(timeline.size(), 2u);
+    EXPECT_EQ(timeline[0].record->GetName(), "Z");
+}
+
+TEST_F(CreateTest, RefusesBeforeAnyWorkWhatCouldNeverEnd)
+{
+    WriteBytes(output, {1, 2, 3});
+    c.AddRecord(std::make_unique<FixedRecording>("A", false, "00:10.0", 1.0f));
+    for (const char* interval : {"00:00", "0:00", "", "-1:00"}) {
+        EXPECT_FALSE(Create("14:00:00", "14:05:00", interval));
+        EXPECT_EQ(notes.Texts().back(),
+                  std::string("The interval between starts must be longer than zero (it is \"") + interval + "\").");
+    }
+    c.AddRecord(std::make_unique<FixedRecording>("B", "C", "00:00.0", 1.0f));
+    c.AddRecord(std::make_unique<FixedRecording>("C", "B", "00:00.0", 1.0f));
+    EXPECT_FALSE(Create());
+    EXPECT_EQ(notes.Texts().back(),
+              "Recording \"B\" runs after itself: the recordings running after each other form a loop.");
+    EXPECT_EQ(ReadBytes(output), (std::vector<uint8_t>{1, 2, 3})) << "the old output stays";
+    EXPECT_EQ(c.GetFileName(), "");
+}
+
+TEST_F(CreateTest, RefusesAnOutputPastTheWavSizeLimitBeforeWriting)
+{
+    Recording("Early", 10, 1);
+    Recording("Late", 10, 2);
+    c.AddCustomOffset("Early", false, "00:00.0");
+    c.AddCustomOffset("Late", false, "240:00.0"); // four hours after each start
+    EXPECT_FALSE(Create("00:00:00", "23:59:00", "01:00"));
+    EXPECT_EQ(notes.Texts().back(), "The output would be 28.0 hours long, more than a WAV file can hold "
+                                    "(4 GiB, about 27 hours). Shorten the schedule.");
+    EXPECT_FALSE(fs::exists(output));
+}
+
+TEST_F(CreateTest, AnEmptyScheduleWritesNothing)
+{
+    c.AddRecord(std::make_unique<FixedRecording>("A", false, "00:10.0", 1.0f));
+    EXPECT_TRUE(Create("14:00:00", "13:00:00"));
+    EXPECT_FALSE(fs::exists(output));
+    EXPECT_TRUE(notes.notices.empty());
+}
+
+TEST_F(CreateTest, DrivesTheProgressWindowPhaseByPhase)
+{
+    Recording("A", 100, 1);
+    Recording("B", 100, 2);
+    c.AddCustomOffset("A", false, "00:00.0");
+    c.AddCustomOffset("B", false, "00:20.0");
+    RecordingProgress progress;
+    c.SetProgressWnd(&progress);
+    ASSERT_TRUE(Create("14:00:00", "14:01:00"));
+    EXPECT_EQ(progress.events,
+              (std::vector<std::string>{"range 0 2", "title Processing Start Times", "range 0 4",
+                                        "title Checking for Overlaps", "range 0 5", "title Creating Sounds",
+                                        "range 0 100", "title Writing File"}));
+    EXPECT_EQ(progress.steps, 2 + 4 + 4);
+    EXPECT_TRUE(progress.pumpedWithEscape);
+    EXPECT_EQ(progress.texts.front(), "Processing start times for recording A");
+    EXPECT_EQ(progress.texts[2], "Checking no overlaps for recording at 14:00:00.000");
+    EXPECT_EQ(progress.texts[6], "Creating sound for time 14:00:00");
+    EXPECT_EQ(progress.texts.back(), "Writing file " + output + " - please wait");
+}
+
+TEST_F(CreateTest, CancelStopsAfterTheUnitInProgress)
+{
+    Recording("A", 100, 1);
+    c.AddCustomOffset("A", false, "00:00.0");
+    struct Case {
+        int cancelAt;
+        bool outputLeft;
+    };
+    // Step 1 is the start times, 2 to 4 the overlap check, 5 on the sounds.
+    for (const Case& test : {Case{1, false}, Case{3, false}, Case{6, true}}) {
+        SCOPED_TRACE(test.cancelAt);
+        RecordingProgress progress;
+        progress.cancelAt = test.cancelAt;
+        c.SetProgressWnd(&progress);
+        EXPECT_FALSE(Create("14:00:00", "14:02:00"));
+        EXPECT_EQ(notes.Texts().back(), "Create Cancelled");
+        EXPECT_EQ(progress.steps, test.cancelAt);
+        EXPECT_EQ(fs::exists(output), test.outputLeft);
+    }
+    c.SetProgressWnd(nullptr);
+}
+
+TEST_F(CreateTest, AMissingRecordingEndsCreateWithItsText)
+{
+    // Its length counts as 0 with a warning; making its sound then fails.
+    Recording("First", 100, 1);
+    c.AddCustomOffset("First", false, "00:00.0");
+    c.AddCustomOffset("Gone", false, "00:10.0");
+    EXPECT_FALSE(Create());
+    EXPECT_EQ(notes.Texts().front(), "Problem with Gone: No such file or directory");
+    EXPECT_EQ(notes.Texts().back(), "No such file or directory");
+
+    // Appended to a lead-in, the missing file leaves Create as an exception.
+    c.DeleteRecord("First");
+    try {
+        Create();
+        ADD_FAILURE() << "Create went on without the recording";
+    } catch (const CTextException& e) {
+        EXPECT_STREQ(e.what(), "No such file or directory");
+    }
+}
+
+TEST_F(CreateTest, AMissingGapFileEndsCreateWithItsText)
+{
+    fs::remove(dir / "sounds/gap.wav");
+    Recording("A", 100, 1);
+    c.AddCustomOffset("A", false, "00:30.0");
+    EXPECT_THROW(Create(), CTextException);
+}
+
+} // namespace
