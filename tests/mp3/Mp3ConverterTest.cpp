@@ -105,7 +105,7 @@ std::vector<uint8_t> SampleBytes(const std::vector<int16_t>& samples)
 std::string RealLibraryFolder()
 {
     const char* bin = std::getenv("KESTRUNE_BIN_DIR");
-    return bin ? bin : "";
+    return bin && *bin ? bin : REAL_ENCODER_DIR;
 }
 
 } // namespace
@@ -350,7 +350,6 @@ TEST(Mp3ConversionLibrary, IsLookedForBesideTheProgramThenInstalledThenOnTheSear
 // The real library, read back by independent decoders.
 TEST_F(Mp3Conversion, UpperCaseMp3NameGivesAFileTheDecodersAgreeWith)
 {
-    ASSERT_FALSE(RealLibraryFolder().empty()) << "KESTRUNE_BIN_DIR is not set";
     struct Case {
         const char* what;
         size_t samples;
