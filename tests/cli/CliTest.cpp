@@ -1,0 +1,234 @@
+// Drives the real kestrune-cli binary and checks stdout, stderr and the exit
+// code, on a copy of the demo data folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "tests/support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int exitCode;
+    std::string out, err;
+};
+
+std::string Quote(const std::string& arg)
+{
+    std::string quoted = "'";
+    for (char c : arg)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::copy(fs::path(KESTRUNE_SOURCE_DIR) / "examples/demo", data, fs::copy_options::recursive);
+    }
+
+    Result Run(const std::vector<std::string>& args)
+    {
+        const char* binDir = std::getenv("KESTRUNE_BIN_DIR");
+        std::string command = Quote(std::string(binDir ? binDir : ".") + "/kestrune-cli");
+        for (const auto& arg : args)
+            command += " " + Quote(arg);
+        command += " >" + Quote(dir / "stdout") + " 2>" + Quote(dir / "stderr") + " </dev/null";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(dir / "stdout"), ReadText(dir / "stderr")};
+    }
+
+    // A command on the demo data folder copy, with the stock sounds.
+    Result RunDemo(std::vector<std::string> args)
+    {
+        args.insert(args.begin(), {"--data-dir", data, "--sounds-dir", std::string(KESTRUNE_SOURCE_DIR) + "/sounds"});
+        return Run(args);
+    }
+
+    ScratchDir dir;
+    std::string data = dir / "demo";
+    std::string config = dir / "demo/forDoruvan.xml";
+};
+
+TEST_F(CliTest, HelpVersionAndWrongUsage)
+{
+    Result help = Run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("Usage: kestrune-cli [--data-dir DIR] [--sounds-dir DIR] COMMAND", 0), 0u);
+    for (const char* command : {"create", "list", "timeline", "add", "delete"}) {
+        Result commandHelp = Run({command, "--help"});
+        EXPECT_EQ(commandHelp.exitCode, 0);
+        EXPECT_NE(commandHelp.out.find(std::string("kestrune-cli [--data-dir DIR] ") + command), std::string::npos);
+    }
+    Result version = Run({"--version"});
+    EXPECT_EQ(version.out, "kestrune-cli 1.0.0\n");
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {{"invalid"}, "error: Unknown command 'invalid'. Try 'kestrune-cli --help'.\n"},
+        {{}, "error: No command given. Try 'kestrune-cli --help'.\n"},
+        {{"create", "--bogus"}, "error: Unknown option '--bogus' for create. Try 'kestrune-cli --help'.\n"},
+        {{"list", "--output", "x.wav"}, "error: Unknown option '--output' for list. Try 'kestrune-cli --help'.\n"},
+        {{"create", "--output"}, "error: Option --output needs a value. Try 'kestrune-cli --help'.\n"},
+    };
+    for (const Case& test : cases) {
+        Result r = Run(test.args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, test.err);
+    }
+}
+
+TEST_F(CliTest, ListAndTimelineOfTheDemo)
+{
+    Result list = RunDemo({"list"});
+    EXPECT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_EQ(list.err, "");
+    const auto lines = Lines(list.out);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "Go\tCustom\tStarting\t00:00.0\t\t\t0.27");
+    EXPECT_EQ(lines[1].rfind("Time Message 1\tTimed\tAfter\t00:00.0\tGo\t01\t", 0), 0u);
+    EXPECT_EQ(lines[2], "OneMinute\tCustom\tAfter\t00:00.0\tTime Message 1\t\t0.69");
+    EXPECT_EQ(lines[4], "TenSeconds\tCustom\tStarting\t00:50.0\t\t\t0.93");
+
+    Result timeline = RunDemo({"timeline"});
+    EXPECT_EQ(timeline.exitCode, 0) << timeline.err;
+    const auto entries = Lines(timeline.out);
+    ASSERT_EQ(entries.size(), 30u); // five messages at six starts
+    EXPECT_EQ(entries[0], "14:00:00.000\t14:00\tGo");
+    EXPECT_EQ(entries[1], "14:00:00.268\t14:00\tTime Message 1");
+    EXPECT_EQ(entries[28], "14:05:30.000\t14:05\tThirtySeconds");
+    EXPECT_EQ(entries[29], "14:05:50.000\t14:05\tTenSeconds");
+
+    Result two = RunDemo({"timeline", "--stop", "14:01", "--interval", "0:30"});
+    EXPECT_EQ(two.exitCode, 1);
+    // At 14:00:30 "ThirtySeconds" takes the moment of the second "Go" (the
+    // later name wins), and the spoken time after "Go" then overlaps it.
+    EXPECT_EQ(two.err, "warning: Recording \"Time Message 1\" starting at 14:00:30.268 overlaps \"ThirtySeconds\" "
+                       "finishing at 14:00:30.934\n");
+}
+
+TEST_F(CliTest, CreateBuildsTheDemoWithoutTouchingTheConfiguration)
+{
+    const std::string before = ReadText(config);
+    const std::string output = dir / "demo.wav";
+    Result r = RunDemo({"create", "--output", output});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Created " + output + "\n");
+    EXPECT_EQ(r.err, "") << "no progress bar when stderr is not a terminal";
+    EXPECT_EQ(ReadText(config), before);
+
+    const auto bytes = ReadBytes(output);
+    ASSERT_GT(bytes.size(), 46u);
+    uint32_t dataSize = 0;
+    std::memcpy(&dataSize, &bytes[42], 4);
+    EXPECT_EQ(dataSize, bytes.size() - 46);
+    // Five minutes of starts, the last one's calls and a 0.93 s "ten seconds".
+    EXPECT_NEAR(dataSize / 44100.0, 5 * 60 + 50 + 0.93, 0.01);
+    // Each "go" begins on its minute, to the sample (its recording's first
+    // sample is silent).
+    for (int minute = 0; minute <= 5; ++minute) {
+        const size_t at = 46 + 2 * (static_cast<size_t>(minute) * 60 * 22050);
+        if (minute > 0)
+            EXPECT_EQ(bytes[at - 2] | bytes[at - 1], 0) << minute;
+        EXPECT_NE(bytes[at + 2] | bytes[at + 3], 0) << minute;
+    }
+}
+
+TEST_F(CliTest, CreateRefusalsPrintTheTextAndExit1)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {{"--start", "25:00"}, "info: Please enter an integer between 0 and 23.\n"},
+        {{"--stop", "14:60"}, "info: Please enter an integer between 0 and 59.\n"},
+        {{"--interval", "180:00"}, "info: Please enter an integer between 0 and 179.\n"},
+        {{"--start", "14:10"}, "info: Start must be before end.\n"},
+        {{"--output", "a?b.wav"}, "info: 'a?b.wav' is not a valid PC file name\n"},
+        {{"--interval", "0:00"}, "warning: The interval between starts must be longer than zero (it is \"00:00\").\n"},
+        {{"--output", "show.ogg"}, "error: Only WAV output can be written: give a file name ending in .wav.\n"},
+    };
+    for (const Case& test : cases) {
+        auto args = test.args;
+        args.insert(args.begin(), "create");
+        if (test.args[0] != "--output")
+            args.insert(args.end(), {"--output", dir / "x.wav"});
+        Result r = RunDemo(args);
+        EXPECT_EQ(r.exitCode, 1) << test.err;
+        EXPECT_EQ(r.err, test.err);
+        EXPECT_FALSE(fs::exists(dir / "x.wav"));
+    }
+
+    Result missing = Run({"--data-dir", dir / "nowhere", "list"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "error: Unable to open " + (dir / "nowhere/forDoruvan.xml") + " to read from.\n");
+}
+
+TEST_F(CliTest, AddAndDeleteGoThroughTheCollectionAndSave)
+{
+    const std::string before = ReadText(config);
+    Result taken = RunDemo({"add", "--time", "2", "--starting", "0:30"});
+    EXPECT_EQ(taken.exitCode, 1);
+    EXPECT_EQ(taken.err,
+              "warning: Couldn't add new recording: Record with offset 00:30.0 already exists in record collection.\n");
+    Result followed = RunDemo({"add", "--time", "2", "--after", "Go"});
+    EXPECT_EQ(followed.exitCode, 1);
+    EXPECT_EQ(followed.err, "warning: Couldn't add new recording: Go already has a message running after it.\n");
+    Result held = RunDemo({"delete", "Go"});
+    EXPECT_EQ(held.exitCode, 1);
+    EXPECT_EQ(held.err, "warning: record Go has records that run after on it\n");
+    EXPECT_EQ(ReadText(config), before);
+
+    Result added = RunDemo({"add", "--time", "2", "--finishing", "00:45.5"});
+    EXPECT_EQ(added.exitCode, 0) << added.err;
+    EXPECT_EQ(added.out, "Added Time Message 2\n");
+    Result recorded = RunDemo({"add", "--recording", "Later", "--after", "TenSeconds"});
+    EXPECT_EQ(recorded.exitCode, 0);
+    EXPECT_EQ(recorded.err, "warning: There is no recording Later.wav in " + data + "/Custom yet.\n");
+    Result removed = RunDemo({"delete", "OneMinute"});
+    EXPECT_EQ(removed.exitCode, 0) << removed.err;
+
+    const std::string after = ReadText(config);
+    EXPECT_NE(after.find("<m_TimingTime>00:45.5</m_TimingTime><m_FinishAtTime>1</m_FinishAtTime>"),
+              std::string::npos);
+    EXPECT_NE(after.find("<m_Name>Later</m_Name><m_FollowMsgName>TenSeconds</m_FollowMsgName>"), std::string::npos);
+    EXPECT_EQ(after.find("OneMinute"), std::string::npos);
+    EXPECT_EQ(after.find("<m_TimeRecordsCreated>2</m_TimeRecordsCreated>") != std::string::npos, true);
+
+    Result unsafe = RunDemo({"add", "--recording", "../x", "--starting", "0:10"});
+    EXPECT_EQ(unsafe.exitCode, 1);
+    EXPECT_EQ(unsafe.err, "warning: Couldn't add new recording: Record name ../x can't contain <, >, /, \\ or "
+                          "control characters.\n");
+}
+
+} // namespace
