@@ -29,8 +29,7 @@ build() {
 
 run_demo() {
   if [ -x "$BUILD_DIR/bin/kestrune-cli" ]; then
-    "$BUILD_DIR/bin/kestrune-cli" create --config examples/demo.xml --output "$BUILD_DIR/demo.mp3"
-    echo "Made $BUILD_DIR/demo.mp3"
+    "$BUILD_DIR/bin/kestrune-cli" --data-dir examples/demo create --output "$BUILD_DIR/demo.wav"
   else
     echo "Built into $BUILD_DIR/bin"
   fi
