@@ -7,6 +7,7 @@
 #include "cli/TerminalUi.h"
 #include "core/AppPaths.h"
 #include "core/FileNames.h"
+#include "core/OutputName.h"
 #include "core/ScheduleText.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
@@ -87,26 +88,13 @@ std::optional<CSchedule> ReadSchedule(const CRecordCollection& collection, const
     return schedule;
 }
 
-bool EndsWithNoCase(const std::string& text, const std::string& end)
-{
-    if (text.size() < end.size())
-        return false;
-    for (size_t i = 0; i < end.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[text.size() - end.size() + i])) != end[i])
-            return false;
-    }
-    return true;
-}
-
-// Writes the output named by the schedule. Other output kinds (MP3) are
-// built from the WAV of the same name here.
+// Writes the output named by the schedule: a .wav name directly, any other
+// as the WAV of the same name, then converted to MP3.
 bool CreateOutput(CRecordCollection& collection, const CSchedule& schedule)
 {
-    if (!EndsWithNoCase(schedule.output, ".wav")) {
-        ShowMessage("Only WAV output can be written: give a file name ending in .wav.", NoticeIcon::Error);
+    if (!collection.Create(schedule.start, schedule.stop, schedule.frequency, GetOutputWavPath(schedule.output)))
         return false;
-    }
-    return collection.Create(schedule.start, schedule.stop, schedule.frequency, schedule.output);
+    return IsWavOutputName(schedule.output) || collection.ConvertToMp3(schedule.output);
 }
 
 std::string Seconds(float seconds)

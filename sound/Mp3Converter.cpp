@@ -286,7 +286,9 @@ bool ConvertToMp3(const std::string& mp3Path, IProgressWnd* progressWnd, std::st
         return false;
     }
     if (!lib.Resolve()) {
+        // Shown as well: otherwise the Create command ends with no MP3 and no word why.
         errorText = std::string("Unable to load function(s) from ") + kEncoderLibraryName + ".";
+        ShowMessage(errorText);
         return false;
     }
 

@@ -163,6 +163,29 @@ TEST_F(CliTest, CreateBuildsTheDemoWithoutTouchingTheConfiguration)
     }
 }
 
+TEST_F(CliTest, CreateMakesAnMp3ThroughTheWavOfTheSameName)
+{
+    const std::string mp3 = dir / "demo.MP3";
+    Result r = RunDemo({"create", "--output", mp3});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Created " + mp3 + "\n");
+    EXPECT_FALSE(fs::exists(dir / "demo.wav"));
+    const auto bytes = ReadBytes(mp3);
+    ASSERT_GT(bytes.size(), 100u);
+    EXPECT_EQ(bytes[0], 0xFF);
+    EXPECT_EQ(bytes[1] & 0xFE, 0xF2) << "MPEG-2 Layer III";
+    EXPECT_EQ(std::string(bytes.begin() + 13, bytes.begin() + 17), "Info");
+    // 5 min 50.93 s at 128 kbit/s.
+    EXPECT_NEAR(static_cast<double>(bytes.size()), 350.93 * 16000, 350.93 * 16000 * 0.01);
+
+    // Any other ending is built as its WAV, which the conversion then refuses.
+    Result ogg = RunDemo({"create", "--output", dir / "show.ogg"});
+    EXPECT_EQ(ogg.exitCode, 1);
+    EXPECT_EQ(ogg.err, "warning: Unexpected error: File must have mp3 suffix\n");
+    EXPECT_TRUE(fs::exists(dir / "show.wav"));
+    EXPECT_FALSE(fs::exists(dir / "show.ogg"));
+}
+
 TEST_F(CliTest, CreateRefusalsPrintTheTextAndExit1)
 {
     struct Case {
@@ -176,7 +199,6 @@ TEST_F(CliTest, CreateRefusalsPrintTheTextAndExit1)
         {{"--start", "14:10"}, "info: Start must be before end.\n"},
         {{"--output", "a?b.wav"}, "info: 'a?b.wav' is not a valid PC file name\n"},
         {{"--interval", "0:00"}, "warning: The interval between starts must be longer than zero (it is \"00:00\").\n"},
-        {{"--output", "show.ogg"}, "error: Only WAV output can be written: give a file name ending in .wav.\n"},
     };
     for (const Case& test : cases) {
         auto args = test.args;

@@ -268,13 +268,13 @@ TEST_F(Mp3Conversion, WithoutInfoTagTheVbrHeaderIsWritten)
     EXPECT_EQ(fake.calls.back(), "beWriteVBRHeader " + (dir / "a.mp3"));
 }
 
-TEST_F(Mp3Conversion, AMissingOperationReturnsFalseWithoutAMessage)
+TEST_F(Mp3Conversion, AMissingOperationReturnsFalseAndSaysSo)
 {
     FakeEncoderState& fake = UseFake("no_deinit");
     WriteWav(dir / "a.wav", Ramp(10));
     EXPECT_FALSE(ConvertToMp3(dir / "a.mp3", nullptr, errorText));
     EXPECT_EQ(errorText, "Unable to load function(s) from liblame_enc.so.");
-    EXPECT_TRUE(notifier.notices.empty());
+    EXPECT_EQ(notifier.Texts(), std::vector<std::string>{errorText});
     EXPECT_TRUE(fake.calls.empty());
     EXPECT_TRUE(fs::exists(dir / "a.wav"));
 }
