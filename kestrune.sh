@@ -11,7 +11,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libasound2-dev libmp3lame-dev
   libgtest-dev libgmock-dev
-  alsa-utils sox ffmpeg mpg123 desktop-file-utils xauth xvfb
+  alsa-utils sox ffmpeg mpg123 lame desktop-file-utils xauth xvfb
   flite
 )
 
@@ -29,7 +29,7 @@ build() {
 
 run_demo() {
   if [ -x "$BUILD_DIR/bin/kestrune-cli" ]; then
-    "$BUILD_DIR/bin/kestrune-cli" --data-dir examples/demo create --output "$BUILD_DIR/demo.wav"
+    "$BUILD_DIR/bin/kestrune-cli" --data-dir examples/demo create --output "$BUILD_DIR/demo.mp3"
   else
     echo "Built into $BUILD_DIR/bin"
   fi
