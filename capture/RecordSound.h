@@ -21,8 +21,11 @@ public:
     // Sees the bytes of every buffer that comes back, on the capture thread.
     virtual void ProcessSoundData(const std::uint8_t* data, std::uint32_t bytesRecorded);
 
-private:
+protected:
+    bool IsRecording() const { return m_bRecording; }
     void OnRecordStart(CThreadMessage& message);
+
+private:
     void OnRecordStop(CThreadMessage& message);
     void OnRecordQuit(CThreadMessage& message);
     void OnRecordSetWriter(CThreadMessage& message);

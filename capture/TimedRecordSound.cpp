@@ -2,27 +2,32 @@
 
 #include "platform/MessageIds.h"
 
+CTimedRecordSound::CTimedRecordSound(std::uint32_t samplesPerSec) : CRecordSound(samplesPerSec)
+{
+    MapMessage(WM_RECORD_START, [this](CThreadMessage& m) { OnTimedStart(m); });
+}
+
 CTimedRecordSound::~CTimedRecordSound()
 {
     EndThread();
 }
 
-void CTimedRecordSound::SetByteLimit(std::uint64_t bytes)
+// The limit binds to the recording this start begins, so buffers of an
+// earlier recording still in the queue never count towards it.
+void CTimedRecordSound::OnTimedStart(CThreadMessage& message)
 {
-    m_limit = bytes;
-    m_bRestart = true;
+    if (!IsRecording()) {
+        m_activeLimit = m_limit;
+        m_recorded = 0;
+    }
+    OnRecordStart(message);
 }
 
 void CTimedRecordSound::ProcessSoundData(const std::uint8_t*, std::uint32_t bytesRecorded)
 {
-    if (m_bRestart.exchange(false)) {
-        m_recorded = 0;
-        m_bStopPosted = false;
-    }
+    if (!IsRecording() || m_activeLimit == 0 || m_recorded >= m_activeLimit)
+        return;
     m_recorded += bytesRecorded;
-    const std::uint64_t limit = m_limit;
-    if (limit != 0 && m_recorded >= limit && !m_bStopPosted) {
-        m_bStopPosted = true;
+    if (m_recorded >= m_activeLimit)
         PostThreadMessage(WM_RECORD_STOP);
-    }
 }

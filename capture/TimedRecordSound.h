@@ -10,17 +10,19 @@
 // is still exact to the buffer.
 class CTimedRecordSound : public CRecordSound {
 public:
-    using CRecordSound::CRecordSound;
+    explicit CTimedRecordSound(std::uint32_t samplesPerSec = 22050);
     ~CTimedRecordSound() override;
 
-    // From the next buffer on, stop once `bytes` have been recorded; 0 sets no
-    // limit. Call it before posting the start.
-    void SetByteLimit(std::uint64_t bytes);
+    // Recordings started from now on stop once `bytes` have been recorded;
+    // 0 sets no limit.
+    void SetByteLimit(std::uint64_t bytes) { m_limit = bytes; }
     void ProcessSoundData(const std::uint8_t* data, std::uint32_t bytesRecorded) override;
 
 private:
+    void OnTimedStart(CThreadMessage& message);
+
     std::atomic<std::uint64_t> m_limit{0};
-    std::atomic<bool> m_bRestart{false};
-    std::uint64_t m_recorded = 0; // capture thread only
-    bool m_bStopPosted = false;
+    // Capture thread only: the limit and count of the running recording.
+    std::uint64_t m_activeLimit = 0;
+    std::uint64_t m_recorded = 0;
 };
