@@ -1,0 +1,73 @@
+#include "capture/RecordingSession.h"
+
+#include <cmath>
+
+#include "capture/CaptureThreads.h"
+#include "platform/MessageIds.h"
+
+CRecordingSession::CRecordingSession()
+{
+    m_writer.SetNotifyWindow(this);
+    StartCaptureThreads(m_record, m_writer);
+}
+
+CRecordingSession::~CRecordingSession()
+{
+    m_writer.SetNotifyWindow(nullptr);
+    QuitCaptureThreads(m_record, m_writer);
+}
+
+void CRecordingSession::Start(const std::string& path, double seconds)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_bEnded = false;
+        m_strError.clear();
+    }
+    const double samples = seconds > 0 ? std::ceil(seconds * 22050) : 0;
+    m_record.SetByteLimit(static_cast<std::uint64_t>(samples) * 2);
+    m_record.PostThreadMessage(WM_RECORD_START, 0, std::make_unique<CTextRecord>(path));
+}
+
+void CRecordingSession::Stop()
+{
+    m_record.PostThreadMessage(WM_RECORD_STOP);
+}
+
+bool CRecordingSession::WaitForEnd(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(m_mutex);
+    return m_cv.wait_for(lock, timeout, [this] { return m_bEnded; });
+}
+
+bool CRecordingSession::Succeeded() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_bEnded && m_strError.empty();
+}
+
+std::string CRecordingSession::GetErrorText() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_strError;
+}
+
+void CRecordingSession::RecordingFinished()
+{
+    End("");
+}
+
+void CRecordingSession::RecordingFailed(const std::string& text)
+{
+    End(text);
+}
+
+void CRecordingSession::End(const std::string& error)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_bEnded = true;
+        m_strError = error;
+    }
+    m_cv.notify_all();
+}
