@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev
   alsa-utils sox ffmpeg mpg123 lame desktop-file-utils xauth xvfb
   flite
+  libbenchmark-dev clang libclang-rt-14-dev
 )
 
 install_packages() {

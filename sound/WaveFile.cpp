@@ -169,11 +169,9 @@ bool ReplaceFileContents(const std::string& path, const uint8_t* header, size_t 
         return false;
     if (existed)
         ::fchmod(fd, st.st_mode & 07777);
+    // No fsync: every spoken time of a Create is saved once, and a sync per
+    // save would dominate; a failed write is still seen here or at close.
     bool ok = WriteAll(fd, 0, header, headerSize, error) && WriteAll(fd, headerSize, data, dataSize, error);
-    if (ok && ::fsync(fd) != 0) {
-        error = SystemText(errno);
-        ok = false;
-    }
     ok = CloseChecked(fd, error) && ok;
     if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
         error = SystemText(errno);
