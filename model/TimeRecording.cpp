@@ -135,6 +135,8 @@ bool CTimeRecording::CreateSound(const CHighTime& moment, const std::string& fil
 
     CWave target = LoadValidWave(file);
     target.AddSilence(kPauseSeconds);
+    // A minute that could not be joined (the user has been told) is not
+    // reported as made; what was written is kept all the same.
     const bool appended = target.Append(LoadValidWave(FindSoundFile(files[1])));
     if (!target.Save())
         throw CTextException(target.GetErrorText());
