@@ -127,12 +127,13 @@ bool CRecordCollection::WriteOutput(CCreatePlan& plan)
         ShowMessage("Problem with " + plan.path + output.GetErrorText());
         return false;
     }
+    CTempSoundFolder tempFolder;
     m_Progress.SetRange(0, static_cast<int>(plan.timeline.size()) + 1);
     for (size_t i = 0; i < plan.timeline.size(); ++i) {
         const CTimelineEntry& entry = plan.timeline[i];
         m_Progress.SetText("Creating Sounds", "Creating sound for time " + entry.moment.Format("%H:%M:%S"));
         m_Progress.Step();
-        if (i > 0 && !AppendEntry(plan, entry, output))
+        if (i > 0 && !AppendEntry(plan, entry, output, tempFolder))
             return false;
         if (m_Progress.Cancelled())
             return ReportCancelled();
@@ -145,10 +146,11 @@ bool CRecordCollection::WriteOutput(CCreatePlan& plan)
 
 // Silence up to the entry's moment, then its sound. Where the output stands
 // is read from the samples really written, so rounding never accumulates.
-bool CRecordCollection::AppendEntry(CCreatePlan& plan, const CTimelineEntry& entry, CWaveAppender& output)
+bool CRecordCollection::AppendEntry(CCreatePlan& plan, const CTimelineEntry& entry, CWaveAppender& output,
+                                    CTempSoundFolder& tempFolder)
 {
     AppendSilenceUpTo(output, plan.SampleAt(entry.moment));
-    CTempWavFile temp;
+    CTempWavFile temp(tempFolder);
     entry.record->CreateSound(entry.start, temp.GetPath());
     CWave sound(temp.GetPath());
     if (!sound.IsValid()) {

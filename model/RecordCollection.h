@@ -99,7 +99,8 @@ private:
     bool CheckOutputSize(CCreatePlan& plan);
     bool WriteOutput(CCreatePlan& plan);
     bool WriteLeadIn(CCreatePlan& plan);
-    bool AppendEntry(CCreatePlan& plan, const CTimelineEntry& entry, class CWaveAppender& output);
+    bool AppendEntry(CCreatePlan& plan, const CTimelineEntry& entry, class CWaveAppender& output,
+                     class CTempSoundFolder& tempFolder);
     bool ReportCancelled();
 
     std::string m_ErrorText;

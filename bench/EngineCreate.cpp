@@ -1,0 +1,138 @@
+// How fast Create builds a long schedule, beside one plain sequential write
+// of the same number of bytes, and how much memory it needs.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+#include "core/AppPaths.h"
+#include "core/UserNotifier.h"
+#include "model/RecordCollection.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class QuietNotifier : public IUserNotifier {
+public:
+    void Show(const std::string&, NoticeIcon, const std::string&) override {}
+};
+
+// A data folder of its own in the current folder (the output goes to the disk
+// the bench runs on, whatever the temporary folder is), removed at the end.
+class BenchData {
+public:
+    BenchData() : m_path(fs::current_path() / ("kestrune-bench-engine-" + std::to_string(getpid())))
+    {
+        fs::create_directories(m_path / "Custom");
+        CAppPaths paths = MakeDefaultAppPaths(m_path.string());
+        SetAppPaths(paths);
+    }
+    ~BenchData() { fs::remove_all(m_path); }
+    std::string operator/(const std::string& name) const { return (m_path / name).string(); }
+
+private:
+    fs::path m_path;
+};
+
+// A recording of the program's format holding `seconds` of a tone.
+void WriteRecording(const std::string& path, double seconds)
+{
+    const uint32_t samples = static_cast<uint32_t>(seconds * 22050);
+    std::string bytes = "RIFF";
+    auto put = [&](uint32_t v, int width) {
+        for (int i = 0; i < width; ++i)
+            bytes += static_cast<char>((v >> (8 * i)) & 0xff);
+    };
+    put(samples * 2 + 38, 4);
+    bytes += "WAVEfmt ";
+    put(18, 4), put(1, 2), put(1, 2), put(22050, 4), put(44100, 4), put(2, 2), put(16, 2), put(0, 2);
+    bytes += "data";
+    put(samples * 2, 4);
+    for (uint32_t i = 0; i < samples; ++i)
+        put(static_cast<uint16_t>((i % 50) * 400 - 10000), 2);
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+// Six messages every minute: recordings placed Starting and Finishing, two
+// spoken times (the stock clock voice), and an After chain.
+void MakeSchedule(CRecordCollection& c, const BenchData& data)
+{
+    WriteRecording(data / "Custom/Go.wav", 0.5);
+    WriteRecording(data / "Custom/Welcome.wav", 3.0);
+    WriteRecording(data / "Custom/Then.wav", 1.0);
+    WriteRecording(data / "Custom/Countdown.wav", 5.0);
+    c.AddCustomOffset("Go", false, "00:00.0");
+    c.AddCustomOffset("Welcome", false, "00:05.0");
+    c.AddTimeOffset(false, "00:20.0", "01");
+    c.AddCustomAfter("Then", "Time Message 1");
+    c.AddTimeAfter("Then", "02");
+    c.AddCustomOffset("Countdown", true, "00:55.0");
+}
+
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+std::map<int64_t, uint64_t> g_outputBytes; // hours -> bytes Create wrote
+
+// state.range(0): hours of starts, one a minute.
+void BM_EngineCreate(benchmark::State& state)
+{
+    QuietNotifier quiet;
+    SetUserNotifier(&quiet);
+    BenchData data;
+    CRecordCollection c;
+    MakeSchedule(c, data);
+    char stop[16];
+    std::snprintf(stop, sizeof stop, "%02d:00:00", 14 + static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        if (!c.Create("14:00:00", stop, "01:00", data / "out.wav"))
+            state.SkipWithError("Create refused the schedule");
+        g_outputBytes[state.range(0)] = fs::file_size(data / "out.wav");
+    }
+    const uint64_t bytes = g_outputBytes[state.range(0)];
+    state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
+    state.counters["output_MB"] = bytes / 1e6;
+    state.counters["peak_RSS_MB"] = PeakMegabytes();
+    SetUserNotifier(nullptr);
+}
+BENCHMARK(BM_EngineCreate)->Arg(2)->Arg(4)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+
+// The same number of bytes as Create wrote for as many hours, in one
+// sequential write of 1 MiB blocks: the floor for any way of building it.
+void BM_PlainWriteSameBytes(benchmark::State& state)
+{
+    BenchData data;
+    const uint64_t bytes = g_outputBytes[state.range(0)];
+    std::vector<char> block(1 << 20, 1);
+    for (auto _ : state) {
+        const int fd = open((data / "plain.wav").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        for (uint64_t left = bytes; left > 0;) {
+            const size_t n = left < block.size() ? left : block.size();
+            if (write(fd, block.data(), n) != static_cast<ssize_t>(n))
+                state.SkipWithError("write failed");
+            left -= n;
+        }
+        close(fd);
+        unlink((data / "plain.wav").c_str());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
+    state.counters["output_MB"] = bytes / 1e6;
+}
+BENCHMARK(BM_PlainWriteSameBytes)->Arg(2)->Arg(4)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();
