@@ -1,0 +1,389 @@
+#include "app/KestruneDlg.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "app/AboutBox.h"
+#include "app/HelpWindow.h"
+#include "core/ScheduleText.h"
+#include "core/UserNotifier.h"
+#include "model/RecordCollection.h"
+#include "res/Resources.h"
+#include "ui/ComboBoxText.h"
+#include "ui/DialogUnits.h"
+#include "ui/DynamicLED.h"
+#include "ui/ListCtrlEx.h"
+
+namespace {
+
+std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }
+
+std::string PadLeft(std::string text, size_t width, char fill)
+{
+    if (text.size() < width)
+        text.insert(0, width - text.size(), fill);
+    return text;
+}
+
+void FailOn(QWidget* field)
+{
+    field->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+}
+
+} // namespace
+
+CKestruneDlg::CKestruneDlg(CRecordCollection& collection, QWidget* parent)
+    : QDialog(parent)
+    , m_collection(collection)
+{
+    setWindowTitle(QStringLiteral("Kestrune"));
+    SetControlId(this, 102);
+    m_menu = new QMenuBar(this);
+    m_client = new QWidget(this);
+    m_client->setFont(MakeDialogFont());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(m_menu);
+    layout->addWidget(m_client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    BuildControls();
+    BuildMenu();
+    ConnectControls();
+    OnInitDialog();
+}
+
+CKestruneDlg::~CKestruneDlg() = default;
+
+void CKestruneDlg::BuildMenu()
+{
+    struct Item {
+        int command; // 0: a separator
+        const char* text;
+        const char* prompt;
+    };
+    auto addMenu = [this](const char* title, std::initializer_list<Item> items) {
+        QMenu* menu = m_menu->addMenu(QString::fromUtf8(title));
+        for (const Item& item : items) {
+            if (!item.command) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(QString::fromUtf8(item.text));
+            action->setObjectName(QString::number(item.command));
+            action->setProperty("commandId", item.command);
+            action->setStatusTip(QString::fromUtf8(item.prompt));
+        }
+    };
+    addMenu("&File", {{ID_FILE_CREATE, "&Create", "Create the recording"},
+                      {0, nullptr, nullptr},
+                      {ID_FILE_EXPORT, "Export...", "Export files for current recording to a folder"},
+                      {ID_FILE_IMPORT, "Import...", "Import data from a folder containing a Kestrune configuration"},
+                      {0, nullptr, nullptr},
+                      {ID_FILE_EXIT, "E&xit", "Leave the program"}});
+    addMenu("&Message", {{ID_MESSAGE_MAINTENANCE, "&Maintenance...", "Remove unused messages"},
+                         {ID_MESSAGE_RECORDCLOCK, "&Record Clock...", "Re-record clock voice messages"}});
+    addMenu("&Help", {{ID_HELP_HELP, "&Help", ""}, {0, nullptr, nullptr}, {ID_HELP_ABOUT, "&About", "About Kestrune"}});
+
+    connect(GetCommand(ID_FILE_EXIT), &QAction::triggered, this, &CKestruneDlg::OnExit);
+    connect(GetCommand(ID_HELP_HELP), &QAction::triggered, this, &CKestruneDlg::ShowHelpContents);
+    connect(GetCommand(ID_HELP_ABOUT), &QAction::triggered, this, [this] {
+        CAboutBox about(this);
+        about.exec();
+    });
+    // F1 (without Shift) anywhere in the window opens topic 10.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { ShowHelpTopic(10); });
+}
+
+void CKestruneDlg::ConnectControls()
+{
+    auto update = [this] {
+        if (!m_bWriting)
+            UpdateControls();
+    };
+    connect(m_contentGroup, &QButtonGroup::idClicked, this, update);
+    connect(m_timingGroup, &QButtonGroup::idClicked, this, update);
+    connect(m_afterChoice, &QComboBox::currentIndexChanged, this, update);
+    connect(m_recordingName, &QComboBox::currentIndexChanged, this, update);
+    connect(m_recordingName, &QComboBox::editTextChanged, this, update);
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this, update);
+    connect(m_list, &QTreeWidget::itemClicked, this, update);
+    connect(m_outputFile, &QLineEdit::textChanged, this, [this, update](const QString& text) {
+        m_strOutputFile = text.toStdString();
+        update();
+    });
+    connect(m_freqMinutes, &QLineEdit::textChanged, this, &CKestruneDlg::OnScheduleIntervalEdited);
+    connect(m_freqSeconds, &QLineEdit::textChanged, this, &CKestruneDlg::OnScheduleIntervalEdited);
+}
+
+void CKestruneDlg::OnInitDialog()
+{
+    setWindowIcon(ProgramIcon());
+    m_bRecording = false;
+
+    m_list->SetImageList(MessageIcons(), QSize(16, 16));
+    const QFontMetrics metrics(m_list->font());
+    m_list->InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft,
+                         metrics.horizontalAdvance(QStringLiteral("Really Long Name")) * 3 / 2);
+    m_list->InsertColumn(1, QStringLiteral("Max Duration"), Qt::AlignRight,
+                         metrics.horizontalAdvance(QStringLiteral("Max Duration")) * 3 / 2);
+    m_list->InsertColumn(2, QStringLiteral("Timing"), Qt::AlignHCenter,
+                         metrics.horizontalAdvance(QStringLiteral("A long message about Timing")) * 5 / 2);
+
+    m_led->SetOnOffColors(QColor(255, 0, 0), QColor(100, 40, 40));
+    m_led->SetBlink(0);
+    m_led->SwitchOn(false);
+    m_led->resize(12, 12);
+
+    for (int id : {1061, 1062, 1065}) {
+        QWidget* separator = GetDlgItem(id);
+        separator->resize(3, separator->height());
+    }
+    LoadFromCollection();
+}
+
+QWidget* CKestruneDlg::GetDlgItem(int id) const
+{
+    return FindControl(m_client, id);
+}
+
+QAction* CKestruneDlg::GetCommand(int command) const
+{
+    return m_menu->findChild<QAction*>(QString::number(command));
+}
+
+bool CKestruneDlg::ReadWindow()
+{
+    m_strMessage = GetText(m_messageChoice);
+    m_strAfterMsg = GetText(m_afterChoice);
+    m_strFreqMinutes = TextOf(m_freqMinutes);
+    m_strRecordingName = GetText(m_recordingName);
+    m_strStopHour = TextOf(m_stopHour);
+    m_strStopMinute = TextOf(m_stopMinute);
+    m_strStartHour = TextOf(m_startHour);
+    m_strStartMinute = TextOf(m_startMinute);
+    m_nContent = m_contentGroup->checkedId();
+    m_nTiming = m_timingGroup->checkedId();
+    m_strOutputFile = TextOf(m_outputFile);
+    m_strOffsetMinutes = TextOf(m_offsetMinutes);
+    m_strOffsetSeconds = TextOf(m_offsetSeconds);
+    m_strOffsetTenths = TextOf(m_offsetTenths);
+    m_strNextStartMinutes = TextOf(m_nextStartMinutes);
+    m_strFreqSeconds = TextOf(m_freqSeconds);
+
+    if (m_bCheckMessage)
+        return CheckMessageEditor();
+    if (m_bNoScheduleCheck)
+        return true;
+    return CheckSchedule();
+}
+
+bool CKestruneDlg::CheckRange(QLineEdit* field, const std::string& text, int low, int high)
+{
+    const int value = AtoI(text);
+    if (value >= low && value <= high)
+        return true;
+    ShowMessage("Please enter an integer between " + std::to_string(low) + " and " + std::to_string(high) + ".",
+                NoticeIcon::Information);
+    FailOn(field);
+    return false;
+}
+
+bool CKestruneDlg::CheckMessageEditor()
+{
+    if (!CheckRange(m_offsetMinutes, m_strOffsetMinutes, 0, 59) ||
+        !CheckRange(m_offsetSeconds, m_strOffsetSeconds, 0, 59))
+        return false;
+    m_strOffsetMinutes = PadLeft(m_strOffsetMinutes, 2, ' ');
+    m_strOffsetSeconds = PadLeft(m_strOffsetSeconds, 2, ' ');
+    if (m_nContent == 0 && m_strMessage.empty()) {
+        ShowMessage("A message must be selected", NoticeIcon::Information);
+        FailOn(m_messageChoice);
+        return false;
+    }
+    return true;
+}
+
+bool CKestruneDlg::CheckSchedule()
+{
+    if (!CheckRange(m_startHour, m_strStartHour, 0, 23) || !CheckRange(m_startMinute, m_strStartMinute, 0, 59) ||
+        !CheckRange(m_stopHour, m_strStopHour, 0, 23) || !CheckRange(m_stopMinute, m_strStopMinute, 0, 59) ||
+        !CheckRange(m_freqMinutes, m_strFreqMinutes, 0, 179) || !CheckRange(m_freqSeconds, m_strFreqSeconds, 0, 59))
+        return false;
+    m_strFreqMinutes = PadLeft(m_strFreqMinutes, 1, '0');
+    m_strFreqSeconds = PadLeft(m_strFreqSeconds, 2, '0');
+    m_collection.SetFrequency(m_strFreqMinutes + ":" + m_strFreqSeconds);
+
+    if (m_bCheckStartStop && AtoI(m_strStopHour) * 100 + AtoI(m_strStopMinute) <
+                                 AtoI(m_strStartHour) * 100 + AtoI(m_strStartMinute)) {
+        ShowMessage("Start must be before end.", NoticeIcon::Information);
+        FailOn(m_startHour);
+        return false;
+    }
+    if (!m_bNoFileNameCheck && !IsValidFileName(m_strOutputFile)) {
+        ShowMessage(InvalidFileNameMessage(m_strOutputFile), NoticeIcon::Information);
+        FailOn(m_outputFile);
+        return false;
+    }
+    return true;
+}
+
+void CKestruneDlg::WriteWindow()
+{
+    const bool writing = m_bWriting;
+    m_bWriting = true;
+    auto set = [](QLineEdit* edit, const std::string& text) { edit->setText(QString::fromStdString(text)); };
+    SelectString(m_messageChoice, m_strMessage);
+    SelectString(m_afterChoice, m_strAfterMsg);
+    set(m_freqMinutes, m_strFreqMinutes);
+    SelectString(m_recordingName, m_strRecordingName);
+    set(m_stopHour, m_strStopHour);
+    set(m_stopMinute, m_strStopMinute);
+    set(m_startHour, m_strStartHour);
+    set(m_startMinute, m_strStartMinute);
+    m_contentMessage->setChecked(m_nContent == 0);
+    m_contentNextStart->setChecked(m_nContent == 1);
+    m_timingOffset->setChecked(m_nTiming == 0);
+    m_timingAfter->setChecked(m_nTiming == 1);
+    set(m_outputFile, m_strOutputFile);
+    set(m_offsetMinutes, m_strOffsetMinutes);
+    set(m_offsetSeconds, m_strOffsetSeconds);
+    set(m_offsetTenths, m_strOffsetTenths);
+    set(m_nextStartMinutes, m_strNextStartMinutes);
+    set(m_freqSeconds, m_strFreqSeconds);
+    m_bWriting = writing;
+}
+
+void CKestruneDlg::LoadFromCollection()
+{
+    m_strOutputFile = m_collection.GetFileName();
+    const std::string start = m_collection.GetStartTime();
+    const std::string stop = m_collection.GetStopTime();
+    const std::string frequency = m_collection.GetFrequency();
+    m_strStartHour = GetField(start, 0, ':', "");
+    m_strStartMinute = GetField(start, 1, ':', "");
+    m_strStopHour = GetField(stop, 0, ':', "");
+    m_strStopMinute = GetField(stop, 1, ':', "");
+    m_strFreqMinutes = GetField(frequency, 0, ':', "");
+    m_strFreqSeconds = GetField(frequency, 1, ':', "");
+
+    WriteWindow();
+    FillList();
+    FillCombos();
+    if (m_afterChoice->count() > 0) {
+        m_afterChoice->setCurrentIndex(0);
+        m_messageChoice->setCurrentIndex(0);
+    }
+    m_startFinish->setCurrentIndex(0);
+    UpdateControls();
+}
+
+void CKestruneDlg::UpdateControls()
+{
+    const bool hasRows = m_list->GetItemCount() > 0;
+    m_timingAfter->setEnabled(hasRows);
+    if (!hasRows)
+        m_timingOffset->setChecked(true);
+
+    const bool offset = m_timingOffset->isChecked();
+    m_afterChoice->setEnabled(!offset);
+    m_add->setEnabled(offset || !m_afterChoice->currentText().isEmpty());
+    if (!offset)
+        m_startFinish->setCurrentIndex(0);
+
+    const bool message = m_contentMessage->isChecked();
+    m_messageChoice->setEnabled(message && !m_bModify);
+    m_nextStartMinutes->setEnabled(!message);
+    m_contentMessage->setEnabled(!m_bModify);
+    m_contentNextStart->setEnabled(!m_bModify);
+    for (QWidget* field : {static_cast<QWidget*>(m_startFinish), static_cast<QWidget*>(m_offsetMinutes),
+                           static_cast<QWidget*>(m_offsetSeconds), static_cast<QWidget*>(m_offsetTenths)})
+        field->setEnabled(offset);
+
+    const bool hasOutput = !m_outputFile->text().isEmpty();
+    GetDlgItem(1019)->setEnabled(hasOutput);
+    GetCommand(ID_FILE_CREATE)->setEnabled(hasOutput);
+    GetDlgItem(1020)->setEnabled(FileExists(TextOf(m_outputFile)));
+
+    const bool hasName = !m_recordingName->currentText().isEmpty();
+    for (int id : {1000, 1054, 1051, 1055})
+        GetDlgItem(id)->setEnabled(hasName);
+
+    const int selected = m_list->GetSelectedCount();
+    GetDlgItem(1016)->setEnabled(selected >= 1 && !m_bModify);
+    GetDlgItem(1017)->setEnabled(selected == 1 && !m_bModify);
+    GetDlgItem(1026)->setEnabled(selected == 1 && !m_bModify && !m_collection.HasFollower(SelectionMarkName()));
+    m_list->setEnabled(!m_bModify);
+    GetDlgItem(1007)->setEnabled(m_bModify);
+    m_add->setText(m_bModify ? QStringLiteral("Update") : QStringLiteral("Add"));
+}
+
+std::string CKestruneDlg::SelectionMarkName() const
+{
+    const int mark = m_list->GetSelectionMark();
+    return mark < 0 ? std::string() : m_list->GetItemText(mark, 0).toStdString();
+}
+
+void CKestruneDlg::OnScheduleIntervalEdited()
+{
+    if (m_bWriting)
+        return;
+    UpdateControls();
+    FillList();
+}
+
+void CKestruneDlg::ShowHelpContents()
+{
+    CHelpWindow::Instance(this).ShowContents();
+}
+
+void CKestruneDlg::ShowHelpTopic(int context)
+{
+    CHelpWindow::Instance(this).ShowTopic(context);
+}
+
+void CKestruneDlg::OnExit()
+{
+    EndWindow(true);
+}
+
+void CKestruneDlg::closeEvent(QCloseEvent* event)
+{
+    if (result() == QDialog::Accepted && !isVisible()) {
+        event->accept();
+        return;
+    }
+    EndWindow(false);
+    event->accept();
+}
+
+void CKestruneDlg::reject()
+{
+    // Escape must not end the program; only E&xit and closing the window do.
+}
+
+void CKestruneDlg::EndWindow(bool keepInterval)
+{
+    m_bNoScheduleCheck = true;
+    ReadWindow();
+    m_collection.SetStartTime(m_strStartHour + ":" + m_strStartMinute);
+    m_collection.SetStopTime(m_strStopHour + ":" + m_strStopMinute);
+    m_collection.SetFileName(TextOf(m_outputFile));
+    if (keepInterval)
+        m_collection.SetFrequency(m_strFreqMinutes + ":" + m_strFreqSeconds);
+    done(QDialog::Accepted);
+}

@@ -1,0 +1,142 @@
+#pragma once
+#include <QDialog>
+#include <map>
+#include <string>
+
+class CRecordCollection;
+class CRecording;
+class CRecordSound;
+class CListCtrlEx;
+class CDynamicLED;
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+
+// Command numbers of the menu bar.
+enum KestruneCommand {
+    ID_FILE_CREATE = 32771,
+    ID_FILE_EXIT = 32772,
+    ID_MESSAGE_MAINTENANCE = 32773,
+    ID_MESSAGE_RECORDCLOCK = 32774,
+    ID_HELP_ABOUT = 32777,
+    ID_HELP_HELP = 32778,
+    ID_FILE_EXPORT = 32780,
+    ID_FILE_IMPORT = 32781,
+};
+
+// The main window (dialog 102): the schedule, the message list, the message
+// editor and the voice panel over the one record collection. It owns no data:
+// every change goes to the collection and the list is rebuilt from it.
+// Split by concern: KestruneDlg.cpp (window, fields, enable rule, menus,
+// closing), KestruneDlgLayout.cpp (the control table), KestruneDlgList.cpp
+// (the message list), KestruneDlgEditor.cpp (the choice boxes and editor).
+class CKestruneDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CKestruneDlg(CRecordCollection& collection, QWidget* parent = nullptr);
+    ~CKestruneDlg() override;
+
+    void SetRecordThread(CRecordSound* thread) { m_pRecordThread = thread; }
+
+    bool ReadWindow();
+    void WriteWindow();
+    void LoadFromCollection();
+    void UpdateControls();
+    void FillList();
+    void InsertRow(CRecording* message);
+    void FillCombos();
+
+    // The control or menu command with the number of its template.
+    QWidget* GetDlgItem(int id) const;
+    QAction* GetCommand(int command) const;
+
+    // Help: the contents, or the topic of a context number (F1 opens 10).
+    void ShowHelpContents();
+    void ShowHelpTopic(int context);
+
+    // Leaving: from E&xit (which also keeps the interval) or the window's close.
+    void OnExit();
+
+    std::string m_strMessage;
+    std::string m_strAfterMsg;
+    std::string m_strFreqMinutes;
+    std::string m_strRecordingName;
+    std::string m_strStopHour;
+    std::string m_strStopMinute;
+    std::string m_strStartHour;
+    std::string m_strStartMinute;
+    int m_nContent = 0;
+    int m_nTiming = 0;
+    std::string m_strOutputFile;
+    std::string m_strOffsetMinutes = "00";
+    std::string m_strOffsetSeconds = "00";
+    std::string m_strOffsetTenths = "0";
+    std::string m_strNextStartMinutes;
+    std::string m_strFreqSeconds;
+    CRecordSound* m_pRecordThread = nullptr;
+    bool m_bRecording = false;
+    bool m_bCheckMessage = false;
+    bool m_bCheckStartStop = false;
+    bool m_bNoScheduleCheck = false;
+    bool m_bModify = false;
+    bool m_bNoFileNameCheck = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void BuildControls();
+    void BuildMenu();
+    void ConnectControls();
+    void OnInitDialog();
+    void EndWindow(bool keepInterval);
+
+    bool CheckRange(QLineEdit* field, const std::string& text, int low, int high);
+    bool CheckSchedule();
+    bool CheckMessageEditor();
+
+    int FindRowPosition(CRecording* message);
+    float EffectiveTime(CRecording* message);
+    float StartWithinInterval(CRecording* message);
+    float DurationOf(CRecording* message);
+    std::string SelectionMarkName() const;
+    void OnScheduleIntervalEdited();
+
+    CRecordCollection& m_collection;
+
+    QMenuBar* m_menu = nullptr;
+    QWidget* m_client = nullptr;
+    CListCtrlEx* m_list = nullptr;
+    CDynamicLED* m_led = nullptr;
+    QLineEdit* m_startHour = nullptr;
+    QLineEdit* m_startMinute = nullptr;
+    QLineEdit* m_stopHour = nullptr;
+    QLineEdit* m_stopMinute = nullptr;
+    QLineEdit* m_freqMinutes = nullptr;
+    QLineEdit* m_freqSeconds = nullptr;
+    QLineEdit* m_outputFile = nullptr;
+    QLineEdit* m_nextStartMinutes = nullptr;
+    QLineEdit* m_offsetMinutes = nullptr;
+    QLineEdit* m_offsetSeconds = nullptr;
+    QLineEdit* m_offsetTenths = nullptr;
+    QComboBox* m_messageChoice = nullptr;
+    QComboBox* m_afterChoice = nullptr;
+    QComboBox* m_startFinish = nullptr;
+    QComboBox* m_recordingName = nullptr;
+    QRadioButton* m_contentMessage = nullptr;
+    QRadioButton* m_contentNextStart = nullptr;
+    QRadioButton* m_timingOffset = nullptr;
+    QRadioButton* m_timingAfter = nullptr;
+    QButtonGroup* m_contentGroup = nullptr;
+    QButtonGroup* m_timingGroup = nullptr;
+    QPushButton* m_add = nullptr;
+
+    bool m_bWriting = false;           // WriteWindow is filling the fields
+    bool m_bFilling = false;           // FillList is placing rows
+    std::map<CRecording*, float> m_durations; // lengths measured during one FillList
+};

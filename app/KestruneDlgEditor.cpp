@@ -1,0 +1,93 @@
+// The message editor's choice boxes: what can be scheduled, followed or
+// recorded.
+#include <QComboBox>
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "app/KestruneDlg.h"
+#include "core/AppPaths.h"
+#include "model/RecordCollection.h"
+#include "model/Recording.h"
+#include "ui/ComboBoxText.h"
+
+namespace {
+
+bool IsClockVoiceName(const std::string& name)
+{
+    return name.rfind("kshour", 0) == 0 || name.rfind("ksnum", 0) == 0;
+}
+
+// Recording names in the custom folder (file names less ".wav"), in name
+// order so that the box does not change with the file system's listing.
+std::vector<std::string> ListRecordings(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string file = entry.path().filename().string();
+        if (file.size() <= 4 || file.compare(file.size() - 4, 4, ".wav") != 0)
+            continue;
+        const std::string name = file.substr(0, file.size() - 4);
+        if (!IsClockVoiceName(name))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string SelectedText(const QComboBox* box)
+{
+    return box->currentIndex() >= 0 ? box->currentText().toStdString() : std::string();
+}
+
+void Reselect(QComboBox* box, const std::string& text)
+{
+    if (text.empty())
+        return;
+    const int index = FindStringExact(box, text);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+}
+
+} // namespace
+
+void CKestruneDlg::FillCombos()
+{
+    const std::string message = SelectedText(m_messageChoice);
+    const std::string after = SelectedText(m_afterChoice);
+    const std::string recording = SelectedText(m_recordingName);
+    m_messageChoice->clear();
+    m_afterChoice->clear();
+    m_recordingName->clear();
+
+    for (const char* entry : {"<Next Minute>", "<Next Minute + 1>", "<Next Minute + 2>", "<Next Minute + 3>"})
+        AddString(m_messageChoice, entry);
+    for (const std::string& name : ListRecordings(GetAppPaths().customFolder)) {
+        if (FindStringExact(m_messageChoice, name) < 0 && !m_collection.Exists(name)) {
+            const int index = AddString(m_messageChoice, name);
+            if (m_messageChoice->currentIndex() < 0)
+                m_messageChoice->setCurrentIndex(index);
+        }
+        AddString(m_recordingName, name);
+    }
+
+    for (int i = 0; i < m_collection.GetCount(); ++i) {
+        const std::string name = m_collection.GetAt(i)->GetName();
+        if (FindStringExact(m_afterChoice, name) < 0 && !m_collection.HasFollower(name))
+            AddString(m_afterChoice, name);
+    }
+
+    if (m_bModify) {
+        if (CRecording* changed = m_collection.Find(SelectionMarkName())) {
+            if (changed->IsAfterMsg())
+                AddString(m_afterChoice, changed->GetFollowMsgName());
+            if (!changed->IsTimeMessage())
+                AddString(m_messageChoice, changed->GetName());
+        }
+    }
+
+    Reselect(m_messageChoice, message);
+    Reselect(m_afterChoice, after);
+    Reselect(m_recordingName, recording);
+}

@@ -1,0 +1,184 @@
+// The controls of dialog 102, placed from the template's dialog units.
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+#include "app/KestruneDlg.h"
+#include "ui/DialogUnits.h"
+#include "ui/DynamicLED.h"
+#include "ui/ListCtrlEx.h"
+
+namespace {
+
+enum class Kind { Group, Label, Edit, Digits, Button, DefaultButton, Radio, DropList, SortedDropList, ComboEdit, List, Lamp };
+
+struct CControlSpec {
+    int id; // 0: a label or frame without a number
+    Kind kind;
+    const char* text;
+    int x, y, width, height;
+    int maxLength = 0;
+};
+
+// Dialog 102, in template order (which is also the tab order).
+const CControlSpec kControls[] = {
+    {0, Kind::Group, "Schedule", 7, 7, 431, 178},
+    {0, Kind::Label, "From :", 20, 22, 20, 9},
+    {1038, Kind::Digits, "", 42, 20, 14, 12, 2},
+    {1061, Kind::Label, ":", 56, 22, 8, 8},
+    {1039, Kind::Digits, "", 60, 20, 14, 12, 2},
+    {0, Kind::Label, "to", 75, 22, 8, 9},
+    {1041, Kind::Digits, "", 85, 20, 14, 12, 2},
+    {1062, Kind::Label, ":", 99, 21, 8, 9},
+    {1042, Kind::Digits, "", 103, 20, 14, 12, 2},
+    {0, Kind::Label, "every", 124, 22, 20, 9},
+    {1027, Kind::Digits, "", 147, 20, 14, 12, 3},
+    {0, Kind::Label, "min.", 163, 22, 12, 9},
+    {1028, Kind::Digits, "", 180, 20, 14, 12, 2},
+    {1074, Kind::Label, "seconds", 197, 22, 28, 9},
+    {0, Kind::Label, "Output File:", 233, 22, 37, 10},
+    {1049, Kind::Edit, "", 274, 20, 119, 12},
+    {1050, Kind::Button, "Browse...", 398, 18, 34, 15},
+    {1002, Kind::List, "", 21, 38, 407, 119},
+    {1016, Kind::Button, "Delete", 21, 164, 34, 15},
+    {1017, Kind::Button, "Modify", 61, 164, 34, 15},
+    {1026, Kind::Button, "Add After", 102, 164, 34, 15},
+    {1019, Kind::Button, "Create", 353, 164, 34, 15},
+    {1020, Kind::Button, "Play", 394, 164, 34, 15},
+    {0, Kind::Group, "Message", 7, 200, 431, 64},
+    {0, Kind::Group, "Content", 13, 208, 183, 45},
+    {1005, Kind::Radio, "Message", 17, 222, 41, 9},
+    {1004, Kind::DropList, "", 59, 218, 127, 109},
+    {1006, Kind::Radio, "Next start + ", 17, 235, 51, 9},
+    {1043, Kind::Edit, "", 69, 233, 14, 12, 3},
+    {0, Kind::Label, "minutes", 89, 235, 29, 9},
+    {0, Kind::Group, "Timing", 205, 208, 184, 45},
+    {1021, Kind::Radio, "Offset", 211, 220, 35, 9},
+    {1060, Kind::DropList, "", 249, 218, 50, 42},
+    {1024, Kind::Digits, "", 305, 218, 14, 12, 2},
+    {0, Kind::Label, "min.", 320, 220, 13, 9},
+    {1025, Kind::Digits, "", 337, 218, 14, 12, 2},
+    {1065, Kind::Label, ".", 353, 220, 8, 9},
+    {1046, Kind::Digits, "", 357, 218, 14, 12, 1},
+    {0, Kind::Label, "sec.", 373, 219, 13, 9},
+    {1022, Kind::Radio, "After", 211, 238, 31, 9},
+    {1008, Kind::SortedDropList, "", 251, 236, 127, 134},
+    {1003, Kind::DefaultButton, "Add", 397, 213, 34, 15},
+    {1007, Kind::Button, "Cancel", 396, 234, 34, 15},
+    {0, Kind::Group, "(re)Record Message", 7, 268, 431, 36},
+    {1048, Kind::Lamp, "", 13, 284, 8, 9},
+    {1001, Kind::ComboEdit, "", 27, 282, 159, 56},
+    {1000, Kind::Button, "Record", 192, 279, 64, 15},
+    {1054, Kind::Button, "Play", 273, 279, 34, 15},
+    {1051, Kind::Button, "Amplify", 315, 279, 34, 15},
+    {1055, Kind::Button, "Dampen", 357, 279, 34, 15},
+};
+
+QWidget* MakeControl(const CControlSpec& spec, QWidget* parent)
+{
+    const QString text = QString::fromUtf8(spec.text);
+    switch (spec.kind) {
+    case Kind::Group:
+        return new QGroupBox(text, parent);
+    case Kind::Label: {
+        auto* label = new QLabel(text, parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case Kind::Edit:
+    case Kind::Digits: {
+        auto* edit = new QLineEdit(parent);
+        if (spec.maxLength > 0)
+            edit->setMaxLength(spec.maxLength);
+        if (spec.id == 1043 || spec.kind == Kind::Digits)
+            edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (spec.kind == Kind::Digits)
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        return edit;
+    }
+    case Kind::Button:
+    case Kind::DefaultButton: {
+        auto* button = new QPushButton(text, parent);
+        button->setAutoDefault(false);
+        button->setDefault(spec.kind == Kind::DefaultButton);
+        return button;
+    }
+    case Kind::Radio:
+        return new QRadioButton(text, parent);
+    case Kind::DropList:
+    case Kind::SortedDropList:
+    case Kind::ComboEdit: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(spec.kind == Kind::ComboEdit);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setProperty("sorted", spec.kind != Kind::DropList);
+        return combo;
+    }
+    case Kind::List:
+        return new CListCtrlEx(parent);
+    case Kind::Lamp:
+        return new CDynamicLED(parent);
+    }
+    return nullptr;
+}
+
+// A combo box's template height is that of its open list; closed it is as
+// tall as the font needs, a little more than an edit.
+QRect PlaceOf(const CControlSpec& spec, const CDialogUnits& units)
+{
+    QRect rect = units.ToPixels(spec.x, spec.y, spec.width, spec.height);
+    if (spec.kind == Kind::DropList || spec.kind == Kind::SortedDropList || spec.kind == Kind::ComboEdit)
+        rect.setHeight(units.Y(14));
+    return rect;
+}
+
+} // namespace
+
+void CKestruneDlg::BuildControls()
+{
+    const CDialogUnits units(m_client->font());
+    m_client->setFixedSize(units.X(445), units.Y(321));
+    for (const CControlSpec& spec : kControls) {
+        QWidget* control = MakeControl(spec, m_client);
+        control->setGeometry(PlaceOf(spec, units));
+        if (spec.id)
+            SetControlId(control, spec.id);
+    }
+
+    m_list = FindControlAs<CListCtrlEx>(m_client, 1002);
+    m_led = FindControlAs<CDynamicLED>(m_client, 1048);
+    m_startHour = FindControlAs<QLineEdit>(m_client, 1038);
+    m_startMinute = FindControlAs<QLineEdit>(m_client, 1039);
+    m_stopHour = FindControlAs<QLineEdit>(m_client, 1041);
+    m_stopMinute = FindControlAs<QLineEdit>(m_client, 1042);
+    m_freqMinutes = FindControlAs<QLineEdit>(m_client, 1027);
+    m_freqSeconds = FindControlAs<QLineEdit>(m_client, 1028);
+    m_outputFile = FindControlAs<QLineEdit>(m_client, 1049);
+    m_nextStartMinutes = FindControlAs<QLineEdit>(m_client, 1043);
+    m_offsetMinutes = FindControlAs<QLineEdit>(m_client, 1024);
+    m_offsetSeconds = FindControlAs<QLineEdit>(m_client, 1025);
+    m_offsetTenths = FindControlAs<QLineEdit>(m_client, 1046);
+    m_messageChoice = FindControlAs<QComboBox>(m_client, 1004);
+    m_afterChoice = FindControlAs<QComboBox>(m_client, 1008);
+    m_startFinish = FindControlAs<QComboBox>(m_client, 1060);
+    m_recordingName = FindControlAs<QComboBox>(m_client, 1001);
+    m_contentMessage = FindControlAs<QRadioButton>(m_client, 1005);
+    m_contentNextStart = FindControlAs<QRadioButton>(m_client, 1006);
+    m_timingOffset = FindControlAs<QRadioButton>(m_client, 1021);
+    m_timingAfter = FindControlAs<QRadioButton>(m_client, 1022);
+    m_add = FindControlAs<QPushButton>(m_client, 1003);
+
+    m_startFinish->addItems({QStringLiteral("Starting"), QStringLiteral("Finishing")});
+    m_contentGroup = new QButtonGroup(this);
+    m_contentGroup->addButton(m_contentMessage, 0);
+    m_contentGroup->addButton(m_contentNextStart, 1);
+    m_timingGroup = new QButtonGroup(this);
+    m_timingGroup->addButton(m_timingOffset, 0);
+    m_timingGroup->addButton(m_timingAfter, 1);
+}

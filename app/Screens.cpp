@@ -1,0 +1,101 @@
+// kestrune-screens OUTDIR [DEMO]: draws the program's windows offscreen into
+// PNG files, so the program can be looked at without a display. DEMO is a
+// configuration file, or a folder holding forDoruvan.xml and a Custom folder
+// (default: the source tree's examples/demo when it exists).
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/AboutBox.h"
+#include "app/KestruneDlg.h"
+#include "core/AppPaths.h"
+#include "model/RecordCollection.h"
+#include "ui/ProgressWnd.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Save(QWidget& window, const QString& folder, const char* name)
+{
+    window.show();
+    QApplication::processEvents();
+    const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+    const bool saved = window.grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    window.hide();
+    return saved;
+}
+
+// Copies a demo configuration into the data folder; its path there, or empty.
+std::string InstallDemo(const fs::path& demo, const CAppPaths& paths)
+{
+    std::error_code error;
+    const fs::path config = fs::is_directory(demo, error) ? demo / kConfigFileName : demo;
+    if (!fs::is_regular_file(config, error))
+        return {};
+    const fs::path custom = config.parent_path() / "Custom";
+    if (fs::is_directory(custom, error))
+        fs::copy(custom, paths.customFolder, fs::copy_options::recursive | fs::copy_options::overwrite_existing,
+                 error);
+    fs::copy_file(config, paths.configFile, fs::copy_options::overwrite_existing, error);
+    return error ? std::string() : paths.configFile;
+}
+
+bool SaveMainWindow(const QString& folder, const char* name, const std::string& config)
+{
+    CRecordCollection collection;
+    if (!config.empty() && !collection.Load(config))
+        std::fprintf(stderr, "%s\n", collection.GetErrorText().c_str());
+    CKestruneDlg dialog(collection);
+    if (auto* list = qobject_cast<QTreeWidget*>(dialog.GetDlgItem(1002)); list && list->topLevelItemCount() > 1)
+        list->topLevelItem(1)->setSelected(true);
+    return Save(dialog, folder, name);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: kestrune-screens OUTDIR [DEMO]\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        return 1;
+    }
+
+    QTemporaryDir data;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, data.path());
+    CAppPaths paths = MakeDefaultAppPaths(data.filePath(QStringLiteral("Orvane/Kestrune")).toStdString());
+    fs::create_directories(paths.customFolder);
+    SetAppPaths(paths);
+
+    bool ok = SaveMainWindow(folder, "main-empty.png", {});
+    const fs::path demo = argc > 2 ? fs::path(argv[2]) : fs::path(KESTRUNE_SOURCE_DIR) / "examples" / "demo";
+    const std::string config = InstallDemo(demo, paths);
+    if (!config.empty())
+        ok = SaveMainWindow(folder, "main-demo.png", config) && ok;
+    else
+        std::printf("no demo configuration at %s\n", demo.string().c_str());
+
+    {
+        CProgressWnd progress(nullptr, QStringLiteral("Recording Creation"));
+        progress.SetRange(0, 400, 1);
+        progress.SetStatusText("Creating message sounds");
+        progress.SetPos(150);
+        ok = Save(progress, folder, "progress.png") && ok;
+    }
+    CAboutBox about;
+    ok = Save(about, folder, "about.png") && ok;
+    return ok ? 0 : 1;
+}

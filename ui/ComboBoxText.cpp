@@ -1,0 +1,60 @@
+#include "ui/ComboBoxText.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+QString ToQ(const std::string& text) { return QString::fromStdString(text); }
+
+} // namespace
+
+int FindStringExact(const QComboBox* box, const std::string& text)
+{
+    const QString wanted = ToQ(text);
+    for (int i = 0; i < box->count(); ++i)
+        if (box->itemText(i).compare(wanted, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+int AddString(QComboBox* box, const std::string& text)
+{
+    const QString entry = ToQ(text);
+    int at = box->count();
+    if (box->property("sorted").toBool()) {
+        at = 0;
+        while (at < box->count() && QString::localeAwareCompare(box->itemText(at).toCaseFolded(),
+                                                                entry.toCaseFolded()) <= 0)
+            ++at;
+    }
+    // Adding an entry selects nothing and keeps what an editable box shows
+    // (Qt would select the first entry of an empty box).
+    const bool noneSelected = box->currentIndex() < 0;
+    const QString typed = box->isEditable() ? box->currentText() : QString();
+    box->insertItem(at, entry);
+    if (noneSelected)
+        box->setCurrentIndex(-1);
+    if (box->isEditable() && box->currentText() != typed)
+        box->setEditText(typed);
+    return at;
+}
+
+int SelectString(QComboBox* box, const std::string& text)
+{
+    const QString prefix = ToQ(text);
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
+            box->setCurrentIndex(i);
+            return i;
+        }
+    }
+    if (box->isEditable())
+        box->setEditText(prefix);
+    return -1;
+}
+
+std::string GetText(const QComboBox* box)
+{
+    return box->currentText().toStdString();
+}
