@@ -46,16 +46,19 @@ void CStderrNotifier::Show(const std::string& text, NoticeIcon icon, const std::
 CTerminalProgress::CTerminalProgress() : m_draw(isatty(STDERR_FILENO) == 1)
 {
     g_cancelled = 0;
+    // A program started with SIGINT ignored (a background job) keeps it so.
     struct sigaction action {};
     action.sa_handler = OnInterrupt;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGINT, nullptr, &m_previous);
+    if (m_previous.sa_handler != SIG_IGN)
+        sigaction(SIGINT, &action, nullptr);
 }
 
 CTerminalProgress::~CTerminalProgress()
 {
     ClearLine();
-    std::signal(SIGINT, SIG_DFL);
+    sigaction(SIGINT, &m_previous, nullptr);
 }
 
 void CTerminalProgress::ClearLine()

@@ -1,4 +1,5 @@
 #pragma once
+#include <csignal>
 #include <string>
 
 #include "core/Progress.h"
@@ -35,6 +36,7 @@ private:
     void Draw();
 
     bool m_draw;
+    struct sigaction m_previous {};
     int m_lower = 0, m_upper = 100, m_step = 1, m_pos = 0, m_lastPercent = -1;
     std::string m_title, m_text;
 };

@@ -7,7 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <csignal>
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 #include "tests/support/TestSupport.h"
 
@@ -54,8 +58,7 @@ protected:
 
     Result Run(const std::vector<std::string>& args)
     {
-        const char* binDir = std::getenv("KESTRUNE_BIN_DIR");
-        std::string command = Quote(std::string(binDir ? binDir : ".") + "/kestrune-cli");
+        std::string command = Quote(Binary());
         for (const auto& arg : args)
             command += " " + Quote(arg);
         command += " >" + Quote(dir / "stdout") + " 2>" + Quote(dir / "stderr") + " </dev/null";
@@ -68,6 +71,12 @@ protected:
     {
         args.insert(args.begin(), {"--data-dir", data, "--sounds-dir", std::string(KESTRUNE_SOURCE_DIR) + "/sounds"});
         return Run(args);
+    }
+
+    std::string Binary() const
+    {
+        const char* binDir = std::getenv("KESTRUNE_BIN_DIR");
+        return std::string(binDir ? binDir : ".") + "/kestrune-cli";
     }
 
     ScratchDir dir;
@@ -214,6 +223,34 @@ TEST_F(CliTest, CreateRefusalsPrintTheTextAndExit1)
     Result missing = Run({"--data-dir", dir / "nowhere", "list"});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.err, "error: Unable to open " + (dir / "nowhere/forDoruvan.xml") + " to read from.\n");
+}
+
+TEST_F(CliTest, CtrlCCancelsCreate)
+{
+    // Six hours of the demo take seconds to write; Ctrl-C comes long before.
+    const std::string sounds = std::string(KESTRUNE_SOURCE_DIR) + "/sounds";
+    std::vector<std::string> args = {Binary(), "--data-dir", data, "--sounds-dir", sounds, "create",
+                                     "--output", dir / "long.wav", "--stop", "20:00"};
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        std::signal(SIGINT, SIG_DFL);
+        const int err = open((dir / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(err, STDERR_FILENO);
+        std::vector<char*> argv;
+        for (auto& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(pid, SIGINT);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the program ends by itself, not by the signal";
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(ReadText(dir / "stderr"), "warning: Create Cancelled\n");
 }
 
 TEST_F(CliTest, AddAndDeleteGoThroughTheCollectionAndSave)
