@@ -157,13 +157,7 @@ TEST_F(Mp3Conversion, PassesTheRecordByteForByte)
     FakeEncoderState& fake = UseFake("full");
     WriteWav(dir / "a.wav", Ramp(10));
     ASSERT_TRUE(ConvertToMp3(dir / "a.mp3", nullptr, errorText));
-    std::vector<uint8_t> expected(331, 0);
-    const std::pair<size_t, uint32_t> fields[] = {{0, 256},  {4, 1},  {8, 331}, {12, 22050}, {20, 3},
-                                                  {24, 128}, {32, 3}, {60, 1},  {64, 1},     {72, 3}};
-    for (auto [offset, value] : fields)
-        for (int i = 0; i < 4; ++i)
-            expected[offset + i] = static_cast<uint8_t>(value >> (8 * i));
-    EXPECT_EQ(fake.config, expected);
+    EXPECT_EQ(fake.config, ProgramEncoderRecordBytes());
 }
 
 TEST_F(Mp3Conversion, FailuresThrowTheirTextCloseTheStreamAndKeepTheWav)

@@ -7,24 +7,10 @@
 
 namespace {
 
-// The record as the program fills it, written byte by byte from the table of
-// offsets rather than through the struct.
-std::vector<uint8_t> ProgramRecordBytes()
-{
-    std::vector<uint8_t> bytes(331, 0);
-    const std::pair<size_t, uint32_t> fields[] = {
-        {0, 256}, {4, 1},  {8, 331}, {12, 22050}, {16, 0}, {20, 3}, {24, 128}, {28, 0}, {32, 3}, {36, 0},
-        {40, 0},  {44, 0}, {48, 0},  {52, 0},     {56, 0}, {60, 1}, {64, 1},   {68, 0}, {72, 3}};
-    for (auto [offset, value] : fields)
-        for (int i = 0; i < 4; ++i)
-            bytes[offset + i] = static_cast<uint8_t>(value >> (8 * i));
-    return bytes;
-}
-
 BE_CONFIG ProgramRecord()
 {
     BE_CONFIG c;
-    const auto bytes = ProgramRecordBytes();
+    const auto bytes = ProgramEncoderRecordBytes();
     std::memcpy(&c, bytes.data(), sizeof c);
     return c;
 }

@@ -150,3 +150,14 @@ double ZeroCrossingsPerSecond(const std::vector<int16_t>& samples)
         crossings += (samples[i - 1] < 0) != (samples[i] < 0);
     return static_cast<double>(crossings) * 22050 / static_cast<double>(samples.size());
 }
+
+std::vector<uint8_t> ProgramEncoderRecordBytes()
+{
+    std::vector<uint8_t> bytes(331, 0);
+    const std::pair<size_t, uint32_t> fields[] = {{0, 256},  {4, 1},  {8, 331}, {12, 22050}, {20, 3},
+                                                  {24, 128}, {32, 3}, {60, 1},  {64, 1},     {72, 3}};
+    for (auto [offset, value] : fields)
+        for (int i = 0; i < 4; ++i)
+            bytes[offset + i] = static_cast<uint8_t>(value >> (8 * i));
+    return bytes;
+}

@@ -48,3 +48,7 @@ std::string RunProgram(const std::vector<std::string>& args, int& exitCode);
 std::vector<int16_t> MakeTone(double seconds, double hz, double amplitude = 8000);
 // Sign changes per second of a decoded tone, about twice its frequency.
 double ZeroCrossingsPerSecond(const std::vector<int16_t>& samples);
+
+// The encoder record the program passes, written byte by byte from the table
+// of offsets rather than through the struct: 331 bytes, zero but for these.
+std::vector<uint8_t> ProgramEncoderRecordBytes();
