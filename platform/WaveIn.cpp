@@ -119,23 +119,27 @@ int CWaveIn::Start()
 
 int CWaveIn::Stop()
 {
-    if (!IsOpen())
-        return EBADFD;
-    std::unique_lock lock(m_mutex);
-    HaltReader(lock);
-    if (!m_queue.empty() && m_queue.front()->dwBytesRecorded > 0)
-        ReturnFront();
-    return 0;
+    return HaltAndReturn(false);
 }
 
 int CWaveIn::Reset()
+{
+    return HaltAndReturn(true);
+}
+
+// Stop hands back the partly filled current buffer, Reset every buffer.
+int CWaveIn::HaltAndReturn(bool all)
 {
     if (!IsOpen())
         return EBADFD;
     std::unique_lock lock(m_mutex);
     HaltReader(lock);
-    while (!m_queue.empty())
+    if (all) {
+        while (!m_queue.empty())
+            ReturnFront();
+    } else if (!m_queue.empty() && m_queue.front()->dwBytesRecorded > 0) {
         ReturnFront();
+    }
     return 0;
 }
 

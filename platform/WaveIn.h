@@ -75,6 +75,7 @@ public:
 private:
     void ReadLoop();
     int ReadSome(CWaveHdr& header);
+    int HaltAndReturn(bool all);
     void ReturnFront();
     void HaltReader(std::unique_lock<std::mutex>& lock);
 
