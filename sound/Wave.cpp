@@ -219,9 +219,29 @@ void ThrowUnless(bool valid, const std::string& text)
 
 } // namespace
 
+// ---------------------------------------------------------------- CWaveRecord
+
+CWaveRecord::CWaveRecord(const std::string& fileName) : m_strFileName(fileName) {}
+
+CWaveRecord::~CWaveRecord() = default;
+
+void CWaveRecord::ThrowIfInvalid() const { ThrowUnless(m_bValid, m_strError); }
+
+double CWaveRecord::GetDuration() const
+{
+    ThrowIfInvalid();
+    return static_cast<double>(m_Header.sampleCount) / m_Header.sampleRate;
+}
+
+const WaveHeader& CWaveRecord::GetHeader() const
+{
+    ThrowIfInvalid();
+    return m_Header;
+}
+
 // ---------------------------------------------------------------- CWave
 
-CWave::CWave(const std::string& fileName) : m_strFileName(fileName)
+CWave::CWave(const std::string& fileName) : CWaveRecord(fileName)
 {
     CWaveFile file;
     bool hasFact = false;
@@ -243,20 +263,6 @@ CWave::CWave(const std::string& fileName) : m_strFileName(fileName)
 }
 
 CWave::~CWave() = default;
-
-void CWave::ThrowIfInvalid() const { ThrowUnless(m_bValid, m_strError); }
-
-double CWave::GetDuration() const
-{
-    ThrowIfInvalid();
-    return static_cast<double>(m_Header.sampleCount) / m_Header.sampleRate;
-}
-
-const WaveHeader& CWave::GetHeader() const
-{
-    ThrowIfInvalid();
-    return m_Header;
-}
 
 const std::vector<uint8_t>& CWave::GetData() const
 {
@@ -339,26 +345,12 @@ void CWave::ApplyGain(float factor)
 
 // ---------------------------------------------------------------- CWaveAppender
 
-CWaveAppender::CWaveAppender(const std::string& fileName) : m_strFileName(fileName)
+CWaveAppender::CWaveAppender(const std::string& fileName) : CWaveRecord(fileName)
 {
     m_bValid = ReadHeaderOnly(fileName, m_Header, m_bHasFact, m_nDataOffset, m_strError);
 }
 
 CWaveAppender::~CWaveAppender() = default;
-
-void CWaveAppender::ThrowIfInvalid() const { ThrowUnless(m_bValid, m_strError); }
-
-double CWaveAppender::GetDuration() const
-{
-    ThrowIfInvalid();
-    return static_cast<double>(m_Header.sampleCount) / m_Header.sampleRate;
-}
-
-const WaveHeader& CWaveAppender::GetHeader() const
-{
-    ThrowIfInvalid();
-    return m_Header;
-}
 
 // Writes at the end of the samples the header declares; anything the file
 // held after them (a trailing chunk) would otherwise end up inside the sound.
@@ -441,20 +433,12 @@ void CWaveAppender::WriteHeader()
 
 // ---------------------------------------------------------------- CWaveReader
 
-CWaveReader::CWaveReader(const std::string& fileName) : m_strFileName(fileName)
+CWaveReader::CWaveReader(const std::string& fileName) : CWaveRecord(fileName)
 {
     m_bValid = ReadHeaderOnly(fileName, m_Header, m_bHasFact, m_nDataOffset, m_strError);
 }
 
 CWaveReader::~CWaveReader() = default;
-
-void CWaveReader::ThrowIfInvalid() const { ThrowUnless(m_bValid, m_strError); }
-
-double CWaveReader::GetDuration() const
-{
-    ThrowIfInvalid();
-    return static_cast<double>(m_Header.sampleCount) / m_Header.sampleRate;
-}
 
 uint32_t CWaveReader::GetDataOffset() const
 {

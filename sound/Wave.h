@@ -30,15 +30,35 @@ struct WaveHeader {
     uint32_t dataSize = 0;
 };
 
-// A whole sound in memory: for short sounds (recordings, spoken times).
-class CWave {
+// What the three WAV classes share: the header record, the file name, and
+// whether the file passed the checks, with the reason when it did not.
+class CWaveRecord {
 public:
-    explicit CWave(const std::string& fileName);
-    virtual ~CWave();
+    virtual ~CWaveRecord();
 
     bool IsValid() const { return m_bValid; }
     const std::string& GetErrorText() const { return m_strError; }
+    // The name when valid, an empty text otherwise.
+    std::string GetFileName() const { return m_bValid ? m_strFileName : std::string(); }
+    // Seconds: sample count / sample rate.
     double GetDuration() const;
+    const WaveHeader& GetHeader() const;
+
+protected:
+    explicit CWaveRecord(const std::string& fileName);
+    void ThrowIfInvalid() const;
+
+    WaveHeader m_Header;
+    std::string m_strFileName;
+    bool m_bValid = false;
+    std::string m_strError;
+};
+
+// A whole sound in memory: for short sounds (recordings, spoken times).
+class CWave : public CWaveRecord {
+public:
+    explicit CWave(const std::string& fileName);
+    ~CWave() override;
 
     // Appends zero samples; bytes and samples are rounded separately.
     virtual void AddSilence(float seconds);
@@ -52,30 +72,18 @@ public:
     // Scales every sample by factor, clipping to the 16-bit range.
     void ApplyGain(float factor);
 
-    const WaveHeader& GetHeader() const;
     const std::vector<uint8_t>& GetData() const;
 
 private:
-    void ThrowIfInvalid() const;
-
     std::vector<uint8_t> m_Data;
-    WaveHeader m_Header;
-    std::string m_strFileName;
-    bool m_bValid = false;
-    std::string m_strError;
 };
 
 // Grows a WAV file on disk in place; holds only its header. The header on
 // disk is stale between an append and the next WriteHeader.
-class CWaveAppender {
+class CWaveAppender : public CWaveRecord {
 public:
     explicit CWaveAppender(const std::string& fileName);
-    virtual ~CWaveAppender();
-
-    bool IsValid() const { return m_bValid; }
-    const std::string& GetErrorText() const { return m_strError; }
-    double GetDuration() const;
-    std::string GetFileName() const { return m_bValid ? m_strFileName : std::string(); }
+    ~CWaveAppender() override;
 
     // Appends zero samples at the end of the file; throws the failure text
     // when the file cannot be written.
@@ -87,42 +95,24 @@ public:
     // throws the failure text when it cannot be written.
     void WriteHeader();
 
-    const WaveHeader& GetHeader() const;
-
 private:
-    void ThrowIfInvalid() const;
     bool WriteAtDataEnd(const uint8_t* data, uint64_t size, bool zeros, std::string& error);
 
-    WaveHeader m_Header;
-    std::string m_strFileName;
     bool m_bHasFact = false;
     uint32_t m_nDataOffset = 0;
-    bool m_bValid = false;
-    std::string m_strError;
 };
 
 // Validates a header and reports where the samples are; reads no samples.
-class CWaveReader {
+class CWaveReader : public CWaveRecord {
 public:
     explicit CWaveReader(const std::string& fileName);
-    virtual ~CWaveReader();
-
-    bool IsValid() const { return m_bValid; }
-    const std::string& GetErrorText() const { return m_strError; }
-    std::string GetFileName() const { return m_bValid ? m_strFileName : std::string(); }
-    double GetDuration() const;
+    ~CWaveReader() override;
 
     uint32_t GetDataOffset() const;
     uint32_t GetDataSize() const;
     uint32_t GetBytesPerSample() const;
 
 private:
-    void ThrowIfInvalid() const;
-
-    WaveHeader m_Header;
-    std::string m_strFileName;
     bool m_bHasFact = false;
     uint32_t m_nDataOffset = 0;
-    bool m_bValid = false;
-    std::string m_strError;
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -6,8 +8,8 @@
 #include <vector>
 #include <sys/resource.h>
 
-// Little helpers for the sound tests: sample bytes, header fields, and an
-// independent reader (sox) to check what the program wrote.
+// Little helpers for the sound tests: sample bytes, header fields, an
+// independent reader (sox) to check what the program wrote, a full disk.
 
 inline std::vector<int16_t> SamplesOf(const std::vector<uint8_t>& bytes)
 {
@@ -33,12 +35,9 @@ inline uint32_t Le32(const std::vector<uint8_t>& bytes, size_t offset)
            static_cast<uint32_t>(bytes.at(offset + 3)) << 24;
 }
 
-struct SoxInfo {
-    long rate = -1, channels = -1, bits = -1, samples = -1;
-};
-
-// What soxi reports about a WAV file; -1 for anything it could not tell.
-inline SoxInfo ReadWithSox(const std::string& path)
+// Checks with an independent reader (sox) that a file is in the program's
+// format (22,050 Hz, mono, 16 bits) and holds `samples` samples.
+inline void ExpectProgramFormatBySox(const std::string& path, long samples)
 {
     auto ask = [&](const char* option) {
         const std::string command = std::string("soxi ") + option + " '" + path + "' 2>/dev/null";
@@ -51,7 +50,10 @@ inline SoxInfo ReadWithSox(const std::string& path)
         pclose(pipe);
         return value;
     };
-    return {ask("-r"), ask("-c"), ask("-b"), ask("-s")};
+    EXPECT_EQ(ask("-r"), 22050) << path;
+    EXPECT_EQ(ask("-c"), 1) << path;
+    EXPECT_EQ(ask("-b"), 16) << path;
+    EXPECT_EQ(ask("-s"), samples) << path;
 }
 
 // Makes writes beyond `bytes` fail as on a full disk, for one test.

@@ -56,11 +56,7 @@ TEST(AppendWaveFile, ToAnExistingTargetAppendsAndRewritesIt)
     EXPECT_EQ(CWaveReader(dir / "dst.wav").GetDataSize(), 2600u + 600u);
     EXPECT_TRUE(notifier.notices.empty());
 
-    const SoxInfo info = ReadWithSox(dir / "dst.wav");
-    EXPECT_EQ(info.rate, 22050);
-    EXPECT_EQ(info.channels, 1);
-    EXPECT_EQ(info.bits, 16);
-    EXPECT_EQ(info.samples, 1600);
+    ExpectProgramFormatBySox(dir / "dst.wav", 1600);
 }
 
 TEST(AppendWaveFile, OtherFormatLeavesTheTargetsSoundButRewritesItsLayout)

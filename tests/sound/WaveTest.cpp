@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 
 #include "core/TextException.h"
@@ -181,17 +182,6 @@ TEST(WaveReading, ReaderReportsWhereTheSamplesAre)
     EXPECT_EQ(reader.GetDataSize(), 44100u);
     EXPECT_EQ(reader.GetBytesPerSample(), 2u);
     EXPECT_DOUBLE_EQ(reader.GetDuration(), 1.0);
-}
-
-TEST(WaveReading, TrailingChunksAfterTheSamplesAreIgnored)
-{
-    ScratchDir dir;
-    auto bytes = MakeWavBytes(Ramp(10));
-    bytes.insert(bytes.end(), {'L', 'I', 'S', 'T', 4, 0, 0, 0, 'I', 'N', 'F', 'O'});
-    WriteBytes(dir / "trailing.wav", bytes);
-    CWave wave(dir / "trailing.wav");
-    ASSERT_TRUE(wave.IsValid());
-    EXPECT_EQ(wave.GetData().size(), 20u);
 }
 
 TEST(WaveReading, EveryOperationOnAnInvalidObjectThrowsItsText)
@@ -378,11 +368,7 @@ TEST(WaveSave, WritesTheFortySixByteLayout)
     EXPECT_EQ(Le32(saved, 4), 666u + 38u);
     EXPECT_EQ(Le32(saved, 16), 18u);
 
-    const SoxInfo info = ReadWithSox(dir / "in.wav");
-    EXPECT_EQ(info.rate, 22050);
-    EXPECT_EQ(info.channels, 1);
-    EXPECT_EQ(info.bits, 16);
-    EXPECT_EQ(info.samples, 333);
+    ExpectProgramFormatBySox(dir / "in.wav", 333);
 }
 
 TEST(WaveSave, AFailedWriteKeepsTheOldFile)
@@ -468,23 +454,24 @@ TEST_P(WaveAppenderLayout, GrowsTheFileAndKeepsItsLayout)
     CWaveReader reader(dir / "out.wav");
     ASSERT_TRUE(reader.IsValid());
     EXPECT_EQ(reader.GetDataSize(), dataSize);
-    const SoxInfo info = ReadWithSox(dir / "out.wav");
-    EXPECT_EQ(info.rate, 22050);
-    EXPECT_EQ(info.channels, 1);
-    EXPECT_EQ(info.bits, 16);
-    EXPECT_EQ(info.samples, dataSize / 2);
+    ExpectProgramFormatBySox(dir / "out.wav", dataSize / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, WaveAppenderLayout,
                          ::testing::Values(AppenderCase{"plain", false, 46}, AppenderCase{"fact", true, 58}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WaveAppender, AppendsAfterTheDeclaredSamplesDroppingTrailingChunks)
+// A chunk after the samples is ignored when reading; the appender writes over
+// it, since it would otherwise end up inside the sound.
+TEST(WaveAppender, TrailingChunksAreIgnoredThenDropped)
 {
     ScratchDir dir;
     auto bytes = MakeWavBytes(Ramp(10));
     bytes.insert(bytes.end(), {'L', 'I', 'S', 'T', 4, 0, 0, 0, 'I', 'N', 'F', 'O'});
     WriteBytes(dir / "out.wav", bytes);
+    EXPECT_EQ(CWave(dir / "out.wav").GetData(), PcmBytes(Ramp(10)));
+    EXPECT_EQ(CWaveReader(dir / "out.wav").GetDataSize(), 20u);
+
     CWaveAppender out(dir / "out.wav");
     out.AppendSilence(0.001f);
     out.WriteHeader();
@@ -493,44 +480,43 @@ TEST(WaveAppender, AppendsAfterTheDeclaredSamplesDroppingTrailingChunks)
     EXPECT_EQ(ReadBytes(dir / "out.wav"), MakeWavBytes(expected));
 }
 
-TEST(WaveAppender, AVanishedFileIsReportedAndTheRecordKept)
+// A write that cannot happen: the file has vanished, or the disk is full.
+TEST(WaveAppender, AFailedWriteIsReportedAndChangesNothing)
 {
-    RecordingNotifier notifier;
-    ScratchDir dir;
-    WriteWav(dir / "out.wav", Ramp(10));
-    WriteWav(dir / "msg.wav", Ramp(10));
-    CWave message(dir / "msg.wav");
-    CWaveAppender out(dir / "out.wav");
-    std::filesystem::remove(dir / "out.wav");
-
-    ExpectThrowsText([&] { out.AppendSilence(1.0f); }, std::strerror(ENOENT));
-    EXPECT_TRUE(out.IsValid());
-    EXPECT_EQ(out.GetErrorText(), std::strerror(ENOENT));
-    EXPECT_EQ(out.GetHeader().dataSize, 20u);
-
-    EXPECT_FALSE(out.AppendWave(message));
-    EXPECT_EQ(notifier.Texts(), std::vector<std::string>{std::strerror(ENOENT)});
-    EXPECT_EQ(out.GetHeader().dataSize, 20u);
-    EXPECT_THROW(out.WriteHeader(), CTextException);
-    EXPECT_FALSE(std::filesystem::exists(dir / "out.wav"));
-}
-
-TEST(WaveAppender, AFullDiskCutsThePartialWriteOff)
-{
-    RecordingNotifier notifier;
-    ScratchDir dir;
-    WriteWav(dir / "out.wav", Ramp(1000));
-    WriteWav(dir / "msg.wav", Ramp(3000));
-    CWave message(dir / "msg.wav");
-    CWaveAppender out(dir / "out.wav");
-    {
-        FileSizeLimit limit(5000);
-        ExpectThrowsText([&] { out.AppendSilence(1.0f); }, std::strerror(EFBIG));
-        EXPECT_FALSE(out.AppendWave(message));
+    struct Case {
+        const char* name;
+        bool removeFile;
+        int error;
+    };
+    for (const Case& c : {Case{"file removed", true, ENOENT}, Case{"disk full", false, EFBIG}}) {
+        SCOPED_TRACE(c.name);
+        RecordingNotifier notifier;
+        ScratchDir dir;
+        WriteWav(dir / "out.wav", Ramp(1000));
+        WriteWav(dir / "msg.wav", Ramp(3000));
+        CWave message(dir / "msg.wav");
+        CWaveAppender out(dir / "out.wav");
+        if (c.removeFile)
+            std::filesystem::remove(dir / "out.wav");
+        {
+            std::optional<FileSizeLimit> limit;
+            if (!c.removeFile)
+                limit.emplace(5000);
+            ExpectThrowsText([&] { out.AppendSilence(1.0f); }, std::strerror(c.error));
+            EXPECT_FALSE(out.AppendWave(message));
+        }
+        EXPECT_TRUE(out.IsValid());
+        EXPECT_EQ(out.GetErrorText(), std::strerror(c.error));
+        EXPECT_EQ(notifier.Texts(), std::vector<std::string>{std::strerror(c.error)});
+        EXPECT_EQ(out.GetHeader().dataSize, 2000u);
+        if (c.removeFile) {
+            EXPECT_THROW(out.WriteHeader(), CTextException);
+            EXPECT_FALSE(std::filesystem::exists(dir / "out.wav"));
+        } else {
+            // The partial write was cut off again.
+            EXPECT_EQ(ReadBytes(dir / "out.wav"), MakeWavBytes(Ramp(1000)));
+        }
     }
-    EXPECT_EQ(notifier.Texts(), std::vector<std::string>{std::strerror(EFBIG)});
-    EXPECT_EQ(out.GetHeader().dataSize, 2000u);
-    EXPECT_EQ(ReadBytes(dir / "out.wav"), MakeWavBytes(Ramp(1000)));
 }
 
 TEST(WaveAppender, GrowingPastTheFormatsSizesIsRefused)
