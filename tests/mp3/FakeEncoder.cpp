@@ -20,8 +20,11 @@ BE_ERR beInitStream(const BE_CONFIG* config, uint32_t* samplesPerChunk, uint32_t
     g_state.calls.push_back("beInitStream");
     g_state.config.assign(reinterpret_cast<const uint8_t*>(config),
                           reinterpret_cast<const uint8_t*>(config) + sizeof(BE_CONFIG));
-    if (!g_state.truncateOnInit.empty() && truncate(g_state.truncateOnInit.c_str(), g_state.truncateTo) != 0)
-        return BE_ERR_FILE;
+    if (!g_state.truncateOnInit.empty()) {
+        const char* path = g_state.truncateOnInit.c_str();
+        if ((g_state.truncateTo < 0 ? unlink(path) : truncate(path, g_state.truncateTo)) != 0)
+            return BE_ERR_FILE;
+    }
     if (g_state.failInit)
         return BE_ERR_INVALID_FORMAT_PARAMETERS;
     *samplesPerChunk = g_state.samplesPerChunk;

@@ -13,7 +13,7 @@ struct FakeEncoderState {
     bool failInit = false;
     int failChunk = -1;       // index of the chunk that fails
     bool failFlush = false;
-    std::string truncateOnInit; // a file cut to truncateTo bytes when the stream opens
+    std::string truncateOnInit; // a file cut to truncateTo bytes (removed when negative) when the stream opens
     long truncateTo = 0;
     // Recorded by the library.
     std::vector<uint8_t> config;       // the record passed to beInitStream

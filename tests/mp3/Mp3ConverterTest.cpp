@@ -8,11 +8,14 @@
 #include "tests/mp3enc/Mp3Probe.h"
 #include "tests/support/TestSupport.h"
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -188,6 +191,36 @@ TEST_F(Mp3Conversion, FailuresThrowTheirTextCloseTheStreamAndKeepTheWav)
         EXPECT_EQ(closed, c.streamOpened);
         EXPECT_NE(fake.calls.back().rfind("beWrite", 0), 0u) << "no tag written after a failure";
     }
+}
+
+TEST_F(Mp3Conversion, FileFailuresNameTheFile)
+{
+    // The WAV vanishes after it was checked.
+    FakeEncoderState& fake = UseFake("full");
+    WriteWav(dir / "gone.wav", Ramp(2500));
+    fake.truncateOnInit = dir / "gone.wav";
+    fake.truncateTo = -1;
+    EXPECT_THROW(ConvertToMp3(dir / "gone.mp3", &progress, errorText), CTextException);
+    EXPECT_EQ(errorText, "Unable to open " + (dir / "gone.wav"));
+
+    // The disk fills: a file size limit makes the second write fail.
+    UseFake("full");
+    WriteWav(dir / "full.wav", Ramp(2500));
+    const std::string mp3 = dir / "full.mp3";
+    auto convertOnAFullDisk = [&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{3000, 3000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            ConvertToMp3(mp3, nullptr, errorText);
+        } catch (const CTextException& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            std::exit(fs::exists(dir / "full.wav") ? 0 : 2);
+        }
+        std::exit(1);
+    };
+    EXPECT_EXIT(convertOnAFullDisk(), ::testing::ExitedWithCode(0),
+                "^Unable to write bytes to output file " + mp3 + "\n$");
 }
 
 TEST_F(Mp3Conversion, AnInvalidWavFailsWithTheWaveLayersText)
