@@ -15,6 +15,14 @@ namespace {
 constexpr uint32_t kFramesPerChunk = 8;
 
 struct Stream {
+    Stream() = default;
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+    ~Stream()
+    {
+        if (lame) // a stream never closed, released when the library unloads
+            lame_close(lame);
+    }
     lame_global_flags* lame = nullptr;
     int channels = 1;
     uint32_t samplesPerChunk = 0;
