@@ -5,7 +5,9 @@
 namespace {
 
 const char* const kScheduleOptions =
-    "  --output FILE     the output WAV file (default: the configuration's)\n"
+    "  --output FILE     the output file (default: the configuration's): a name\n"
+    "                    ending in .wav is written as WAV; a name ending in .mp3 is\n"
+    "                    built as the WAV of the same name, then converted to MP3\n"
     "  --start HH:MM     first start (default: the configuration's)\n"
     "  --stop HH:MM      last possible start (default: the configuration's)\n"
     "  --interval M:SS   time between starts (default: the configuration's)\n";
