@@ -14,6 +14,7 @@
 #include "core/AppPaths.h"
 #include "core/UserNotifier.h"
 #include "model/RecordCollection.h"
+#include "sound/WaveEdit.h"
 
 namespace fs = std::filesystem;
 
@@ -41,35 +42,21 @@ private:
     fs::path m_path;
 };
 
-// A recording of the program's format holding `seconds` of a tone.
-void WriteRecording(const std::string& path, double seconds)
+// A recording made of stock clock-voice words, one after the other.
+void MakeRecording(const std::string& path, const std::vector<std::string>& words)
 {
-    const uint32_t samples = static_cast<uint32_t>(seconds * 22050);
-    std::string bytes = "RIFF";
-    auto put = [&](uint32_t v, int width) {
-        for (int i = 0; i < width; ++i)
-            bytes += static_cast<char>((v >> (8 * i)) & 0xff);
-    };
-    put(samples * 2 + 38, 4);
-    bytes += "WAVEfmt ";
-    put(18, 4), put(1, 2), put(1, 2), put(22050, 4), put(44100, 4), put(2, 2), put(16, 2), put(0, 2);
-    bytes += "data";
-    put(samples * 2, 4);
-    for (uint32_t i = 0; i < samples; ++i)
-        put(static_cast<uint16_t>((i % 50) * 400 - 10000), 2);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+    for (const std::string& word : words)
+        AppendWaveFile(GetAppPaths().soundsFolder + "/" + word + ".wav", path);
 }
 
 // Six messages every minute: recordings placed Starting and Finishing, two
 // spoken times (the stock clock voice), and an After chain.
 void MakeSchedule(CRecordCollection& c, const BenchData& data)
 {
-    WriteRecording(data / "Custom/Go.wav", 0.5);
-    WriteRecording(data / "Custom/Welcome.wav", 3.0);
-    WriteRecording(data / "Custom/Then.wav", 1.0);
-    WriteRecording(data / "Custom/Countdown.wav", 5.0);
+    MakeRecording(data / "Custom/Go.wav", {"ksnum1"});
+    MakeRecording(data / "Custom/Welcome.wav", {"kshour12", "kshour13", "kshour14"});
+    MakeRecording(data / "Custom/Then.wav", {"ksnum10"});
+    MakeRecording(data / "Custom/Countdown.wav", {"ksnum50", "ksnum40", "ksnum30", "ksnum20", "ksnum10"});
     c.AddCustomOffset("Go", false, "00:00.0");
     c.AddCustomOffset("Welcome", false, "00:05.0");
     c.AddTimeOffset(false, "00:20.0", "01");

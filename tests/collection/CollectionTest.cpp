@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <sys/resource.h>
 
-#include "core/AppPaths.h"
 #include "model/CustomRecording.h"
 #include "model/RecordCollection.h"
 #include "model/TimeRecording.h"
@@ -36,15 +35,6 @@ std::string Record(const std::string& type, const std::string& name, const std::
 
 class CollectionTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        CAppPaths paths;
-        paths.dataFolder = dir.path().string();
-        paths.customFolder = dir / "Custom";
-        paths.soundsFolder = dir / "sounds";
-        SetAppPaths(paths);
-        std::filesystem::create_directories(paths.customFolder);
-    }
     std::vector<std::string> Names(const std::vector<CRecording*>& records)
     {
         std::vector<std::string> names;
@@ -274,7 +264,7 @@ TEST_F(CollectionTest, AFailedSaveKeepsTheOldFileAndSaysWhy)
     EXPECT_FALSE(saved);
     EXPECT_EQ(c.GetErrorText().rfind("Unable to write " + path + ": ", 0), 0u) << c.GetErrorText();
     EXPECT_EQ(ReadBytes(path), before);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "no temporary file left";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary file left";
 
     EXPECT_FALSE(c.Save(dir / "no/such/folder/forDoruvan.xml"));
     EXPECT_EQ(c.GetErrorText(), "Unable to open " + (dir / "no/such/folder/forDoruvan.xml") + " to write to.");
