@@ -133,26 +133,32 @@ bool SaveConfiguration(CRecordCollection& collection)
     return false;
 }
 
-} // namespace
-
-int RunCreate(CRecordCollection& collection, const CCliArgs& args)
+// Create with the terminal's progress bar, which is gone again on return;
+// a thrown text is shown as the window would show it.
+bool CreateWithProgress(CRecordCollection& collection, const CSchedule& schedule)
 {
-    const auto schedule = ReadSchedule(collection, args);
-    if (!schedule)
-        return 1;
     CTerminalProgress progress;
     progress.SetTitle("Recording Creation");
     collection.SetProgressWnd(&progress);
     bool created = false;
     try {
-        created = CreateOutput(collection, *schedule);
+        created = CreateOutput(collection, schedule);
     } catch (const std::exception& e) {
         ShowMessage(std::string("Unexpected error: ") + e.what());
     }
     collection.SetProgressWnd(nullptr);
-    if (created)
-        std::printf("Created %s\n", schedule->output.c_str());
-    return created ? 0 : 1;
+    return created;
+}
+
+} // namespace
+
+int RunCreate(CRecordCollection& collection, const CCliArgs& args)
+{
+    const auto schedule = ReadSchedule(collection, args);
+    if (!schedule || !CreateWithProgress(collection, *schedule))
+        return 1;
+    std::printf("Created %s\n", schedule->output.c_str());
+    return 0;
 }
 
 int RunList(CRecordCollection& collection, const CCliArgs&)

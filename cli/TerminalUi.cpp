@@ -89,6 +89,14 @@ void CTerminalProgress::SetStatusText(const std::string& text)
 {
     m_text = text;
     m_lastPercent = -1;
+    Draw();
+}
+
+void CTerminalProgress::SetTitle(const std::string& title)
+{
+    m_title = title;
+    m_lastPercent = -1;
+    Draw();
 }
 
 bool CTerminalProgress::IsCancelled() const { return g_cancelled != 0; }

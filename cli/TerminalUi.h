@@ -25,7 +25,7 @@ public:
     int SetPos(int pos) override;
     int StepIt() override;
     void SetStatusText(const std::string& text) override;
-    void SetTitle(const std::string& title) override { m_title = title; }
+    void SetTitle(const std::string& title) override;
     void PumpMessages(bool) override {}
     bool IsCancelled() const override;
 
