@@ -174,6 +174,17 @@ CRecording* CRecordCollection::AddRecord(std::unique_ptr<CRecording> record)
     return Insert(std::move(record));
 }
 
+// A name taken by a recorded message is passed over: the new message must
+// never replace one of the user's.
+std::string CRecordCollection::NextTimeMessageName()
+{
+    std::string name;
+    do
+        name = "Time Message " + std::to_string(++m_TimeRecordsCreated);
+    while (Exists(name));
+    return name;
+}
+
 CCustomRecording* CRecordCollection::AddCustomAfter(const std::string& name, const std::string& afterName)
 {
     if (RefuseName(name))
@@ -196,14 +207,14 @@ CTimeRecording* CRecordCollection::AddTimeOffset(bool finishAtTime, const std::s
 {
     if (RefuseTiming(timing))
         return nullptr;
-    const std::string name = "Time Message " + std::to_string(++m_TimeRecordsCreated);
+    const std::string name = NextTimeMessageName();
     auto record = std::make_unique<CTimeRecording>(name, finishAtTime, timing, offset);
     return static_cast<CTimeRecording*>(Insert(std::move(record)));
 }
 
 CTimeRecording* CRecordCollection::AddTimeAfter(const std::string& afterName, const std::string& offset)
 {
-    const std::string name = "Time Message " + std::to_string(++m_TimeRecordsCreated);
+    const std::string name = NextTimeMessageName();
     auto record = std::make_unique<CTimeRecording>(name, afterName, offset);
     return static_cast<CTimeRecording*>(Insert(std::move(record)));
 }

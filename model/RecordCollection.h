@@ -88,6 +88,7 @@ private:
     const CRecording* FindRoot(const CRecording* record) const;
     bool RefuseTiming(const std::string& timing);
     bool RefuseName(const std::string& name);
+    std::string NextTimeMessageName();
     std::string BuildText() const;
     bool WriteFileAtomically(const std::string& path, const std::string& text);
 

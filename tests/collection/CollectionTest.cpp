@@ -154,13 +154,18 @@ TEST_F(CollectionTest, AddRefusesUsedNamesUsedTimingsAndUnsafeNames)
     EXPECT_EQ(c.GetTimeRecordsCreated(), 1);
     EXPECT_EQ(c.AddTimeOffset(false, "00:05.0", "01")->GetName(), "Time Message 2");
 
+    // A recorded message of the next generated name is never replaced.
+    ASSERT_TRUE(c.AddCustomOffset("Time Message 3", false, "00:06.0"));
+    EXPECT_EQ(c.AddTimeAfter("Time Message 2", "00")->GetName(), "Time Message 4");
+    EXPECT_FALSE(c.Find("Time Message 3")->IsTimeMessage());
+
     for (const std::string name : std::vector<std::string>{"../outside", "a\\b", "<b>", "x>y", "tab\there", "nl\n"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(c.AddCustomOffset(name, false, "02:00.0"));
         EXPECT_EQ(c.GetErrorText(), "Record name " + name + " can't contain <, >, /, \\ or control characters.");
         EXPECT_FALSE(c.AddCustomAfter(name, "Go"));
     }
-    EXPECT_EQ(c.GetCount(), 3);
+    EXPECT_EQ(c.GetCount(), 5);
 }
 
 TEST_F(CollectionTest, HandEditedUnsafeNamesAreLeftOutWithAReason)
