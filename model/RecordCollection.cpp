@@ -57,7 +57,11 @@ bool CRecordCollection::Load(const std::string& path)
     const std::string records = GetElement(line, "Records", "");
     const std::string tag = "<Record>";
     for (size_t hit = records.find(tag); hit != std::string::npos; hit = records.find(tag, hit + 1)) {
-        const std::string text = GetElement(records.substr(hit), "Record", "");
+        // The value of the element that opens at the hit: up to the first
+        // closing tag after it, none when there is no closing tag.
+        const size_t close = records.find("</Record>", hit);
+        const std::string text =
+            close == std::string::npos ? "" : records.substr(hit + tag.size(), close - hit - tag.size());
         std::unique_ptr<CRecording> record;
         if (GetElement(text, "Type", "") == "Timed")
             record = std::make_unique<CTimeRecording>(text);
