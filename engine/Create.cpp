@@ -56,7 +56,8 @@ bool CRecordCollection::Create(const std::string& start, const std::string& stop
     if (!PlanCreate(plan))
         return false;
 
-    if (FileExists(path) && (fs::is_directory(path) || unlink(path.c_str()) != 0 || FileExists(path))) {
+    // unlink never removes a folder of that name.
+    if (FileExists(path) && (unlink(path.c_str()) != 0 || FileExists(path))) {
         ShowMessage("File " + path + " exists and can't be deleted.\nMake sure it isn't opened by another program.");
         return false;
     }

@@ -294,6 +294,16 @@ TEST_F(CreateTest, RefusesAnOutputPastTheWavSizeLimitBeforeWriting)
     EXPECT_FALSE(fs::exists(output));
 }
 
+TEST_F(CreateTest, AnOutputThatCannotBeDeletedIsReported)
+{
+    c.AddRecord(std::make_unique<FixedRecording>("A", false, "00:10.0", 1.0f));
+    fs::create_directories(dir / "out.wav/inside");
+    EXPECT_FALSE(Create());
+    EXPECT_EQ(notes.Texts().back(), "File " + output + " exists and can't be deleted.\n"
+                                    "Make sure it isn't opened by another program.");
+    EXPECT_TRUE(fs::exists(dir / "out.wav/inside"));
+}
+
 TEST_F(CreateTest, AnEmptyScheduleWritesNothing)
 {
     c.AddRecord(std::make_unique<FixedRecording>("A", false, "00:10.0", 1.0f));
