@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "core/AppPaths.h"
+#include "model/RecordCollection.h"
+#include "tests/support/TestSupport.h"
+#include "ui/DialogUnits.h"
+#include "ui/MaintenanceDlg.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Maintenance : public ::testing::Test {
+protected:
+    Maintenance() : m_saved(GetAppPaths())
+    {
+        CAppPaths paths = m_saved;
+        paths.customFolder = custom.path().string();
+        SetAppPaths(paths);
+    }
+    ~Maintenance() override { SetAppPaths(m_saved); }
+
+    void Record(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names)
+            WriteSilentWav(custom / name, 10);
+    }
+    void Schedule(std::initializer_list<const char*> names)
+    {
+        int second = 10;
+        for (const char* name : names)
+            ASSERT_TRUE(collection.AddCustomOffset(name, false, "00:" + std::to_string(second++) + ".0"));
+    }
+
+    static QTreeWidget* List(const CMaintenanceDlg& dialog) { return FindControlAs<QTreeWidget>(&dialog, 1068); }
+    static QRadioButton* Radio(const CMaintenanceDlg& dialog, int id) { return FindControlAs<QRadioButton>(&dialog, id); }
+    // A click on the button's circle, where the user would click.
+    static void Choose(const CMaintenanceDlg& dialog, int id)
+    {
+        QRadioButton* radio = Radio(dialog, id);
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(5, radio->height() / 2));
+    }
+
+    // Name and File of every row, in order.
+    std::vector<std::pair<std::string, std::string>> Rows(const CMaintenanceDlg& dialog) const
+    {
+        std::vector<std::pair<std::string, std::string>> rows;
+        QTreeWidget* list = List(dialog);
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            rows.emplace_back(list->topLevelItem(row)->text(0).toStdString(),
+                              list->topLevelItem(row)->text(1).toStdString());
+        return rows;
+    }
+    std::pair<std::string, std::string> Row(const std::string& name, const std::string& file) const
+    {
+        return {name, custom / file};
+    }
+
+    ScratchDir custom;
+    CRecordCollection collection;
+    RecordingNotifier notices;
+
+private:
+    CAppPaths m_saved;
+};
+
+TEST_F(Maintenance, MessagesListsOnlyRecordingsNoMessageUses)
+{
+    Record({"intro.wav", "outro.wav"});
+    Schedule({"intro"});
+    CMaintenanceDlg dialog(nullptr, collection);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Recording Maintenance"));
+    EXPECT_EQ(dialog.m_nType, CMaintenanceDlg::kMessages);
+    EXPECT_TRUE(Radio(dialog, 1070)->isChecked());
+    EXPECT_EQ(Rows(dialog), (std::vector{Row("outro", "outro.wav")}));
+}
+
+TEST_F(Maintenance, ClockVoiceFilesAreListedOnlyAsCustomisedTimesAndNumbers)
+{
+    Record({"kshour07.wav", "ksnum05.wav", "ksnum5.wav", "jingle.wav", "notes.txt"});
+    CMaintenanceDlg dialog(nullptr, collection);
+    EXPECT_EQ(Rows(dialog), (std::vector{Row("jingle", "jingle.wav")}));
+
+    Choose(dialog, 1071);
+    EXPECT_EQ(Rows(dialog), (std::vector{Row("hour: 07", "kshour07.wav"), Row("number: 05", "ksnum05.wav"),
+                                         Row("number: 5", "ksnum5.wav")}));
+    Choose(dialog, 1070);
+    EXPECT_EQ(Rows(dialog), (std::vector{Row("jingle", "jingle.wav")}));
+}
+
+struct OpeningCase {
+    const char* what;
+    std::vector<const char*> files;
+    std::vector<const char*> messages;
+    int type;
+    std::size_t rows;
+};
+
+TEST_F(Maintenance, OpensOnTheKindThatHasSomethingToRemove)
+{
+    const OpeningCase cases[] = {
+        {"every recording in use, clock voice recorded", {"a.wav", "kshour07.wav", "ksnum12.wav"}, {"a"},
+         CMaintenanceDlg::kCustomised, 2},
+        {"nothing recorded", {}, {}, CMaintenanceDlg::kMessages, 0},
+        {"every recording in use, no clock voice", {"a.wav"}, {"a"}, CMaintenanceDlg::kMessages, 0},
+        {"an unused recording and clock voice", {"b.wav", "ksnum01.wav"}, {}, CMaintenanceDlg::kMessages, 1},
+    };
+    for (const OpeningCase& opening : cases) {
+        SCOPED_TRACE(opening.what);
+        for (const auto& file : fs::directory_iterator(custom.path()))
+            fs::remove(file.path());
+        collection.RemoveAllRecords();
+        for (const char* file : opening.files)
+            WriteSilentWav(custom / file, 10);
+        for (const char* message : opening.messages)
+            ASSERT_TRUE(collection.AddCustomOffset(message, false, "00:10.0"));
+
+        CMaintenanceDlg dialog(nullptr, collection);
+        EXPECT_EQ(dialog.m_nType, opening.type);
+        EXPECT_TRUE(Radio(dialog, opening.type == CMaintenanceDlg::kMessages ? 1070 : 1071)->isChecked());
+        EXPECT_EQ(List(dialog)->topLevelItemCount(), static_cast<int>(opening.rows));
+    }
+}
+
+TEST_F(Maintenance, AMissingCustomFolderGivesAnEmptyList)
+{
+    CAppPaths paths = GetAppPaths();
+    paths.customFolder = custom / "missing";
+    SetAppPaths(paths);
+    CMaintenanceDlg dialog(nullptr, collection);
+    EXPECT_EQ(dialog.m_nType, CMaintenanceDlg::kMessages);
+    EXPECT_EQ(List(dialog)->topLevelItemCount(), 0);
+}
+
+// Messages and clock voice find their files whatever the case of the names,
+// so a file in use in another case is not offered for deletion.
+TEST_F(Maintenance, RecordingsInUseInAnotherCaseAreNotOffered)
+{
+    Record({"hello.wav", "Spare.WAV", "KSHOUR08.wav"});
+    Schedule({"Hello"});
+    CMaintenanceDlg dialog(nullptr, collection);
+    EXPECT_EQ(Rows(dialog), (std::vector{Row("Spare", "Spare.WAV")}));
+    Choose(dialog, 1071);
+    EXPECT_EQ(Rows(dialog), (std::vector{Row("hour: 08", "KSHOUR08.wav")}));
+}
+
+TEST_F(Maintenance, DeleteRemovesEverySelectedFileAndRowInOneGo)
+{
+    Record({"a.wav", "b.wav", "c.wav", "d.wav"});
+    CMaintenanceDlg dialog(nullptr, collection);
+    ASSERT_EQ(List(dialog)->topLevelItemCount(), 4);
+    for (int row : {0, 2, 3})
+        List(dialog)->topLevelItem(row)->setSelected(true);
+
+    QTest::mouseClick(FindControlAs<QPushButton>(&dialog, 1069), Qt::LeftButton);
+    EXPECT_EQ(Rows(dialog), (std::vector{Row("b", "b.wav")}));
+    EXPECT_FALSE(fs::exists(custom / "a.wav"));
+    EXPECT_TRUE(fs::exists(custom / "b.wav"));
+    EXPECT_FALSE(fs::exists(custom / "c.wav"));
+    EXPECT_FALSE(fs::exists(custom / "d.wav"));
+    EXPECT_TRUE(notices.notices.empty());
+}
+
+TEST_F(Maintenance, ARowWhoseFileCannotBeDeletedStays)
+{
+    Record({"a.wav", "b.wav"});
+    CMaintenanceDlg dialog(nullptr, collection);
+    fs::remove(custom / "a.wav"); // gone already
+    List(dialog)->selectAll();
+    FindControlAs<QPushButton>(&dialog, 1069)->click();
+    EXPECT_EQ(Rows(dialog), (std::vector{Row("a", "a.wav")}));
+    EXPECT_FALSE(fs::exists(custom / "b.wav"));
+    EXPECT_TRUE(notices.notices.empty());
+}
+
+TEST_F(Maintenance, ControlsSitWhereTheTemplatePutsThem)
+{
+    CMaintenanceDlg dialog(nullptr, collection);
+    const CDialogUnits units(dialog.font());
+    EXPECT_EQ(dialog.size(), QSize(units.X(300), units.Y(214)));
+    EXPECT_EQ(List(dialog)->geometry(), units.ToPixels(7, 7, 286, 123));
+    EXPECT_EQ(FindControl(&dialog, 1069)->geometry(), units.ToPixels(243, 148, 50, 19));
+    EXPECT_EQ(List(dialog)->headerItem()->text(0), QStringLiteral("Name"));
+    EXPECT_EQ(List(dialog)->headerItem()->text(1), QStringLiteral("File"));
+    EXPECT_EQ(dialog.m_imageList.size(), 2);
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+#include "ui/MaintenanceDlg.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "core/AppPaths.h"
+#include "model/RecordCollection.h"
+#include "model/Recording.h"
+#include "res/Resources.h"
+#include "ui/DialogUnits.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPathRole = Qt::UserRole; // the file's path, byte for byte
+
+// The recordings of a folder ("*.wav", whatever the case of the ending), in
+// name order; none when the folder is missing.
+std::vector<fs::path> ListRecordings(const std::string& folder)
+{
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const QString name = QString::fromStdString(it->path().filename().string());
+        if (name.size() > 4 && name.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive)
+            && it->is_regular_file(error))
+            files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        return QString::fromStdString(a.filename().string())
+                   .compare(QString::fromStdString(b.filename().string()), Qt::CaseInsensitive)
+            < 0;
+    });
+    return files;
+}
+
+// The file name without its ".wav".
+QString TitleOf(const fs::path& file)
+{
+    const QString name = QString::fromStdString(file.filename().string());
+    return name.left(name.size() - 4);
+}
+
+// Clock-voice files are found whatever the case of their names, so they are
+// recognised so too.
+bool IsClockVoice(const QString& title)
+{
+    return title.startsWith(QStringLiteral("kshour"), Qt::CaseInsensitive)
+        || title.startsWith(QStringLiteral("ksnum"), Qt::CaseInsensitive);
+}
+
+// A message finds its recording whatever the case of the file's name, so a
+// recording is in use when a message has its title in any case.
+bool IsInUse(const CRecordCollection& collection, const QString& title)
+{
+    for (int i = 0; i < collection.GetCount(); ++i) {
+        if (title.compare(QString::fromStdString(collection.GetAt(i)->GetName()), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+CMaintenanceDlg::CMaintenanceDlg(QWidget* parent, const CRecordCollection& collection)
+    : QDialog(parent)
+    , m_collection(collection)
+    , m_strCustomFolder(GetAppPaths().customFolder)
+{
+    setWindowTitle(QStringLiteral("Recording Maintenance"));
+    SetControlId(this, 137);
+    setFont(MakeDialogFont());
+    BuildControls();
+    OnInitDialog();
+}
+
+QWidget* CMaintenanceDlg::GetDlgItem(int id) const
+{
+    return FindControl(this, id);
+}
+
+void CMaintenanceDlg::BuildControls()
+{
+    const CDialogUnits units(font());
+    setFixedSize(units.X(300), units.Y(214));
+
+    m_list = new QTreeWidget(this);
+    m_list->setGeometry(units.ToPixels(7, 7, 286, 123));
+    SetControlId(m_list, 1068);
+    auto* group = new QGroupBox(QStringLiteral("Recording Type"), this);
+    group->setGeometry(units.ToPixels(15, 141, 166, 44));
+    auto* messages = new QRadioButton(QStringLiteral("Messages"), this);
+    messages->setGeometry(units.ToPixels(22, 153, 131, 10));
+    SetControlId(messages, 1070);
+    auto* customised = new QRadioButton(QStringLiteral("Customised Times and Numbers"), this);
+    customised->setGeometry(units.ToPixels(22, 170, 131, 10));
+    SetControlId(customised, 1071);
+    auto* remove = new QPushButton(QStringLiteral("Delete"), this);
+    remove->setGeometry(units.ToPixels(243, 148, 50, 19));
+    remove->setAutoDefault(false);
+    SetControlId(remove, 1069);
+    auto* doneButton = new QPushButton(QStringLiteral("Done"), this);
+    doneButton->setGeometry(units.ToPixels(243, 188, 50, 19));
+    doneButton->setDefault(true);
+    SetControlId(doneButton, 2);
+
+    m_type = new QButtonGroup(this);
+    m_type->addButton(messages, kMessages);
+    m_type->addButton(customised, kCustomised);
+    connect(messages, &QRadioButton::clicked, this, &CMaintenanceDlg::FillWithUnused);
+    connect(customised, &QRadioButton::clicked, this, &CMaintenanceDlg::FillWithCustomised);
+    connect(remove, &QPushButton::clicked, this, &CMaintenanceDlg::OnDelete);
+    connect(doneButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CMaintenanceDlg::OnInitDialog()
+{
+    // Image 0 is icon 130, image 1 icon 133, as in the message list.
+    const QList<QIcon> icons = MessageIcons();
+    m_imageList = {icons.value(0), icons.value(2)};
+    m_list->setIconSize(QSize(16, 16));
+
+    m_list->setColumnCount(2);
+    m_list->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("File")});
+    const int width = (m_list->contentsRect().width() - 20) / 2;
+    m_list->setColumnWidth(0, width);
+    m_list->setColumnWidth(1, width);
+    m_list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_list->header()->setStretchLastSection(false);
+    m_list->setRootIsDecorated(false);
+    m_list->setItemsExpandable(false);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    m_nType = kMessages;
+    FillWithUnused();
+    if (m_list->topLevelItemCount() == 0) {
+        FillWithCustomised();
+        if (m_list->topLevelItemCount() > 0)
+            m_nType = kCustomised;
+    }
+    m_type->button(m_nType)->setChecked(true);
+}
+
+void CMaintenanceDlg::AppendRow(const QString& name, const fs::path& file)
+{
+    auto* item = new QTreeWidgetItem({name, QString::fromStdString(file.string())});
+    item->setData(1, kPathRole, QByteArray::fromStdString(file.string()));
+    item->setIcon(0, m_imageList.value(1));
+    m_list->addTopLevelItem(item);
+}
+
+void CMaintenanceDlg::FillWithUnused()
+{
+    m_list->clear();
+    for (const fs::path& file : ListRecordings(m_strCustomFolder)) {
+        const QString title = TitleOf(file);
+        if (IsClockVoice(title) || IsInUse(m_collection, title))
+            continue;
+        AppendRow(title, file);
+    }
+}
+
+void CMaintenanceDlg::FillWithCustomised()
+{
+    m_list->clear();
+    for (const fs::path& file : ListRecordings(m_strCustomFolder)) {
+        QString title = TitleOf(file);
+        if (!IsClockVoice(title))
+            continue;
+        title.replace(QStringLiteral("kshour"), QStringLiteral("hour: "), Qt::CaseInsensitive);
+        title.replace(QStringLiteral("ksnum"), QStringLiteral("number: "), Qt::CaseInsensitive);
+        AppendRow(title, file);
+    }
+}
+
+// Every selected row, once: its file goes and so does the row; a file that
+// cannot be deleted keeps its row. Nothing is asked or reported.
+void CMaintenanceDlg::OnDelete()
+{
+    for (int row = m_list->topLevelItemCount() - 1; row >= 0; --row) {
+        QTreeWidgetItem* item = m_list->topLevelItem(row);
+        if (!item->isSelected())
+            continue;
+        std::error_code error;
+        if (fs::remove(fs::path(item->data(1, kPathRole).toByteArray().toStdString()), error))
+            delete item;
+    }
+}

@@ -1,0 +1,403 @@
+#include "ui/RecordTimesDlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QThread>
+#include <QToolButton>
+#include <algorithm>
+#include <atomic>
+#include <functional>
+
+#include "capture/RecordSound.h"
+#include "capture/RecordingNotify.h"
+#include "capture/WriteSoundFile.h"
+#include "core/AppPaths.h"
+#include "core/FileNames.h"
+#include "core/TextException.h"
+#include "core/UserNotifier.h"
+#include "platform/MessageIds.h"
+#include "platform/PlaySound.h"
+#include "ui/ColorStatic.h"
+#include "ui/DialogUnits.h"
+#include "ui/DynamicLED.h"
+
+namespace {
+
+constexpr int kLastEntry = CRecordTimesDlg::kEntryCount - 1;
+
+// The writer calls its notify window on its own thread, and may do so after
+// the dialog has closed. This stand-in lives as long as the program and hands
+// each notice to the open dialog on the dialog's thread, returning once it
+// has been handled.
+class CRecordTimesNotify : public IRecordingNotify {
+public:
+    // On the dialog's thread.
+    void Attach(CRecordTimesDlg* dialog)
+    {
+        m_dialog = dialog;
+        m_bAttached = dialog != nullptr;
+    }
+    void Detach(CRecordTimesDlg* dialog)
+    {
+        if (m_dialog == dialog)
+            Attach(nullptr);
+    }
+
+    void RecordingFinished() override
+    {
+        Deliver([](CRecordTimesDlg& dialog) { dialog.OnRecordingFinished(); });
+    }
+    void RecordingFailed(const std::string& text) override
+    {
+        if (Deliver([&text](CRecordTimesDlg& dialog) { dialog.OnRecordingFailed(text); }))
+            return;
+        // Nobody waits for it any more, but the user must still learn of it.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, [text] { ShowMessage(text, NoticeIcon::Warning); }, Qt::QueuedConnection);
+    }
+
+private:
+    // False when no dialog took the notice.
+    bool Deliver(const std::function<void(CRecordTimesDlg&)>& handle)
+    {
+        QCoreApplication* app = QCoreApplication::instance();
+        // Detached: return at once, so a writer that ends while the program
+        // exits never waits for a window thread that is waiting for it.
+        if (!app || !m_bAttached)
+            return false;
+        bool delivered = false;
+        auto run = [&] {
+            if (m_dialog) {
+                handle(*m_dialog);
+                delivered = true;
+            }
+        };
+        if (QThread::currentThread() == app->thread())
+            run();
+        else
+            QMetaObject::invokeMethod(app, run, Qt::BlockingQueuedConnection);
+        return delivered;
+    }
+
+    QPointer<CRecordTimesDlg> m_dialog; // touched on the dialog's thread only
+    std::atomic<bool> m_bAttached{false};
+};
+
+CRecordTimesNotify& TheNotify()
+{
+    static CRecordTimesNotify notify;
+    return notify;
+}
+
+enum class Kind { Label, Lamp, Spin, Button, DefaultButton, Check };
+
+struct CTemplateControl {
+    int id;
+    Kind kind;
+    const char* text;
+    int x, y, width, height;
+};
+
+// Dialog 136, in template order.
+const CTemplateControl kControls[] = {
+    {1058, Kind::Label, "Time/Number", 7, 7, 286, 122},
+    {1048, Kind::Lamp, "", 13, 135, 8, 9},
+    {1057, Kind::Spin, "", 76, 132, 148, 19},
+    {1054, Kind::Button, "Play", 233, 132, 50, 19},
+    {1000, Kind::Button, "Start Recording", 115, 159, 69, 19},
+    {1056, Kind::Check, "Record sequentially", 7, 193, 85, 12},
+    {2, Kind::DefaultButton, "Done", 243, 186, 50, 19},
+};
+
+QWidget* MakeControl(const CTemplateControl& control, QWidget* parent)
+{
+    const QString text = QString::fromUtf8(control.text);
+    switch (control.kind) {
+    case Kind::Label: {
+        auto* label = new CColorStatic(parent);
+        label->setText(text);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        return label;
+    }
+    case Kind::Lamp:
+        return new CDynamicLED(parent);
+    case Kind::Spin:
+        return new CSpinButtonCtrl(parent);
+    case Kind::Button:
+    case Kind::DefaultButton: {
+        auto* button = new QPushButton(text, parent);
+        button->setAutoDefault(false);
+        button->setDefault(control.kind == Kind::DefaultButton);
+        return button;
+    }
+    case Kind::Check:
+        return new QCheckBox(text, parent);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// ---- CSpinButtonCtrl ----
+
+CSpinButtonCtrl::CSpinButtonCtrl(QWidget* parent)
+    : QWidget(parent)
+    , m_down(new QToolButton(this))
+    , m_up(new QToolButton(this))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    m_down->setArrowType(Qt::LeftArrow);
+    m_up->setArrowType(Qt::RightArrow);
+    for (QToolButton* arrow : {m_down, m_up}) {
+        arrow->setAutoRepeat(true);
+        arrow->setFocusPolicy(Qt::NoFocus);
+        connect(arrow, &QToolButton::pressed, this, [this] { m_held.start(); });
+    }
+    connect(m_down, &QToolButton::clicked, this, [this] { OnArrow(-1); });
+    connect(m_up, &QToolButton::clicked, this, [this] { OnArrow(1); });
+}
+
+void CSpinButtonCtrl::SetRange(int lower, int upper)
+{
+    m_nLower = lower;
+    m_nUpper = upper;
+}
+
+void CSpinButtonCtrl::SetPos(int pos)
+{
+    m_nPos = std::clamp(pos, std::min(m_nLower, m_nUpper), std::max(m_nLower, m_nUpper));
+}
+
+// An arrow held down steps faster, as the platform's up-down control did.
+void CSpinButtonCtrl::OnArrow(int direction)
+{
+    const qint64 held = m_held.isValid() ? m_held.elapsed() : 0;
+    const int step = held >= 5000 ? 20 : held >= 2000 ? 5 : 1;
+    emit DeltaPos(direction * step);
+}
+
+void CSpinButtonCtrl::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        emit DeltaPos(-1);
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        emit DeltaPos(1);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void CSpinButtonCtrl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int half = width() / 2;
+    m_down->setGeometry(0, 0, half, height());
+    m_up->setGeometry(half, 0, width() - half, height());
+}
+
+// ---- CRecordTimesDlg ----
+
+CRecordTimesDlg::CRecordTimesDlg(QWidget* parent, CRecordSound* recordThread, CWriteSoundFile* writeThread)
+    : QDialog(parent)
+    , m_pRecordThread(recordThread)
+    , m_pWriteThread(writeThread)
+    , m_strCustomFolder(GetAppPaths().customFolder)
+{
+    setWindowTitle(QStringLiteral("Record Times"));
+    SetControlId(this, 136);
+    setFont(MakeDialogFont());
+    BuildControls();
+    OnInitDialog();
+}
+
+CRecordTimesDlg::~CRecordTimesDlg()
+{
+    TheNotify().Detach(this);
+}
+
+std::string CRecordTimesDlg::GetEntryFileName(int index)
+{
+    QString name;
+    if (index >= 0 && index <= 59)
+        name = QString::asprintf("ksnum%02d.wav", index);
+    else if (index >= 60 && index <= 68)
+        name = QString::asprintf("ksnum%01d.wav", index - 59);
+    else if (index >= 69 && index <= kLastEntry)
+        name = QString::asprintf("kshour%02d.wav", index - 69);
+    return name.toStdString();
+}
+
+std::string CRecordTimesDlg::GetEntryLabel(int index)
+{
+    QString label;
+    const int hour = index - 69;
+    if (index == 0)
+        label = QStringLiteral("0");
+    else if (index >= 1 && index <= 9)
+        label = QString::asprintf("%02d\n(0 prefix)", index);
+    else if (index >= 10 && index <= 59)
+        label = QString::asprintf("%02d", index);
+    else if (index >= 60 && index <= 68)
+        label = QString::asprintf("%01d", index - 59);
+    else if (index == 69)
+        label = QStringLiteral("midnight\n(00:00)");
+    else if (index >= 70 && index <= 80)
+        label = QString::asprintf("%d o'clock\n(%d a.m.)", hour, hour);
+    else if (index == 81)
+        label = QStringLiteral("noon\n(12:00)");
+    else if (index >= 82 && index <= kLastEntry)
+        label = QString::asprintf("%d o'clock\n(%d p.m.)", hour - 12, hour - 12);
+    else
+        label = QStringLiteral("Ooops !");
+    return label.toStdString();
+}
+
+QWidget* CRecordTimesDlg::GetDlgItem(int id) const
+{
+    return FindControl(this, id);
+}
+
+void CRecordTimesDlg::BuildControls()
+{
+    const CDialogUnits units(font());
+    setFixedSize(units.X(300), units.Y(212));
+    for (const CTemplateControl& control : kControls) {
+        QWidget* control = MakeControl(spec, this);
+        control->setGeometry(units.ToPixels(spec.x, spec.y, spec.width, spec.height));
+        SetControlId(control, spec.id);
+    }
+    m_sequential = FindControlAs<QCheckBox>(this, 1056);
+    m_startStop = FindControlAs<QPushButton>(this, 1000);
+    m_spin = FindControlAs<CSpinButtonCtrl>(this, 1057);
+    m_led = FindControlAs<CDynamicLED>(this, 1048);
+    m_label = FindControlAs<CColorStatic>(this, 1058);
+
+    connect(m_spin, &CSpinButtonCtrl::DeltaPos, this, &CRecordTimesDlg::OnDeltaPos);
+    connect(FindControlAs<QPushButton>(this, 1054), &QPushButton::clicked, this, &CRecordTimesDlg::OnPlay);
+    connect(m_startStop, &QPushButton::clicked, this, &CRecordTimesDlg::OnStartStop);
+    connect(FindControlAs<QPushButton>(this, 2), &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CRecordTimesDlg::OnInitDialog()
+{
+    m_led->SetOnOffColors(QColor(255, 0, 0), QColor(100, 40, 40));
+    m_led->SetBlink(0);
+    m_led->SwitchOn(false);
+    m_led->resize(12, 12);
+
+    // The font is the label's own, so it lives as long as the label.
+    QFont large(QStringLiteral("Arial"));
+    large.setPointSize(60);
+    m_label->setFont(large);
+
+    m_label->setText(QString::fromStdString(GetEntryLabel(m_nIndex)));
+    m_spin->SetRange(0, kLastEntry);
+    m_spin->SetPos(m_nIndex);
+    // Without a capture thread nothing can be recorded.
+    m_startStop->setEnabled(m_pRecordThread != nullptr);
+}
+
+// A step past either end wraps to the other; a larger step (an arrow held
+// down) stops at the end entry first, so that neither end is skipped.
+void CRecordTimesDlg::OnDeltaPos(int delta)
+{
+    if (m_nIndex >= kLastEntry && delta > 0)
+        m_nIndex = 0;
+    else if (m_nIndex <= 0 && delta < 0)
+        m_nIndex = kLastEntry;
+    else
+        m_nIndex = std::clamp(m_nIndex + delta, 0, kLastEntry);
+    m_spin->SetPos(m_nIndex);
+    m_label->setText(QString::fromStdString(GetEntryLabel(m_nIndex)));
+}
+
+// Plays the user's own recording of the entry only; the stock voice is not
+// played, so that silence shows the entry has not been recorded yet.
+void CRecordTimesDlg::OnPlay()
+{
+    if (m_bRecording)
+        return;
+    const std::string path = FindFileNoCase(m_strCustomFolder, GetEntryFileName(m_nIndex));
+    if (path.empty())
+        return;
+    try {
+        PlayWaveFile(path);
+    } catch (const CTextException& error) {
+        ShowMessage(error.what(), NoticeIcon::Warning);
+    }
+}
+
+void CRecordTimesDlg::OnStartStop()
+{
+    if (!m_pRecordThread)
+        return;
+    if (!m_bRecording) {
+        const std::string path = m_strCustomFolder + "/" + QString::fromStdString(GetEntryFileName(m_nIndex)).toLower().toStdString();
+        // Set before the start as well, so that a start that fails reaches
+        // this dialog and does not leave it recording.
+        SetNotifyWindow();
+        if (!m_pRecordThread->PostThreadMessage(WM_RECORD_START, 0, std::make_unique<CTextRecord>(path)))
+            return;
+        m_led->SwitchOn(true);
+        m_label->SetBkColor(QColor(255, 0, 0));
+        m_startStop->setText(QStringLiteral("&Stop Recording"));
+        m_bRecording = true;
+        return;
+    }
+    m_startStop->setText(QStringLiteral("&Start Recording"));
+    SetNotifyWindow();
+    m_pRecordThread->PostThreadMessage(WM_RECORD_STOP);
+    m_startStop->setEnabled(false);
+}
+
+void CRecordTimesDlg::SetNotifyWindow()
+{
+    TheNotify().Attach(this);
+    if (m_pWriteThread)
+        m_pWriteThread->SetNotifyWindow(&TheNotify());
+}
+
+void CRecordTimesDlg::ReturnToIdle()
+{
+    m_startStop->setText(QStringLiteral("&Start Recording"));
+    m_startStop->setEnabled(true);
+    m_bRecording = false;
+    m_label->SetBkColor(palette().color(QPalette::Button));
+    m_led->SwitchOn(false);
+}
+
+void CRecordTimesDlg::OnRecordingFinished()
+{
+    if (!m_bRecording)
+        return;
+    ReturnToIdle();
+    if (m_sequential->isChecked())
+        OnDeltaPos(1);
+}
+
+void CRecordTimesDlg::OnRecordingFailed(const std::string& text)
+{
+    if (m_bRecording)
+        ReturnToIdle();
+    ShowMessage(text, NoticeIcon::Warning);
+}
+
+// Done (or Escape) while recording also stops the recording: otherwise the
+// capture would go on filling the file with no window left to stop it.
+void CRecordTimesDlg::done(int result)
+{
+    if (m_bRecording && m_startStop->isEnabled() && m_pRecordThread)
+        m_pRecordThread->PostThreadMessage(WM_RECORD_STOP);
+    TheNotify().Detach(this);
+    QDialog::done(result);
+}
