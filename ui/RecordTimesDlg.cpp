@@ -271,10 +271,10 @@ void CRecordTimesDlg::BuildControls()
 {
     const CDialogUnits units(font());
     setFixedSize(units.X(300), units.Y(212));
-    for (const CTemplateControl& control : kControls) {
-        QWidget* control = MakeControl(spec, this);
-        control->setGeometry(units.ToPixels(spec.x, spec.y, spec.width, spec.height));
-        SetControlId(control, spec.id);
+    for (const CTemplateControl& item : kControls) {
+        QWidget* control = MakeControl(item, this);
+        control->setGeometry(units.ToPixels(item.x, item.y, item.width, item.height));
+        SetControlId(control, item.id);
     }
     m_sequential = FindControlAs<QCheckBox>(this, 1056);
     m_startStop = FindControlAs<QPushButton>(this, 1000);
