@@ -99,6 +99,7 @@ BENCHMARK(BM_EngineCreate)->Arg(2)->Arg(4)->Unit(benchmark::kSecond)->Iterations
 
 // The same number of bytes as Create wrote for as many hours, in one
 // sequential write of 1 MiB blocks: the floor for any way of building it.
+// Like Create's output, the file stays until the next round replaces it.
 void BM_PlainWriteSameBytes(benchmark::State& state)
 {
     BenchData data;
@@ -113,7 +114,6 @@ void BM_PlainWriteSameBytes(benchmark::State& state)
             left -= n;
         }
         close(fd);
-        unlink((data / "plain.wav").c_str());
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
     state.counters["output_MB"] = bytes / 1e6;

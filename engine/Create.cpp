@@ -2,6 +2,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <unistd.h>
 
 #include "core/AppPaths.h"
@@ -151,12 +152,21 @@ bool CRecordCollection::AppendEntry(CCreatePlan& plan, const CTimelineEntry& ent
                                     CTempSoundFolder& tempFolder)
 {
     AppendSilenceUpTo(output, plan.SampleAt(entry.moment));
-    CTempWavFile temp(tempFolder);
-    entry.record->CreateSound(entry.start, temp.GetPath());
-    CWave sound(temp.GetPath());
-    if (!sound.IsValid()) {
-        ShowMessage(sound.GetErrorText());
-        return false;
+    const CWave* sound = plan.FindSound(entry.record);
+    std::unique_ptr<CWave> made;
+    if (!sound) {
+        CTempWavFile temp(tempFolder);
+        entry.record->CreateSound(entry.start, temp.GetPath());
+        made = std::make_unique<CWave>(temp.GetPath());
+        if (!made->IsValid()) {
+            ShowMessage(made->GetErrorText());
+            return false;
+        }
+        sound = made.get();
     }
-    return output.AppendWave(sound);
+    if (!output.AppendWave(*sound))
+        return false;
+    if (made)
+        plan.KeepSound(entry.record, std::move(made));
+    return true;
 }

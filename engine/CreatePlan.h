@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/HighTime.h"
 #include "model/RecordCollection.h"
+#include "sound/Wave.h"
 
 // What one Create works out before it writes: the parsed schedule, the
 // timeline, and the lengths measured so far. It lives for one call.
@@ -28,7 +30,14 @@ struct CCreatePlan {
     // The sample at which a moment begins: the nearest one.
     uint64_t SampleAt(const CHighTime& moment) const;
 
+    // A recorded message makes the same sound at every start: it is made once
+    // per Create and kept, as long as all kept sounds stay small.
+    const CWave* FindSound(CRecording* record) const;
+    void KeepSound(CRecording* record, std::unique_ptr<CWave> sound);
+
 private:
+    std::map<CRecording*, std::unique_ptr<CWave>> m_sounds;
+    uint64_t m_keptBytes = 0;
     std::map<std::pair<CRecording*, int64_t>, CHighTimeSpan> m_lengthAt;
     std::map<CRecording*, float> m_longest;
 };

@@ -67,6 +67,22 @@ float CCreatePlan::LongestLength(CRecording* record)
     return it->second;
 }
 
+const CWave* CCreatePlan::FindSound(CRecording* record) const
+{
+    auto it = m_sounds.find(record);
+    return it == m_sounds.end() ? nullptr : it->second.get();
+}
+
+void CCreatePlan::KeepSound(CRecording* record, std::unique_ptr<CWave> sound)
+{
+    constexpr uint64_t kMaxKeptBytes = 16u << 20;
+    const uint64_t size = sound->GetHeader().dataSize;
+    if (record->IsTimeMessage() || m_keptBytes + size > kMaxKeptBytes)
+        return;
+    m_keptBytes += size;
+    m_sounds[record] = std::move(sound);
+}
+
 CHighTime CRecordCollection::GetMessageStart(CRecording* record, const CHighTime& start)
 {
     return MessageStart(*this, record, start, [&](CRecording* r) { return r->GetDurationAt(start); });
