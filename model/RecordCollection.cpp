@@ -104,8 +104,11 @@ bool CRecordCollection::Save(const std::string& path)
 // truncated configuration, and a failure keeps the old one.
 bool CRecordCollection::WriteFileAtomically(const std::string& path, const std::string& text)
 {
+    // A configuration reached through a link is replaced where it lies.
     std::error_code ec;
     fs::path target = fs::is_symlink(path, ec) ? fs::weakly_canonical(path, ec) : fs::path(path);
+    if (ec || target.empty())
+        target = path;
     std::string temp = target.string() + ".XXXXXX";
     const int fd = mkstemp(temp.data());
     if (fd < 0) {
