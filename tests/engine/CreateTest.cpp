@@ -253,6 +253,29 @@ TEST_F(CreateTest, RefusesMessagesStartingTogetherOrOverlapping)
     EXPECT_FALSE(fs::exists(output));
 }
 
+// A spoken time is checked with its longest length (its longest hour word)
+// but placed with its length at each start.
+class SpokenLike : public FixedRecording {
+public:
+    SpokenLike(const std::string& name, const std::string& timing) : FixedRecording(name, false, timing, 5.0f) {}
+    CHighTimeSpan GetDurationAt(const CHighTime&) override { return CHighTimeSpan(0, 0, 0, 1); }
+    bool IsTimeMessage() const override { return true; }
+};
+
+TEST_F(CreateTest, AMessageRunningAfterMayStartBeforeTheEstimatedEnd)
+{
+    c.AddRecord(std::make_unique<SpokenLike>("Time", "00:10.0"));
+    c.AddRecord(std::make_unique<FixedRecording>("Then", "Time", "00:00.0", 1.0f));
+    std::vector<CTimelineEntry> timeline;
+    ASSERT_TRUE(c.GetTimeline("14:00:00", "14:00:00", "01:00", timeline));
+    EXPECT_EQ(timeline[1].moment.Format("%H:%M:%S.%s"), "14:00:11.000");
+
+    c.AddRecord(std::make_unique<FixedRecording>("Other", false, "00:11.5", 1.0f));
+    EXPECT_FALSE(c.GetTimeline("14:00:00", "14:00:00", "01:00", timeline));
+    EXPECT_EQ(notes.Texts().back(),
+              "Recording \"Other\" starting at 14:00:11.500 overlaps \"Then\" finishing at 14:00:12.000");
+}
+
 TEST_F(CreateTest, SameMomentsApartInNameOrderKeepTheLaterName)
 {
     c.AddRecord(std::make_unique<FixedRecording>("A", false, "00:10.0", 1.0f));
