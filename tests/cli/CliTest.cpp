@@ -220,6 +220,14 @@ TEST_F(CliTest, CreateRefusalsPrintTheTextAndExit1)
         EXPECT_FALSE(fs::exists(dir / "x.wav"));
     }
 
+    // Without the clock voice the spoken time cannot be measured.
+    fs::create_directories(dir / "nosounds");
+    Result voiceless = Run({"--data-dir", data, "--sounds-dir", dir / "nosounds", "create", "--output", dir / "x.wav"});
+    EXPECT_EQ(voiceless.exitCode, 1);
+    EXPECT_NE(voiceless.err.find("warning: Unexpected error: Couldn't find the application file " + (dir / "nosounds")),
+              std::string::npos)
+        << voiceless.err;
+
     Result missing = Run({"--data-dir", dir / "nowhere", "list"});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.err, "error: Unable to open " + (dir / "nowhere/forDoruvan.xml") + " to read from.\n");
