@@ -69,7 +69,9 @@ void CDynamicLED::paintEvent(QPaintEvent*)
     painter.setPen(QPen(Qt::white, 1));
     painter.drawArc(r, -90 * 16, 135 * 16);
 
-    // A glint at the upper left.
+    // A glint at the upper left, two pixels across.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
-    painter.drawEllipse(QRectF(r.left() + 4, r.top() + 4, 2, 2));
+    painter.drawRect(QRect(4, 4, 2, 2));
 }

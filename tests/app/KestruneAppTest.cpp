@@ -1,0 +1,74 @@
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "app/KestruneApp.h"
+#include "core/AppPaths.h"
+#include "tests/support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class KestruneAppTest : public ::testing::Test {
+protected:
+    KestruneAppTest() : m_saved(GetAppPaths()) {}
+    ~KestruneAppTest() override { SetAppPaths(m_saved); }
+
+    std::string DataFolder() const { return m_dir / "Orvane/Kestrune"; }
+
+    CAppPaths m_saved;
+    ScratchDir m_dir;
+    RecordingNotifier m_notices;
+};
+
+TEST_F(KestruneAppTest, FirstRunMakesTheFoldersStartsEmptyAndSavesAtExit)
+{
+    CKestruneApp app(DataFolder());
+    EXPECT_EQ(GetApp(), &app);
+    app.Startup();
+    EXPECT_TRUE(fs::is_directory(DataFolder()));
+    EXPECT_TRUE(fs::is_directory(DataFolder() + "/Custom"));
+    EXPECT_FALSE(fs::exists(DataFolder() + "/Custom/dummy.wav"));
+    EXPECT_EQ(app.m_ConfigFile, DataFolder() + "/forDoruvan.xml");
+    EXPECT_EQ(app.m_CustomFolder, DataFolder() + "/Custom");
+    EXPECT_EQ(GetAppPaths().customFolder, app.m_CustomFolder);
+    EXPECT_EQ(app.m_RecordCollection.GetCount(), 0);
+    EXPECT_EQ(app.m_RecordCollection.GetFrequency(), "1:00");
+    EXPECT_NE(app.m_pRecordThread, nullptr);
+    EXPECT_NE(app.m_pWriteThread, nullptr);
+    EXPECT_FALSE(fs::exists(app.m_ConfigFile));
+
+    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_TRUE(fs::exists(app.m_ConfigFile));
+    EXPECT_EQ(app.m_pRecordThread, nullptr);
+    EXPECT_EQ(app.m_pWriteThread, nullptr);
+    EXPECT_TRUE(m_notices.notices.empty());
+}
+
+TEST_F(KestruneAppTest, RefusedConfigurationStartsEmptyQuietlyAndIsReplacedAtExit)
+{
+    fs::create_directories(DataFolder());
+    const std::string old = "<KestruneConfig><m_Frequency>2:00</m_Frequency><m_Version>1</m_Version></KestruneConfig>";
+    WriteBytes(DataFolder() + "/forDoruvan.xml", std::vector<uint8_t>(old.begin(), old.end()));
+    CKestruneApp app(DataFolder());
+    app.Startup();
+    EXPECT_EQ(app.m_RecordCollection.GetCount(), 0);
+    EXPECT_TRUE(m_notices.notices.empty());
+    app.ExitInstance();
+    const std::vector<uint8_t> saved = ReadBytes(app.m_ConfigFile);
+    const std::string text(saved.begin(), saved.end());
+    EXPECT_NE(text.find("<m_Version>2</m_Version>"), std::string::npos) << text;
+}
+
+TEST_F(KestruneAppTest, ReloadReadsTheConfigurationAgain)
+{
+    CKestruneApp app(DataFolder());
+    app.Startup();
+    app.m_RecordCollection.SetFileName("show.mp3");
+    app.ExitInstance();
+    app.m_RecordCollection.SetFileName("changed.mp3");
+    EXPECT_TRUE(app.ReloadConfig());
+    EXPECT_EQ(app.m_RecordCollection.GetFileName(), "show.mp3");
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "ui/ListCtrlEx.h"
+
+namespace {
+
+// A cell whose bar is 102 pixels wide inside its frame: 2 pixels of margin
+// and 1 of frame on either side.
+const QRect kCell(10, 5, 108, 18);
+const QColor kOutside(1, 2, 3);
+
+QImage PaintCell(const CListCtrlEx& list, const QString& text, bool selected)
+{
+    QImage image(140, 40, QImage::Format_RGB32);
+    image.fill(kOutside);
+    QPainter painter(&image);
+    list.PaintCell(&painter, kCell, text, selected, QIcon());
+    return image;
+}
+
+QColor At(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+
+bool HasColour(const QImage& image, const QColor& colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+TEST(TimingBar, HalfIntervalStartAndQuarterLengthLandOnTheRoundedPixels)
+{
+    CTimingBarLayout bar = LayoutTimingBar("SPECIAL:60,15.000000,30.000000,0", kCell);
+    ASSERT_EQ(bar.right - bar.left, 102);
+    EXPECT_EQ(bar.x1, bar.left + 51);
+    EXPECT_EQ(bar.x2, bar.left + 77); // 25.5 pixels round up to 26
+    EXPECT_FALSE(bar.after);
+}
+
+TEST(TimingBar, PaintsTheMessagePartInTheBarColourAndTheRestInTheBackground)
+{
+    CListCtrlEx list;
+    QImage image = PaintCell(list, "SPECIAL:60,15.000000,30.000000,0", false);
+    const int left = kCell.left() + 3;
+    const int y = kCell.center().y();
+    EXPECT_EQ(At(image, left + 50, y), list.m_crBarBack);
+    EXPECT_EQ(At(image, left + 51, y), list.m_crBar);
+    EXPECT_EQ(At(image, left + 76, y), list.m_crBar);
+    EXPECT_EQ(At(image, left + 77, y), list.m_crBarBack);
+    EXPECT_EQ(At(image, left - 1, y), list.m_crText); // the frame
+}
+
+TEST(TimingBar, SelectedRowPaintsTheEmptyPartsInTheWindowColour)
+{
+    CListCtrlEx list;
+    QImage image = PaintCell(list, "SPECIAL:60,15.000000,30.000000,0", true);
+    const int left = kCell.left() + 3;
+    const int y = kCell.center().y();
+    EXPECT_EQ(At(image, left + 10, y), list.m_crBack);
+    EXPECT_EQ(At(image, left + 60, y), list.m_crBar);
+    EXPECT_EQ(At(image, kCell.left(), kCell.top()), list.m_crHighlight);
+}
+
+TEST(TimingBar, AfterMarkRisesAboveTheBarButStaysInTheCell)
+{
+    CTimingBarLayout bar = LayoutTimingBar("SPECIAL:60,5.000000,14.000000,1", kCell);
+    EXPECT_TRUE(bar.after);
+    EXPECT_EQ(bar.markTop, kCell.top());
+    CListCtrlEx list;
+    QImage image = PaintCell(list, "SPECIAL:60,5.000000,14.000000,1", false);
+    EXPECT_EQ(At(image, bar.x1, kCell.top()), list.m_crText);
+}
+
+struct OddBar {
+    const char* text;
+    int x1FromLeft; // -1: the right end
+    int x2FromLeft;
+};
+
+class TimingBarLimits : public ::testing::TestWithParam<OddBar> {};
+
+TEST_P(TimingBarLimits, NeverDividesByZeroNorLeavesTheCell)
+{
+    const OddBar& odd = GetParam();
+    CTimingBarLayout bar = LayoutTimingBar(odd.text, kCell);
+    auto expected = [&bar](int fromLeft) { return fromLeft < 0 ? bar.right : bar.left + fromLeft; };
+    EXPECT_EQ(bar.x1, expected(odd.x1FromLeft)) << odd.text;
+    EXPECT_EQ(bar.x2, expected(odd.x2FromLeft)) << odd.text;
+
+    CListCtrlEx list;
+    QImage image = PaintCell(list, odd.text, false);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!kCell.contains(x, y)) {
+                ASSERT_EQ(image.pixelColor(x, y), kOutside) << odd.text << " at " << x << "," << y;
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Odd, TimingBarLimits,
+    ::testing::Values(OddBar{"SPECIAL:0,5.000000,10.000000,0", 0, 0},        // interval of 0 seconds
+                      OddBar{"SPECIAL:60,50.000000,30.000000,1", 51, -1},     // runs past the interval
+                      OddBar{"SPECIAL:60,5.000000,90.000000,0", -1, -1},      // starts after it
+                      OddBar{"SPECIAL:60,5.000000,-10.000000,0", 0, 9},       // starts before it
+                      OddBar{"SPECIAL:60,1e30,1e30,1", -1, -1},               // absurd values
+                      OddBar{"SPECIAL", 0, 0},                                // no fields at all
+                      OddBar{"SPECIAL:-60,5.000000,10.000000,0", 0, 0}));     // negative interval
+
+TEST(ListCell, OnlyATextBeginningWithSpecialBecomesABar)
+{
+    CListCtrlEx list;
+    EXPECT_TRUE(HasColour(PaintCell(list, "SPECIAL:60,15.000000,30.000000,0", false), list.m_crBar));
+    QImage text = PaintCell(list, "Intro SPECIAL:60,15.000000,30.000000,0", false);
+    EXPECT_FALSE(HasColour(text, list.m_crBar));
+    EXPECT_TRUE(HasColour(text, list.m_crText));
+}
+
+TEST(ListCell, SelectedTextCellIsHighlighted)
+{
+    CListCtrlEx list;
+    QImage image = PaintCell(list, "Intro", true);
+    EXPECT_EQ(At(image, kCell.right(), kCell.bottom()), list.m_crHighlight);
+    EXPECT_EQ(At(PaintCell(list, "Intro", false), kCell.right(), kCell.bottom()), list.m_crBack);
+}
+
+TEST(ListCtrlEx, RowsKeepTheirTextsDataAndSelection)
+{
+    CListCtrlEx list;
+    list.InsertColumn(0, "Name", Qt::AlignLeft, 100);
+    list.InsertColumn(1, "Max Duration", Qt::AlignRight, 60);
+    int payload = 7;
+    EXPECT_EQ(list.InsertItem(0, "second", 2), 0);
+    EXPECT_EQ(list.InsertItem(0, "first", 0), 0);
+    EXPECT_EQ(list.InsertItem(99, "last", 3), 2);
+    list.SetItemText(1, 1, "3.50");
+    list.SetItemData(1, &payload);
+    EXPECT_EQ(list.GetItemText(1, 0), "second");
+    EXPECT_EQ(list.GetItemText(1, 1), "3.50");
+    EXPECT_EQ(list.GetItemData(1), &payload);
+    EXPECT_EQ(list.GetItemData(0), nullptr);
+    EXPECT_EQ(list.GetSelectedCount(), 0);
+    EXPECT_EQ(list.GetSelectionMark(), -1);
+    list.setCurrentItem(list.topLevelItem(2));
+    EXPECT_EQ(list.GetSelectedCount(), 1);
+    EXPECT_EQ(list.GetSelectionMark(), 2);
+    EXPECT_TRUE(list.IsSelected(2));
+    QRect cell;
+    EXPECT_FALSE(list.GetCellRect(5, 0, cell));
+}
+
+} // namespace
