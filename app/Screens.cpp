@@ -14,7 +14,9 @@
 #include "app/KestruneDlg.h"
 #include "core/AppPaths.h"
 #include "model/RecordCollection.h"
+#include "ui/MaintenanceDlg.h"
 #include "ui/ProgressWnd.h"
+#include "ui/RecordTimesDlg.h"
 
 namespace fs = std::filesystem;
 
@@ -97,5 +99,11 @@ int main(int argc, char* argv[])
     }
     CAboutBox about;
     ok = Save(about, folder, "about.png") && ok;
+    CRecordTimesDlg recordTimes(nullptr, nullptr, nullptr);
+    ok = Save(recordTimes, folder, "record-times.png") && ok;
+    CRecordCollection collection;
+    collection.Load(config); // no demo: every recording shows as unused
+    CMaintenanceDlg maintenance(nullptr, collection);
+    ok = Save(maintenance, folder, "maintenance.png") && ok;
     return ok ? 0 : 1;
 }

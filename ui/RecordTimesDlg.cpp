@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -91,54 +90,6 @@ CRecordTimesNotify& TheNotify()
 {
     static CRecordTimesNotify notify;
     return notify;
-}
-
-enum class Kind { Label, Lamp, Spin, Button, DefaultButton, Check };
-
-struct CTemplateControl {
-    int id;
-    Kind kind;
-    const char* text;
-    int x, y, width, height;
-};
-
-// Dialog 136, in template order.
-const CTemplateControl kControls[] = {
-    {1058, Kind::Label, "Time/Number", 7, 7, 286, 122},
-    {1048, Kind::Lamp, "", 13, 135, 8, 9},
-    {1057, Kind::Spin, "", 76, 132, 148, 19},
-    {1054, Kind::Button, "Play", 233, 132, 50, 19},
-    {1000, Kind::Button, "Start Recording", 115, 159, 69, 19},
-    {1056, Kind::Check, "Record sequentially", 7, 193, 85, 12},
-    {2, Kind::DefaultButton, "Done", 243, 186, 50, 19},
-};
-
-QWidget* MakeControl(const CTemplateControl& control, QWidget* parent)
-{
-    const QString text = QString::fromUtf8(control.text);
-    switch (control.kind) {
-    case Kind::Label: {
-        auto* label = new CColorStatic(parent);
-        label->setText(text);
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        return label;
-    }
-    case Kind::Lamp:
-        return new CDynamicLED(parent);
-    case Kind::Spin:
-        return new CSpinButtonCtrl(parent);
-    case Kind::Button:
-    case Kind::DefaultButton: {
-        auto* button = new QPushButton(text, parent);
-        button->setAutoDefault(false);
-        button->setDefault(control.kind == Kind::DefaultButton);
-        return button;
-    }
-    case Kind::Check:
-        return new QCheckBox(text, parent);
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -271,21 +222,36 @@ void CRecordTimesDlg::BuildControls()
 {
     const CDialogUnits units(font());
     setFixedSize(units.X(300), units.Y(212));
-    for (const CTemplateControl& item : kControls) {
-        QWidget* control = MakeControl(item, this);
-        control->setGeometry(units.ToPixels(item.x, item.y, item.width, item.height));
-        SetControlId(control, item.id);
-    }
-    m_sequential = FindControlAs<QCheckBox>(this, 1056);
-    m_startStop = FindControlAs<QPushButton>(this, 1000);
-    m_spin = FindControlAs<CSpinButtonCtrl>(this, 1057);
-    m_led = FindControlAs<CDynamicLED>(this, 1048);
-    m_label = FindControlAs<CColorStatic>(this, 1058);
+    // Dialog 136, in template order.
+    auto place = [&units](QWidget* control, int id, int x, int y, int width, int height) {
+        control->setGeometry(units.ToPixels(x, y, width, height));
+        SetControlId(control, id);
+    };
+    m_label = new CColorStatic(this);
+    m_label->setText(QStringLiteral("Time/Number"));
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    place(m_label, 1058, 7, 7, 286, 122);
+    m_led = new CDynamicLED(this);
+    place(m_led, 1048, 13, 135, 8, 9);
+    m_spin = new CSpinButtonCtrl(this);
+    place(m_spin, 1057, 76, 132, 148, 19);
+    auto* play = new QPushButton(QStringLiteral("Play"), this);
+    place(play, 1054, 233, 132, 50, 19);
+    m_startStop = new QPushButton(QStringLiteral("Start Recording"), this);
+    place(m_startStop, 1000, 115, 159, 69, 19);
+    m_sequential = new QCheckBox(QStringLiteral("Record sequentially"), this);
+    place(m_sequential, 1056, 7, 193, 85, 12);
+    auto* doneButton = new QPushButton(QStringLiteral("Done"), this);
+    place(doneButton, 2, 243, 186, 50, 19);
+    for (QPushButton* button : {play, m_startStop, doneButton})
+        button->setAutoDefault(false);
+    doneButton->setDefault(true);
 
     connect(m_spin, &CSpinButtonCtrl::DeltaPos, this, &CRecordTimesDlg::OnDeltaPos);
-    connect(FindControlAs<QPushButton>(this, 1054), &QPushButton::clicked, this, &CRecordTimesDlg::OnPlay);
+    connect(play, &QPushButton::clicked, this, &CRecordTimesDlg::OnPlay);
     connect(m_startStop, &QPushButton::clicked, this, &CRecordTimesDlg::OnStartStop);
-    connect(FindControlAs<QPushButton>(this, 2), &QPushButton::clicked, this, &QDialog::reject);
+    connect(doneButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void CRecordTimesDlg::OnInitDialog()
