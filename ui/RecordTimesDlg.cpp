@@ -107,7 +107,16 @@ CSpinButtonCtrl::CSpinButtonCtrl(QWidget* parent)
     for (QToolButton* arrow : {m_down, m_up}) {
         arrow->setAutoRepeat(true);
         arrow->setFocusPolicy(Qt::NoFocus);
-        connect(arrow, &QToolButton::pressed, this, [this] { m_held.start(); });
+        // Auto-repeat emits released and pressed at every step, with the
+        // button still down; only the real press and release count.
+        connect(arrow, &QToolButton::pressed, this, [this] {
+            if (!m_held.isValid())
+                m_held.start();
+        });
+        connect(arrow, &QToolButton::released, this, [this, arrow] {
+            if (!arrow->isDown())
+                m_held.invalidate();
+        });
     }
     connect(m_down, &QToolButton::clicked, this, [this] { OnArrow(-1); });
     connect(m_up, &QToolButton::clicked, this, [this] { OnArrow(1); });

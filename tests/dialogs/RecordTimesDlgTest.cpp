@@ -186,6 +186,25 @@ TEST_F(RecordTimes, TheSpinsArrowsAndKeysWrapToo)
     EXPECT_EQ(Spin(dialog)->GetUpper(), 92);
 }
 
+TEST_F(RecordTimes, AnArrowHeldDownTakesLargerStepsAndStaysInRange)
+{
+    CRecordTimesDlg dialog(nullptr, nullptr, nullptr);
+    dialog.show();
+    std::vector<int> steps;
+    bool inRange = true;
+    QObject::connect(Spin(dialog), &CSpinButtonCtrl::DeltaPos, &dialog, [&](int delta) {
+        steps.push_back(delta);
+        inRange = inRange && dialog.m_nIndex >= 0 && dialog.m_nIndex <= 92;
+    });
+    QToolButton* forward = Arrow(dialog, Qt::RightArrow);
+    QTest::mousePress(forward, Qt::LeftButton);
+    const bool larger = QTest::qWaitFor([&] { return !steps.empty() && steps.back() == 5; }, kWaitMs);
+    QTest::mouseRelease(forward, Qt::LeftButton);
+    EXPECT_TRUE(larger);
+    EXPECT_TRUE(inRange);
+    EXPECT_EQ(steps.front(), 1);
+}
+
 TEST_F(RecordTimes, OpensOnEntryZeroWithTheLampOffAndALargeLabel)
 {
     CRecordTimesDlg dialog(nullptr, nullptr, nullptr);
