@@ -278,8 +278,9 @@ void CRecordTimesDlg::OnInitDialog()
     m_label->setText(QString::fromStdString(GetEntryLabel(m_nIndex)));
     m_spin->SetRange(0, kLastEntry);
     m_spin->SetPos(m_nIndex);
-    // Without a capture thread nothing can be recorded.
-    m_startStop->setEnabled(m_pRecordThread != nullptr);
+    // Without both threads a recording could not start or never be heard of
+    // again.
+    m_startStop->setEnabled(m_pRecordThread && m_pWriteThread);
 }
 
 // A step past either end wraps to the other; a larger step (an arrow held
@@ -314,7 +315,7 @@ void CRecordTimesDlg::OnPlay()
 
 void CRecordTimesDlg::OnStartStop()
 {
-    if (!m_pRecordThread)
+    if (!m_pRecordThread || !m_pWriteThread)
         return;
     if (!m_bRecording) {
         const std::string path = m_strCustomFolder + "/" + QString::fromStdString(GetEntryFileName(m_nIndex)).toLower().toStdString();
@@ -338,8 +339,7 @@ void CRecordTimesDlg::OnStartStop()
 void CRecordTimesDlg::SetNotifyWindow()
 {
     TheNotify().Attach(this);
-    if (m_pWriteThread)
-        m_pWriteThread->SetNotifyWindow(&TheNotify());
+    m_pWriteThread->SetNotifyWindow(&TheNotify());
 }
 
 void CRecordTimesDlg::ReturnToIdle()
@@ -371,7 +371,7 @@ void CRecordTimesDlg::OnRecordingFailed(const std::string& text)
 // capture would go on filling the file with no window left to stop it.
 void CRecordTimesDlg::done(int result)
 {
-    if (m_bRecording && m_startStop->isEnabled() && m_pRecordThread)
+    if (m_bRecording && m_startStop->isEnabled())
         m_pRecordThread->PostThreadMessage(WM_RECORD_STOP);
     TheNotify().Detach(this);
     QDialog::done(result);

@@ -51,7 +51,7 @@ class CRecordTimesDlg : public QDialog {
 public:
     static constexpr int kEntryCount = 93;
 
-    // The threads may be null (no sound capture): Start/Stop is then disabled.
+    // Either thread may be null (no sound capture): Start/Stop is then disabled.
     CRecordTimesDlg(QWidget* parent, CRecordSound* recordThread, CWriteSoundFile* writeThread);
     ~CRecordTimesDlg() override;
 

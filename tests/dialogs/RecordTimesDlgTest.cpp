@@ -212,8 +212,10 @@ TEST_F(RecordTimes, OpensOnEntryZeroWithTheLampOffAndALargeLabel)
     EXPECT_EQ(dialog.m_nIndex, 0);
     EXPECT_EQ(Lamp(dialog)->size(), QSize(12, 12));
     EXPECT_EQ(FindControlAs<CColorStatic>(&dialog, 1058)->font().pointSize(), 60);
-    // No capture thread: nothing can be recorded.
+    // No capture threads: nothing can be recorded.
     EXPECT_FALSE(StartStop(dialog)->isEnabled());
+    CRecordSound record;
+    EXPECT_FALSE(StartStop(CRecordTimesDlg(nullptr, &record, nullptr))->isEnabled());
     const CDialogUnits units(dialog.font());
     EXPECT_EQ(FindControl(&dialog, 1054)->geometry(), units.ToPixels(233, 132, 50, 19));
     EXPECT_EQ(dialog.size(), QSize(units.X(300), units.Y(212)));
