@@ -11,6 +11,7 @@
 #include "capture/RecordSound.h"
 #include "capture/WriteSoundFile.h"
 #include "core/AppPaths.h"
+#include "model/TimeRecording.h"
 #include "sound/Wave.h"
 #include "tests/platform/FileSoundDevice.h"
 #include "ui/ColorStatic.h"
@@ -317,6 +318,9 @@ TEST_F(RecordTimesCapture, ARecordingGoesToTheEntrysFileAndSequentialModeMovesOn
         EXPECT_FALSE(data.empty());
         const std::size_t compared = std::min(data.size(), expected.size());
         EXPECT_TRUE(std::equal(data.begin(), data.begin() + compared, expected.begin()));
+        // Spoken times take the new voice from now on.
+        const CTimeRecording spoken("time", false, "00:10.0", "0");
+        EXPECT_EQ(spoken.FindSoundFile(CRecordTimesDlg::GetEntryFileName(step.entry)), path);
     }
     EXPECT_TRUE(notices.notices.empty());
 }
