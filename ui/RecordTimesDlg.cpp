@@ -318,7 +318,8 @@ void CRecordTimesDlg::OnStartStop()
     if (!m_pRecordThread || !m_pWriteThread)
         return;
     if (!m_bRecording) {
-        const std::string path = m_strCustomFolder + "/" + QString::fromStdString(GetEntryFileName(m_nIndex)).toLower().toStdString();
+        // The entry names are in lower case already.
+        const std::string path = m_strCustomFolder + "/" + GetEntryFileName(m_nIndex);
         // Set before the start as well, so that a start that fails reaches
         // this dialog and does not leave it recording.
         SetNotifyWindow();
