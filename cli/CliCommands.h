@@ -9,3 +9,8 @@ int RunList(CRecordCollection& collection, const CCliArgs& args);
 int RunTimeline(CRecordCollection& collection, const CCliArgs& args);
 int RunAdd(CRecordCollection& collection, const CCliArgs& args);
 int RunDelete(CRecordCollection& collection, const CCliArgs& args);
+int RunExport(CRecordCollection& collection, const CCliArgs& args);
+// These work without a configuration.
+int RunImport(const CCliArgs& args);
+int RunRecord(const CCliArgs& args);
+int RunPlay(const CCliArgs& args);

@@ -44,6 +44,25 @@ const std::vector<CCliCommand>& GetCliCommands()
         {"delete", {},
          "Usage: kestrune-cli [--data-dir DIR] delete MESSAGE\n"
          "Removes a message and saves the configuration.\n"},
+        {"record", {"--seconds", "--device"},
+         "Usage: kestrune-cli [--data-dir DIR] record NAME [--seconds S] [--device PCM]\n"
+         "Records the sound input into the Custom folder as NAME (lower case, .wav),\n"
+         "until S seconds of sound are recorded or Enter is pressed. --device names the\n"
+         "ALSA device (default: \"default\").\n"},
+        {"play", {"--device"},
+         "Usage: kestrune-cli [--data-dir DIR] play NAME [--device PCM]\n"
+         "Plays a recording of the Custom folder, or a stock sound, and returns when it\n"
+         "has ended.\n"},
+        {"export", {},
+         "Usage: kestrune-cli [--data-dir DIR] export FOLDER\n"
+         "Writes the configuration and every sound it needs (the stock sounds, the\n"
+         "re-recorded clock voice in their place, the recordings its messages use) into\n"
+         "FOLDER, laid out like the data folder. Files already there are kept; the\n"
+         "copies get \"Copy of\" names.\n"},
+        {"import", {},
+         "Usage: kestrune-cli [--data-dir DIR] import FOLDER\n"
+         "Takes an exported FOLDER into the data folder: its sounds replace those of the\n"
+         "same names in the Custom folder and its configuration replaces ours.\n"},
     };
     return commands;
 }

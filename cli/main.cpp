@@ -7,6 +7,7 @@
 #include "cli/CliOptions.h"
 #include "cli/TerminalUi.h"
 #include "core/AppPaths.h"
+#include "core/ScheduleText.h"
 #include "model/RecordCollection.h"
 
 namespace {
@@ -51,8 +52,16 @@ int main(int argc, char** argv)
     }
 
     SetPaths(args);
+    if (args.command == "import")
+        return RunImport(args);
+    if (args.command == "record")
+        return RunRecord(args);
+    if (args.command == "play")
+        return RunPlay(args);
+
+    // A data folder without a configuration yet is an empty one.
     CRecordCollection collection;
-    if (!collection.Load(GetAppPaths().configFile))
+    if (FileExists(GetAppPaths().configFile) && !collection.Load(GetAppPaths().configFile))
         return Fail(collection.GetErrorText());
     if (!collection.GetErrorText().empty())
         std::fprintf(stderr, "warning: %s\n", collection.GetErrorText().c_str());
@@ -65,5 +74,7 @@ int main(int argc, char** argv)
         return RunTimeline(collection, args);
     if (args.command == "add")
         return RunAdd(collection, args);
+    if (args.command == "export")
+        return RunExport(collection, args);
     return RunDelete(collection, args);
 }

@@ -13,6 +13,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "tests/platform/FileSoundDevice.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -89,7 +90,7 @@ TEST_F(CliTest, HelpVersionAndWrongUsage)
     Result help = Run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.out.rfind("Usage: kestrune-cli [--data-dir DIR] [--sounds-dir DIR] COMMAND", 0), 0u);
-    for (const char* command : {"create", "list", "timeline", "add", "delete"}) {
+    for (const char* command : {"create", "list", "timeline", "add", "delete", "record", "play", "export", "import"}) {
         Result commandHelp = Run({command, "--help"});
         EXPECT_EQ(commandHelp.exitCode, 0);
         EXPECT_NE(commandHelp.out.find(std::string("kestrune-cli [--data-dir DIR] ") + command), std::string::npos);
@@ -166,8 +167,9 @@ TEST_F(CliTest, CreateBuildsTheDemoWithoutTouchingTheConfiguration)
     // sample is silent).
     for (int minute = 0; minute <= 5; ++minute) {
         const size_t at = 46 + 2 * (static_cast<size_t>(minute) * 60 * 22050);
-        if (minute > 0)
+        if (minute > 0) {
             EXPECT_EQ(bytes[at - 2] | bytes[at - 1], 0) << minute;
+        }
         EXPECT_NE(bytes[at + 2] | bytes[at + 3], 0) << minute;
     }
 }
@@ -296,6 +298,66 @@ TEST_F(CliTest, AddAndDeleteGoThroughTheCollectionAndSave)
     EXPECT_EQ(unsafe.exitCode, 1);
     EXPECT_EQ(unsafe.err, "warning: Couldn't add new recording: Record name ../x can't contain <, >, /, \\ or "
                           "control characters.\n");
+}
+
+TEST_F(CliTest, ExportThenImportMovesTheConfigurationToAFreshDataFolder)
+{
+    const std::string sounds = std::string(KESTRUNE_SOURCE_DIR) + "/sounds";
+    WriteSilentWav(data + "/Custom/Unused.wav", 10);
+    Result exported = RunDemo({"export", dir / "usb"});
+    EXPECT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_EQ(exported.out, "Exported 5 messages to " + dir / "usb" + "\n");
+    EXPECT_TRUE(fs::exists(dir / "usb/Custom/Go.wav"));
+    EXPECT_TRUE(fs::exists(dir / "usb/Custom/kshour23.wav"));
+    EXPECT_FALSE(fs::exists(dir / "usb/Custom/Unused.wav"));
+
+    Result imported = Run({"--data-dir", dir / "fresh", "--sounds-dir", sounds, "import", dir / "usb"});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_EQ(ReadBytes(dir / "fresh/forDoruvan.xml"), ReadBytes(config));
+
+    // The moved configuration builds the same file there.
+    Result here = RunDemo({"create", "--output", dir / "here.wav"});
+    Result there = Run({"--data-dir", dir / "fresh", "--sounds-dir", sounds, "create", "--output", dir / "there.wav"});
+    ASSERT_EQ(here.exitCode, 0) << here.err;
+    ASSERT_EQ(there.exitCode, 0) << there.err;
+    EXPECT_EQ(ReadBytes(dir / "here.wav"), ReadBytes(dir / "there.wav"));
+
+    Result missing = Run({"--data-dir", dir / "fresh", "import", dir / "nowhere"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "warning: File " + dir / "nowhere/forDoruvan.xml" + " doesn't exist. Nothing imported.\n");
+}
+
+TEST_F(CliTest, RecordAndPlayThroughTheSoundDevice)
+{
+    CFileSoundDevice device;
+    device.SetInput(Ramp(22050));
+    Result recorded = RunDemo({"record", "Hello", "--seconds", "0.5", "--device", CFileSoundDevice::kInput});
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+    const std::vector<uint8_t> wav = ReadBytes(data + "/Custom/hello.wav");
+    ASSERT_GE(wav.size(), 46u + 22050u);
+    const std::vector<uint8_t> expected = SampleBytes(Ramp(22050));
+    EXPECT_TRUE(std::equal(wav.begin() + 46, wav.begin() + 46 + 22050, expected.begin()))
+        << "the first half second of the input, in order";
+
+    Result played = RunDemo({"play", "HELLO", "--device", CFileSoundDevice::kOutput});
+    EXPECT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_EQ(device.Output(), std::vector<uint8_t>(wav.begin() + 46, wav.end()));
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    } refusals[] = {
+        {{"record", "kshour05"}, "warning: Names starting 'kshour' or 'ksnum' are reserved.\n"},
+        {{"record", "../evil", "--seconds", "1"}, "warning: '../evil' is not a valid PC file name\n"},
+        {{"record", "x", "--seconds", "0"}, "error: --seconds needs a number of seconds above 0 and at most 3600.\n"},
+        {{"play", "nothing"}, "warning: There is no recording nothing in " + data + "/Custom or " +
+                                   std::string(KESTRUNE_SOURCE_DIR) + "/sounds.\n"},
+    };
+    for (const Case& c : refusals) {
+        Result r = RunDemo(c.args);
+        EXPECT_EQ(r.exitCode, 1) << c.args[1];
+        EXPECT_EQ(r.err, c.err);
+    }
 }
 
 } // namespace

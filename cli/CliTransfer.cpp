@@ -1,0 +1,49 @@
+// export and import: a whole configuration with its sounds, to or from a folder.
+#include <cstdio>
+#include <filesystem>
+
+#include "cli/CliCommands.h"
+#include "core/AppPaths.h"
+#include "core/UserNotifier.h"
+#include "model/RecordCollection.h"
+#include "transfer/ConfigTransfer.h"
+
+namespace {
+
+bool OneFolderArgument(const CCliArgs& args)
+{
+    if (args.arguments.size() == 1)
+        return true;
+    ShowMessage(args.command + " needs one folder. Try 'kestrune-cli " + args.command + " --help'.",
+                NoticeIcon::Error);
+    return false;
+}
+
+} // namespace
+
+int RunExport(CRecordCollection& collection, const CCliArgs& args)
+{
+    if (!OneFolderArgument(args))
+        return 1;
+    const std::string folder = std::filesystem::absolute(args.arguments[0]).string();
+    if (!ExportConfiguration(collection, folder, GetAppPaths()))
+        return 1;
+    std::printf("Exported %d messages to %s\n", collection.GetCount(), folder.c_str());
+    return 0;
+}
+
+int RunImport(const CCliArgs& args)
+{
+    if (!OneFolderArgument(args))
+        return 1;
+    const std::string folder = std::filesystem::absolute(args.arguments[0]).string();
+    if (!ImportConfiguration(folder, GetAppPaths()))
+        return 1;
+    CRecordCollection collection;
+    if (!collection.Load(GetAppPaths().configFile)) {
+        ShowMessage(collection.GetErrorText());
+        return 1;
+    }
+    std::printf("Imported %d messages into %s\n", collection.GetCount(), GetAppPaths().dataFolder.c_str());
+    return 0;
+}
