@@ -363,11 +363,8 @@ void CKestruneDlg::OnExit()
 
 void CKestruneDlg::closeEvent(QCloseEvent* event)
 {
-    if (result() == QDialog::Accepted && !isVisible()) {
-        event->accept();
-        return;
-    }
-    EndWindow(false);
+    if (isVisible())
+        EndWindow(false);
     event->accept();
 }
 

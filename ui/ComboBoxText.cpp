@@ -43,6 +43,14 @@ int AddString(QComboBox* box, const std::string& text)
 int SelectString(QComboBox* box, const std::string& text)
 {
     const QString prefix = ToQ(text);
+    // An empty text picks nothing: the first entry would be a choice the
+    // user never made (and, for a recording name, a file to overwrite).
+    if (prefix.isEmpty()) {
+        box->setCurrentIndex(-1);
+        if (box->isEditable())
+            box->setEditText(QString());
+        return -1;
+    }
     for (int i = 0; i < box->count(); ++i) {
         if (box->itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
             box->setCurrentIndex(i);

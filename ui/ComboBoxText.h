@@ -11,7 +11,8 @@ int FindStringExact(const QComboBox* box, const std::string& text);
 // Adds an entry, in order when the box is sorted; returns its index.
 int AddString(QComboBox* box, const std::string& text);
 // Selects the first entry that begins with text (ignoring case); an editable
-// box without such an entry shows the text instead. Returns the index or -1.
+// box without such an entry shows the text instead; an empty text selects
+// nothing. Returns the index or -1.
 int SelectString(QComboBox* box, const std::string& text);
 // The text the box shows: the selected entry, or what was typed.
 std::string GetText(const QComboBox* box);

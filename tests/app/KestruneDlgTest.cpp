@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest/QTest>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "app/HelpWindow.h"
@@ -14,30 +13,17 @@
 #include "model/RecordCollection.h"
 #include "model/CustomRecording.h"
 #include "model/Recording.h"
-#include "tests/support/TestSupport.h"
+#include "tests/model/ModelTestSupport.h"
 #include "ui/ListCtrlEx.h"
 
 namespace {
 
 class KestruneDlgTest : public ::testing::Test {
 protected:
-    KestruneDlgTest() : m_saved(GetAppPaths())
-    {
-        CAppPaths paths;
-        paths.dataFolder = m_dir.path().string();
-        paths.customFolder = m_dir / "Custom";
-        paths.soundsFolder = m_dir / "sounds";
-        paths.configFile = m_dir / "forDoruvan.xml";
-        std::filesystem::create_directories(paths.customFolder);
-        std::filesystem::create_directories(paths.soundsFolder);
-        SetAppPaths(paths);
-    }
-    ~KestruneDlgTest() override { SetAppPaths(m_saved); }
-
     // A recording of the given length in the custom folder.
     void Record(const std::string& name, int milliseconds)
     {
-        WriteSilentWav(GetAppPaths().customFolder + "/" + name + ".wav", milliseconds);
+        WriteSilentWav(m_folders.Custom(name + ".wav"), milliseconds);
     }
     CKestruneDlg& Window()
     {
@@ -85,8 +71,7 @@ protected:
         Window().UpdateControls();
     }
 
-    ScratchDir m_dir;
-    CAppPaths m_saved;
+    ModelFolders m_folders;
     RecordingNotifier m_notices;
     CRecordCollection m_collection;
     std::unique_ptr<CKestruneDlg> m_dlg;
@@ -138,14 +123,14 @@ TEST_F(KestruneDlgTest, EmptyCollectionLeavesOnlyTheOffsetTimingAndNoRowCommands
 TEST_F(KestruneDlgTest, OutputFieldEnablesCreateAndAnExistingFilePlay)
 {
     Window();
-    SetField(1049, (m_dir / "missing.wav").c_str());
+    SetField(1049, m_folders.Custom("missing.wav").c_str());
     EXPECT_TRUE(Enabled(1019));
     EXPECT_TRUE(Window().GetCommand(ID_FILE_CREATE)->isEnabled());
     EXPECT_FALSE(Enabled(1020));
     Record("made", 100);
-    SetField(1049, (m_dir / "Custom/made.wav").c_str());
+    SetField(1049, m_folders.Custom("made.wav").c_str());
     EXPECT_TRUE(Enabled(1020));
-    EXPECT_EQ(Window().m_strOutputFile, m_dir / "Custom/made.wav");
+    EXPECT_EQ(Window().m_strOutputFile, m_folders.Custom("made.wav"));
     SetField(1049, "");
     EXPECT_FALSE(Enabled(1019));
     EXPECT_FALSE(Window().GetCommand(ID_FILE_CREATE)->isEnabled());
