@@ -95,6 +95,11 @@ TEST(ComboBoxText, SortedBoxesKeepOrderAndMatchWithoutCase)
     EXPECT_EQ(GetText(&editable), "typed");
     SelectString(&editable, "new name");
     EXPECT_EQ(GetText(&editable), "new name");
+    // An empty text picks no entry, where the first would match any prefix.
+    EXPECT_EQ(SelectString(&editable, ""), -1);
+    EXPECT_EQ(GetText(&editable), "");
+    EXPECT_EQ(SelectString(&box, ""), -1);
+    EXPECT_EQ(box.currentIndex(), -1);
 }
 
 TEST(MessageBoxNotifier, ShowsTheIconAndTitleOfEachKind)
