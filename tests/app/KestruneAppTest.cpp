@@ -1,7 +1,11 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 #include "app/KestruneApp.h"
+#include "app/KestruneDlg.h"
 #include "core/AppPaths.h"
 #include "tests/support/TestSupport.h"
 
@@ -58,6 +62,26 @@ TEST_F(KestruneAppTest, RefusedConfigurationStartsEmptyQuietlyAndIsReplacedAtExi
     const std::vector<uint8_t> saved = ReadBytes(app.m_ConfigFile);
     const std::string text(saved.begin(), saved.end());
     EXPECT_NE(text.find("<m_Version>2</m_Version>"), std::string::npos) << text;
+}
+
+TEST_F(KestruneAppTest, MainWindowRunsUntilExitAndItsFieldsAreSaved)
+{
+    CKestruneApp app(DataFolder());
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        auto* dlg = qobject_cast<CKestruneDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        shown = true;
+        qobject_cast<QLineEdit*>(dlg->GetDlgItem(1038))->setText("7");
+        qobject_cast<QLineEdit*>(dlg->GetDlgItem(1039))->setText("30");
+        dlg->OnExit();
+    });
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_TRUE(shown);
+    app.ExitInstance();
+    const std::vector<uint8_t> saved = ReadBytes(app.m_ConfigFile);
+    const std::string text(saved.begin(), saved.end());
+    EXPECT_NE(text.find("<m_StartTime>7:30</m_StartTime>"), std::string::npos) << text;
 }
 
 TEST_F(KestruneAppTest, ReloadReadsTheConfigurationAgain)
