@@ -11,7 +11,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libasound2-dev libmp3lame-dev
   libgtest-dev libgmock-dev
-  alsa-utils sox ffmpeg mpg123 lame desktop-file-utils xauth xvfb librsvg2-bin
+  alsa-utils sox ffmpeg mpg123 lame desktop-file-utils help2man xauth xvfb librsvg2-bin
   flite
   libbenchmark-dev clang libclang-rt-14-dev
 )

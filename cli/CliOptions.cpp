@@ -25,44 +25,53 @@ const std::vector<CCliCommand>& GetCliCommands()
         {"create", {"--output", "--start", "--stop", "--interval"},
          "Usage: kestrune-cli [--data-dir DIR] create [options]\n"
          "Builds the schedule's sound file from the configuration in the data folder.\n"
-         "The configuration file itself is not changed.\n"},
+         "The configuration file itself is not changed.\n",
+         "build the schedule's WAV or MP3 file"},
         {"list", {},
          "Usage: kestrune-cli [--data-dir DIR] list\n"
          "One line per message in schedule order, tab-separated: name, type (Custom or\n"
          "Timed), mode (Starting, Finishing or After), timing, followed message, minutes,\n"
-         "length in seconds.\n"},
+         "length in seconds.\n",
+         "list the messages in schedule order"},
         {"timeline", {"--output", "--start", "--stop", "--interval"},
          "Usage: kestrune-cli [--data-dir DIR] timeline [options]\n"
          "Makes the checks of create, then prints every moment of the schedule in time\n"
-         "order, tab-separated: HH:MM:SS.mmm, the start it belongs to (HH:MM), the message.\n"},
+         "order, tab-separated: HH:MM:SS.mmm, the start it belongs to (HH:MM), the message.\n",
+         "print every moment of the schedule"},
         {"add", {"--recording", "--time", "--starting", "--finishing", "--after"},
          "Usage: kestrune-cli [--data-dir DIR] add (--recording NAME | --time MINUTES)\n"
          "                    (--starting MM:SS.t | --finishing MM:SS.t | --after MESSAGE)\n"
          "Adds a recorded message (Custom/NAME.wav) or a spoken time (the start plus\n"
          "MINUTES), placed at an offset from each start or after another message, and\n"
-         "saves the configuration.\n"},
+         "saves the configuration.\n",
+         "add a recorded message or a spoken time"},
         {"delete", {},
          "Usage: kestrune-cli [--data-dir DIR] delete MESSAGE\n"
-         "Removes a message and saves the configuration.\n"},
+         "Removes a message and saves the configuration.\n",
+         "remove a message"},
         {"record", {"--seconds", "--device"},
          "Usage: kestrune-cli [--data-dir DIR] record NAME [--seconds S] [--device PCM]\n"
          "Records the sound input into the Custom folder as NAME (lower case, .wav),\n"
          "until S seconds of sound are recorded or Enter is pressed. --device names the\n"
-         "ALSA device (default: \"default\").\n"},
+         "ALSA device (default: \"default\").\n",
+         "record a message from the sound input"},
         {"play", {"--device"},
          "Usage: kestrune-cli [--data-dir DIR] play NAME [--device PCM]\n"
          "Plays a recording of the Custom folder, or a stock sound, and returns when it\n"
-         "has ended.\n"},
+         "has ended.\n",
+         "play a recording"},
         {"export", {},
          "Usage: kestrune-cli [--data-dir DIR] export FOLDER\n"
          "Writes the configuration and every sound it needs (the stock sounds, the\n"
          "re-recorded clock voice in their place, the recordings its messages use) into\n"
          "FOLDER, laid out like the data folder. Files already there are kept; the\n"
-         "copies get \"Copy of\" names.\n"},
+         "copies get \"Copy of\" names.\n",
+         "write the configuration and its sounds to a folder"},
         {"import", {},
          "Usage: kestrune-cli [--data-dir DIR] import FOLDER\n"
          "Takes an exported FOLDER into the data folder: its sounds replace those of the\n"
-         "same names in the Custom folder and its configuration replaces ours.\n"},
+         "same names in the Custom folder and its configuration replaces ours.\n",
+         "take an exported folder into the data folder"},
     };
     return commands;
 }
@@ -129,8 +138,11 @@ std::string GetGeneralHelp()
         "  --sounds-dir DIR  the stock sounds (default: the sounds beside the program)\n"
         "  -h, --help        this help, or a command's help after the command\n"
         "  --version         the program's version\n\nCommands:\n";
-    for (const CCliCommand& command : GetCliCommands())
-        help += std::string("  ") + command.name + "\n";
+    for (const CCliCommand& command : GetCliCommands()) {
+        std::string name = command.name;
+        name.resize(10, ' ');
+        help += "  " + name + command.summary + "\n";
+    }
     help += "\nOptions of create and timeline:\n";
     help += kScheduleOptions;
     return help;

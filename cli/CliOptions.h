@@ -21,6 +21,7 @@ struct CCliCommand {
     const char* name;
     std::vector<std::string> options;
     const char* usage;
+    const char* summary; // one line for the general help
 };
 const std::vector<CCliCommand>& GetCliCommands();
 const CCliCommand* FindCliCommand(const std::string& name);

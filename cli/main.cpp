@@ -59,9 +59,14 @@ int main(int argc, char** argv)
     if (args.command == "play")
         return RunPlay(args);
 
-    // A data folder without a configuration yet is an empty one.
+    // A message may be added to a data folder that has no configuration yet.
     CRecordCollection collection;
-    if (FileExists(GetAppPaths().configFile) && !collection.Load(GetAppPaths().configFile))
+    const bool fresh = args.command == "add" && !FileExists(GetAppPaths().configFile);
+    if (fresh) {
+        std::error_code ec;
+        std::filesystem::create_directories(GetAppPaths().customFolder, ec);
+    }
+    if (!fresh && !collection.Load(GetAppPaths().configFile))
         return Fail(collection.GetErrorText());
     if (!collection.GetErrorText().empty())
         std::fprintf(stderr, "warning: %s\n", collection.GetErrorText().c_str());
