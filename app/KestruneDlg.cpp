@@ -62,6 +62,7 @@ CKestruneDlg::CKestruneDlg(CRecordCollection& collection, QWidget* parent)
     BuildControls();
     BuildMenu();
     ConnectControls();
+    ConnectCommands();
     OnInitDialog();
 }
 

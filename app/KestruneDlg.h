@@ -85,6 +85,44 @@ public:
     bool m_bModify = false;
     bool m_bNoFileNameCheck = false;
 
+    // ---- The editor's buttons, the voice panel, the output commands, export
+    // and import (KestruneDlgMessages.cpp, KestruneDlgVoice.cpp,
+    // KestruneDlgOutput.cpp, KestruneDlgTransfer.cpp).
+    void OnAdd();
+    void OnUpdate();
+    void OnModify();
+    void OnCancel();
+    void OnAddAfter();
+    void OnDelete();
+    void OnRecord();
+    void OnPlayRecording();
+    void ChangeRecordingVolume(int percentage);
+    // What the writer thread says (WM_RECORDING_FINISHED, or the failure).
+    void OnRecordingFinished();
+    void OnRecordingFailed(const std::string& text);
+    void OnBrowse();
+    void OnCreate();
+    void OnPlayOutput();
+    void OnExport();
+    void OnImport();
+
+protected:
+    // The platform's file dialogs and file opener; empty when cancelled.
+    // Virtual so that tests answer them without a modal loop.
+    virtual std::string AskSaveFileName(const QString& title, const std::string& initial, const QString& filter,
+                                        const QString& defaultSuffix);
+    virtual std::string AskFolder(const QString& caption);
+    virtual void OpenWithPlayer(const std::string& path);
+
+private:
+    void ConnectCommands();
+    void ReturnToIdle();
+    std::string MakeOffsetText() const;
+    bool IsFinishing() const;
+    bool MakeOutput(const std::string& start, const std::string& stop, const std::string& frequency);
+    void EnableWindow(bool enable);
+    // ---- end of that block
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;

@@ -3,16 +3,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QPushButton>
-#include <QThread>
 #include <QToolButton>
 #include <algorithm>
-#include <atomic>
-#include <functional>
 
 #include "capture/RecordSound.h"
-#include "capture/RecordingNotify.h"
 #include "capture/WriteSoundFile.h"
 #include "core/AppPaths.h"
 #include "core/FileNames.h"
@@ -23,74 +18,11 @@
 #include "ui/ColorStatic.h"
 #include "ui/DialogUnits.h"
 #include "ui/DynamicLED.h"
+#include "ui/RecordingNotifyRelay.h"
 
 namespace {
 
 constexpr int kLastEntry = CRecordTimesDlg::kEntryCount - 1;
-
-// The writer calls its notify window on its own thread, and may do so after
-// the dialog has closed. This stand-in lives as long as the program and hands
-// each notice to the open dialog on the dialog's thread, returning once it
-// has been handled.
-class CRecordTimesNotify : public IRecordingNotify {
-public:
-    // On the dialog's thread.
-    void Attach(CRecordTimesDlg* dialog)
-    {
-        m_dialog = dialog;
-        m_bAttached = dialog != nullptr;
-    }
-    void Detach(CRecordTimesDlg* dialog)
-    {
-        if (m_dialog == dialog)
-            Attach(nullptr);
-    }
-
-    void RecordingFinished() override
-    {
-        Deliver([](CRecordTimesDlg& dialog) { dialog.OnRecordingFinished(); });
-    }
-    void RecordingFailed(const std::string& text) override
-    {
-        if (Deliver([&text](CRecordTimesDlg& dialog) { dialog.OnRecordingFailed(text); }))
-            return;
-        // Nobody waits for it any more, but the user must still learn of it.
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, [text] { ShowMessage(text, NoticeIcon::Warning); }, Qt::QueuedConnection);
-    }
-
-private:
-    // False when no dialog took the notice.
-    bool Deliver(const std::function<void(CRecordTimesDlg&)>& handle)
-    {
-        QCoreApplication* app = QCoreApplication::instance();
-        // Detached: return at once, so a writer that ends while the program
-        // exits never waits for a window thread that is waiting for it.
-        if (!app || !m_bAttached)
-            return false;
-        bool delivered = false;
-        auto run = [&] {
-            if (m_dialog) {
-                handle(*m_dialog);
-                delivered = true;
-            }
-        };
-        if (QThread::currentThread() == app->thread())
-            run();
-        else
-            QMetaObject::invokeMethod(app, run, Qt::BlockingQueuedConnection);
-        return delivered;
-    }
-
-    QPointer<CRecordTimesDlg> m_dialog; // touched on the dialog's thread only
-    std::atomic<bool> m_bAttached{false};
-};
-
-CRecordTimesNotify& TheNotify()
-{
-    static CRecordTimesNotify notify;
-    return notify;
-}
 
 } // namespace
 
@@ -182,7 +114,7 @@ CRecordTimesDlg::CRecordTimesDlg(QWidget* parent, CRecordSound* recordThread, CW
 
 CRecordTimesDlg::~CRecordTimesDlg()
 {
-    TheNotify().Detach(this);
+    RecordingNotifyRelay().Detach(this);
 }
 
 std::string CRecordTimesDlg::GetEntryFileName(int index)
@@ -339,8 +271,9 @@ void CRecordTimesDlg::OnStartStop()
 
 void CRecordTimesDlg::SetNotifyWindow()
 {
-    TheNotify().Attach(this);
-    m_pWriteThread->SetNotifyWindow(&TheNotify());
+    RecordingNotifyRelay().Attach(
+        this, [this] { OnRecordingFinished(); }, [this](const std::string& text) { OnRecordingFailed(text); });
+    m_pWriteThread->SetNotifyWindow(&RecordingNotifyRelay());
 }
 
 void CRecordTimesDlg::ReturnToIdle()
@@ -374,6 +307,6 @@ void CRecordTimesDlg::done(int result)
 {
     if (m_bRecording && m_startStop->isEnabled())
         m_pRecordThread->PostThreadMessage(WM_RECORD_STOP);
-    TheNotify().Detach(this);
+    RecordingNotifyRelay().Detach(this);
     QDialog::done(result);
 }

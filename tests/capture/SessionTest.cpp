@@ -26,6 +26,11 @@ TEST(RecordingName, FollowsRecordsRules)
         {"ksnumber", "", "Names starting 'kshour' or 'ksnum' are reserved."},
         {"../up", "", "'../up' is not a valid PC file name"},
         {"sub/name", "", "'sub/name' is not a valid PC file name"},
+        {"..\\up", "", "'..\\up' is not a valid PC file name"},
+        {"a<b", "", "'a<b' is not a valid PC file name"},
+        {"a>b", "", "'a>b' is not a valid PC file name"},
+        {"tab\there", "", "'tab\there' is not a valid PC file name"},
+        {"del\x7f", "", "'del\x7f' is not a valid PC file name"},
     };
     for (const auto& c : cases) {
         std::string fileName, refusal;

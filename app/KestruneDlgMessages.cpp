@@ -1,0 +1,206 @@
+// The message editor's buttons: Add (Update), Modify, Cancel, Add After and
+// Delete, each a call on the collection followed by a rebuild of the lists;
+// and the wiring of every command of the lower half and the menus.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <vector>
+
+#include "app/KestruneApp.h"
+#include "app/KestruneDlg.h"
+#include "core/ScheduleText.h"
+#include "core/UserNotifier.h"
+#include "model/CustomRecording.h"
+#include "model/RecordCollection.h"
+#include "model/TimeRecording.h"
+#include "ui/ComboBoxText.h"
+#include "ui/ListCtrlEx.h"
+#include "ui/MaintenanceDlg.h"
+#include "ui/RecordTimesDlg.h"
+
+namespace {
+
+// The minutes text of a spoken time chosen as "<Next Minute + n>": "0" and
+// the entry's first digit, or "00" for "<Next Minute>".
+std::string NextMinuteText(const std::string& entry)
+{
+    const auto digit = std::find_if(entry.begin(), entry.end(), [](unsigned char c) { return std::isdigit(c); });
+    return digit == entry.end() ? std::string("00") : std::string("0") + *digit;
+}
+
+} // namespace
+
+void CKestruneDlg::ConnectCommands()
+{
+    auto button = [this](int id, auto handler) {
+        connect(qobject_cast<QPushButton*>(GetDlgItem(id)), &QPushButton::clicked, this, handler);
+    };
+    button(1003, &CKestruneDlg::OnAdd);
+    button(1007, &CKestruneDlg::OnCancel);
+    button(1017, &CKestruneDlg::OnModify);
+    button(1026, &CKestruneDlg::OnAddAfter);
+    button(1016, &CKestruneDlg::OnDelete);
+    button(1000, &CKestruneDlg::OnRecord);
+    button(1054, &CKestruneDlg::OnPlayRecording);
+    button(1051, [this] { ChangeRecordingVolume(20); });
+    button(1055, [this] { ChangeRecordingVolume(-15); });
+    button(1050, &CKestruneDlg::OnBrowse);
+    button(1019, &CKestruneDlg::OnCreate);
+    button(1020, &CKestruneDlg::OnPlayOutput);
+
+    connect(GetCommand(ID_FILE_CREATE), &QAction::triggered, this, &CKestruneDlg::OnCreate);
+    connect(GetCommand(ID_FILE_EXPORT), &QAction::triggered, this, &CKestruneDlg::OnExport);
+    connect(GetCommand(ID_FILE_IMPORT), &QAction::triggered, this, &CKestruneDlg::OnImport);
+    connect(GetCommand(ID_MESSAGE_RECORDCLOCK), &QAction::triggered, this, [this] {
+        CKestruneApp* app = GetApp();
+        CRecordTimesDlg dialog(this, m_pRecordThread, app ? app->m_pWriteThread : nullptr);
+        dialog.exec();
+    });
+    connect(GetCommand(ID_MESSAGE_MAINTENANCE), &QAction::triggered, this, [this] {
+        CMaintenanceDlg dialog(this, m_collection);
+        dialog.exec();
+        FillCombos();
+        UpdateControls();
+    });
+}
+
+// MM:SS.t from the offset fields; the read filled minutes and seconds to two
+// characters with spaces, which become zeros.
+std::string CKestruneDlg::MakeOffsetText() const
+{
+    std::string text = m_strOffsetMinutes + ":" + m_strOffsetSeconds + "." + m_strOffsetTenths;
+    std::replace(text.begin(), text.end(), ' ', '0');
+    return text;
+}
+
+bool CKestruneDlg::IsFinishing() const
+{
+    return m_startFinish->currentText() == QStringLiteral("Finishing");
+}
+
+void CKestruneDlg::OnAdd()
+{
+    m_bCheckMessage = true;
+    const bool read = ReadWindow();
+    m_bCheckMessage = false;
+    if (!read)
+        return;
+    if (m_bModify) {
+        OnUpdate();
+        return;
+    }
+    const std::string offset = MakeOffsetText();
+    const bool finishing = IsFinishing();
+    const bool after = m_nTiming == 1;
+    CRecording* added = nullptr;
+    if (m_nContent == 0 && m_strMessage[0] != '<') {
+        added = after ? m_collection.AddCustomAfter(m_strMessage, m_strAfterMsg)
+                      : m_collection.AddCustomOffset(m_strMessage, finishing, offset);
+    } else {
+        const std::string minutes = m_nContent == 0 ? NextMinuteText(m_strMessage) : m_strNextStartMinutes;
+        added = after ? m_collection.AddTimeAfter(m_strAfterMsg, minutes)
+                      : m_collection.AddTimeOffset(finishing, offset, minutes);
+    }
+    if (!added) {
+        ShowMessage("Couldn't add new recording: " + m_collection.GetErrorText(), NoticeIcon::Warning);
+        return;
+    }
+    FillList();
+    UpdateControls();
+    FillCombos();
+}
+
+// Update mode's Add: the content kind and recording stay, the timing (and
+// a spoken time's minutes) change.
+void CKestruneDlg::OnUpdate()
+{
+    m_collection.ModifyRecord(SelectionMarkName(), m_nContent == 0, m_nTiming == 1, MakeOffsetText(), IsFinishing(),
+                              m_strAfterMsg, m_strNextStartMinutes);
+    m_bModify = false;
+    FillCombos();
+    FillList();
+    UpdateControls();
+}
+
+void CKestruneDlg::OnModify()
+{
+    m_bModify = true;
+    CRecording* message = m_collection.Find(SelectionMarkName());
+    if (!message) {
+        m_bModify = false;
+        return;
+    }
+    FillCombos();
+
+    auto* spoken = message->IsTimeMessage() ? dynamic_cast<CTimeRecording*>(message) : nullptr;
+    m_contentMessage->setChecked(!message->IsTimeMessage());
+    m_contentNextStart->setChecked(message->IsTimeMessage());
+    if (spoken)
+        m_nextStartMinutes->setText(QString::fromStdString(spoken->GetOffsetTime()));
+    else if (!message->IsTimeMessage())
+        SelectString(m_messageChoice, message->GetName());
+
+    m_timingOffset->setChecked(!message->IsAfterMsg());
+    m_timingAfter->setChecked(message->IsAfterMsg());
+    if (message->IsAfterMsg()) {
+        SelectString(m_afterChoice, message->GetFollowMsgName());
+    } else {
+        const std::string timing = message->GetTimingTime();
+        const std::string seconds = GetField(timing, 1, ':', "");
+        m_offsetMinutes->setText(QString::fromStdString(GetField(timing, 0, ':', "")));
+        m_offsetSeconds->setText(QString::fromStdString(GetField(seconds, 0, '.', "")));
+        m_offsetTenths->setText(QString::fromStdString(GetField(timing, 1, '.', "")));
+        m_startFinish->setCurrentIndex(message->GetFinishAtTime() ? 1 : 0);
+    }
+    UpdateControls();
+}
+
+void CKestruneDlg::OnCancel()
+{
+    m_bModify = false;
+    FillCombos();
+    UpdateControls();
+}
+
+void CKestruneDlg::OnAddAfter()
+{
+    m_strAfterMsg = SelectionMarkName();
+    m_nTiming = 1;
+    WriteWindow();
+    UpdateControls();
+}
+
+// A message that another follows is refused by the collection; passes go on
+// while they remove something, so a whole chain selected at once goes.
+void CKestruneDlg::OnDelete()
+{
+    std::vector<std::string> selected;
+    for (int row = 0; row < m_list->GetItemCount(); ++row)
+        if (m_list->IsSelected(row))
+            selected.push_back(m_list->GetItemText(row, 0).toStdString());
+
+    std::set<std::string> removed;
+    for (bool again = true; again;) {
+        again = false;
+        for (const std::string& name : selected) {
+            if (!removed.count(name) && m_collection.DeleteRecord(name)) {
+                removed.insert(name);
+                again = true;
+            }
+        }
+    }
+    FillCombos();
+    FillList();
+
+    std::string left;
+    for (const std::string& name : selected)
+        if (!removed.count(name))
+            left += (left.empty() ? "" : ",") + name;
+    if (!left.empty())
+        ShowMessage("Couldn't delete items : " + left + ". Some recording runs after them.", NoticeIcon::Warning);
+}
