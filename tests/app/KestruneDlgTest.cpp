@@ -195,6 +195,8 @@ struct RangeCase {
     const char* message;
 };
 
+void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.field << " = " << c.text; }
+
 class ScheduleRange : public KestruneDlgTest, public ::testing::WithParamInterface<RangeCase> {};
 
 TEST_P(ScheduleRange, OutOfRangeFieldIsRefusedWithItsBounds)

@@ -80,6 +80,8 @@ struct OddBar {
     int x2FromLeft;
 };
 
+void PrintTo(const OddBar& odd, std::ostream* out) { *out << odd.text; }
+
 class TimingBarLimits : public ::testing::TestWithParam<OddBar> {};
 
 TEST_P(TimingBarLimits, NeverDividesByZeroNorLeavesTheCell)
