@@ -1,0 +1,151 @@
+#pragma once
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/KestruneDlg.h"
+#include "core/AppPaths.h"
+#include "model/RecordCollection.h"
+#include "model/Recording.h"
+#include "tests/support/TestSupport.h"
+#include "ui/ComboBoxText.h"
+#include "ui/ListCtrlEx.h"
+
+// The main window with its file dialogs and file opener answered by the
+// test: each question is noted and gets the answer set beforehand (empty:
+// cancelled).
+class CTestDlg : public CKestruneDlg {
+public:
+    using CKestruneDlg::CKestruneDlg;
+
+    struct SaveQuestion {
+        QString title;
+        std::string initial;
+        QString filter;
+        QString defaultSuffix;
+    };
+    std::vector<SaveQuestion> saveQuestions;
+    std::string saveAnswer;
+    std::vector<QString> folderQuestions;
+    std::string folderAnswer;
+    std::vector<std::string> opened;
+
+protected:
+    std::string AskSaveFileName(const QString& title, const std::string& initial, const QString& filter,
+                                const QString& defaultSuffix) override
+    {
+        saveQuestions.push_back({title, initial, filter, defaultSuffix});
+        return saveAnswer;
+    }
+    std::string AskFolder(const QString& caption) override
+    {
+        folderQuestions.push_back(caption);
+        return folderAnswer;
+    }
+    void OpenWithPlayer(const std::string& path) override { opened.push_back(path); }
+};
+
+// One machine's folders, made the program's for the life of the object: a
+// data folder with its Custom folder and configuration file, the stock
+// sounds of the source tree, and the built program's folder (the encoder
+// library).
+class MachineFolders {
+public:
+    MachineFolders() : m_saved(GetAppPaths()) { Use("here"); }
+    ~MachineFolders() { SetAppPaths(m_saved); }
+
+    // Switches to another, empty data folder.
+    void Use(const std::string& name)
+    {
+        CAppPaths paths;
+        paths.dataFolder = m_dir / name;
+        paths.customFolder = paths.dataFolder + "/Custom";
+        paths.configFile = paths.dataFolder + "/" + kConfigFileName;
+        paths.soundsFolder = std::string(KESTRUNE_SOURCE_DIR) + "/sounds";
+        if (const char* bin = std::getenv("KESTRUNE_BIN_DIR"))
+            paths.programFolder = bin;
+        std::filesystem::create_directories(paths.customFolder);
+        SetAppPaths(paths);
+    }
+    std::string Custom(const std::string& name) const { return GetAppPaths().customFolder + "/" + name; }
+    std::string Scratch(const std::string& name) const { return m_dir / name; }
+
+private:
+    CAppPaths m_saved;
+    ScratchDir m_dir;
+};
+
+// A window over a collection, and the ways a user reaches its controls.
+class MainWindowTest : public ::testing::Test {
+protected:
+    CTestDlg& Window()
+    {
+        if (!m_dlg)
+            m_dlg = std::make_unique<CTestDlg>(m_collection);
+        return *m_dlg;
+    }
+    template <class T>
+    T* Item(int id)
+    {
+        return qobject_cast<T*>(Window().GetDlgItem(id));
+    }
+    QPushButton* Button(int id) { return Item<QPushButton>(id); }
+    void Click(int id) { Item<QAbstractButton>(id)->click(); }
+    bool Enabled(int id) { return Window().GetDlgItem(id)->isEnabled(); }
+    void SetField(int id, const std::string& text) { Item<QLineEdit>(id)->setText(QString::fromStdString(text)); }
+    void Choose(int comboId, const std::string& entry)
+    {
+        QComboBox* box = Item<QComboBox>(comboId);
+        const int index = FindStringExact(box, entry);
+        ASSERT_GE(index, 0) << entry;
+        box->setCurrentIndex(index);
+    }
+    std::vector<std::string> Entries(int comboId)
+    {
+        std::vector<std::string> entries;
+        QComboBox* box = Item<QComboBox>(comboId);
+        for (int i = 0; i < box->count(); ++i)
+            entries.push_back(box->itemText(i).toStdString());
+        return entries;
+    }
+    bool Offers(int comboId, const std::string& entry) { return FindStringExact(Item<QComboBox>(comboId), entry) >= 0; }
+    CListCtrlEx* List() { return Item<CListCtrlEx>(1002); }
+    std::vector<std::string> RowNames()
+    {
+        std::vector<std::string> names;
+        for (int row = 0; row < List()->GetItemCount(); ++row)
+            names.push_back(List()->GetItemText(row, 0).toStdString());
+        return names;
+    }
+    int RowOf(const std::string& name)
+    {
+        for (int row = 0; row < List()->GetItemCount(); ++row)
+            if (List()->GetItemText(row, 0).toStdString() == name)
+                return row;
+        return -1;
+    }
+    // Selects rows by name, the last one being the selection mark, as a
+    // user's clicks would.
+    void SelectRows(std::initializer_list<const char*> names)
+    {
+        List()->clearSelection();
+        for (const char* name : names) {
+            const int row = RowOf(name);
+            ASSERT_GE(row, 0) << name;
+            List()->setCurrentItem(List()->topLevelItem(row), 0, QItemSelectionModel::Select);
+        }
+        Window().UpdateControls();
+    }
+    void Record(const std::string& name, int milliseconds) { WriteSilentWav(m_folders.Custom(name + ".wav"), milliseconds); }
+
+    MachineFolders m_folders;
+    RecordingNotifier m_notices;
+    CRecordCollection m_collection;
+    std::unique_ptr<CTestDlg> m_dlg;
+};

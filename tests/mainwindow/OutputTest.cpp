@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QTimer>
+#include <filesystem>
+
+#include "model/TimeRecording.h"
+#include "sound/Wave.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
+#include "tests/mp3enc/Mp3Probe.h"
+#include "tests/platform/FileSoundDevice.h"
+#include "ui/DialogUnits.h"
+#include "ui/MaintenanceDlg.h"
+#include "ui/ProgressWnd.h"
+#include "ui/RecordTimesDlg.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kRate = 22050;
+
+class OutputCommands : public MainWindowTest {
+protected:
+    // Hello (1,000 samples) 10 s into every start; starts 14:00 and 14:01.
+    void Schedule(const std::string& output)
+    {
+        WriteWav(m_folders.Custom("Hello.wav"), hello);
+        ASSERT_TRUE(m_collection.AddCustomOffset("Hello", false, "00:10.0"));
+        Window();
+        SetField(1038, "14");
+        SetField(1039, "0");
+        SetField(1041, "14");
+        SetField(1042, "1");
+        SetField(1027, "1");
+        SetField(1028, "0");
+        SetField(1049, output);
+    }
+    static bool ProgressWindowLeft()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<CProgressWnd*>(window))
+                return true;
+        return false;
+    }
+    // After Create, whatever its end: the window takes input again and no
+    // progress window is left.
+    void ExpectWindowBack()
+    {
+        EXPECT_TRUE(Enabled(1019));
+        EXPECT_TRUE(Window().GetCommand(ID_FILE_CREATE)->isEnabled());
+        EXPECT_TRUE(Window().findChild<QMenuBar*>()->isEnabled());
+        EXPECT_FALSE(ProgressWindowLeft());
+        EXPECT_FALSE(Window().m_bCheckStartStop);
+    }
+
+    const std::vector<std::int16_t> hello = Ramp(1000);
+    // What the collection says of the lead-in silence before 14:00:10.
+    const std::string leadIn =
+        "Recording will start with a silence to align on minute boundary.\nEffective start of recording is 14:00";
+};
+
+TEST_F(OutputCommands, CreateOfAWavPlacesEveryMessageOnItsMoment)
+{
+    const std::string output = m_folders.Scratch("show.WAV");
+    Schedule(output);
+    Click(1019);
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{leadIn}));
+    ExpectWindowBack();
+    EXPECT_TRUE(Enabled(1020)) << "the output exists now";
+
+    CWave wave(output);
+    ASSERT_TRUE(wave.IsValid()) << wave.GetErrorText();
+    const auto& data = wave.GetData();
+    ASSERT_EQ(data.size(), 2u * (70 * kRate + hello.size()));
+    const auto bytes = SampleBytes(hello);
+    for (std::size_t second : {10, 70}) {
+        SCOPED_TRACE(second);
+        const auto at = data.begin() + 2 * second * kRate;
+        EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), at));
+        EXPECT_TRUE(std::all_of(at - 2 * kRate, at, [](std::uint8_t b) { return b == 0; }));
+    }
+}
+
+TEST_F(OutputCommands, CreateOfAnMp3BuildsTheWavOfTheSameNameThenConvertsIt)
+{
+    const std::string output = m_folders.Scratch("show.mp3");
+    Schedule(output);
+    Window().GetCommand(ID_FILE_CREATE)->trigger();
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{leadIn}));
+    ExpectWindowBack();
+    EXPECT_FALSE(fs::exists(m_folders.Scratch("show.wav"))) << "the intermediate WAV is removed";
+    const auto frames = WalkFrames(ReadBytes(output));
+    ASSERT_TRUE(frames && !frames->empty());
+    EXPECT_EQ(frames->front().version, 20);
+    EXPECT_EQ(frames->front().layer, 3);
+    EXPECT_EQ(frames->front().sampleRate, kRate);
+    EXPECT_TRUE(frames->front().mono);
+    EXPECT_NEAR(ProbeWithFfprobe(output).duration, (70.0 * kRate + hello.size()) / kRate, 0.1);
+}
+
+TEST_F(OutputCommands, AThrownTextIsShownAfterUnexpectedErrorAndTheWindowComesBack)
+{
+    // Not .wav, so MP3; but the conversion takes only .mp3 names and throws.
+    Schedule(m_folders.Scratch("show.xyz"));
+    Click(1019);
+    ASSERT_EQ(m_notices.Texts(),
+              (std::vector<std::string>{leadIn, "Unexpected error: File must have mp3 suffix"}));
+    EXPECT_EQ(m_notices.notices[1].icon, NoticeIcon::Warning);
+    ExpectWindowBack();
+}
+
+TEST_F(OutputCommands, CreateRefusedByTheReadOpensNoProgressWindow)
+{
+    Schedule(m_folders.Scratch("show.wav"));
+    SetField(1041, "13");
+    Click(1019);
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Start must be before end."}));
+    ExpectWindowBack();
+    EXPECT_FALSE(fs::exists(m_folders.Scratch("show.wav")));
+}
+
+TEST_F(OutputCommands, WhileCreatingOnlyTheProgressWindowTakesInputAndCancelStops)
+{
+    Schedule(m_folders.Scratch("long.wav"));
+    SetField(1038, "0");
+    SetField(1041, "23");
+    SetField(1042, "59");
+    bool windowDisabled = false;
+    bool cancelEnabled = false;
+    QTimer::singleShot(0, [&] {
+        windowDisabled = !Enabled(1019) && !Enabled(1002) && !Window().findChild<QMenuBar*>()->isEnabled();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* progress = qobject_cast<CProgressWnd*>(window)) {
+                auto* cancel = FindControlAs<QPushButton>(progress, 10);
+                cancelEnabled = cancel->isEnabled();
+                cancel->click();
+            }
+        }
+    });
+    Click(1019);
+    EXPECT_TRUE(windowDisabled);
+    EXPECT_TRUE(cancelEnabled);
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Create Cancelled"}));
+    ExpectWindowBack();
+}
+
+TEST_F(OutputCommands, BrowseAsksForTheOutputAndPlayHandsItToThePlayer)
+{
+    const std::string made = m_folders.Scratch("made.wav");
+    WriteSilentWav(made, 100);
+    Window();
+    SetField(1049, "old.mp3");
+    Window().saveAnswer = made;
+    Click(1050);
+    ASSERT_EQ(Window().saveQuestions.size(), 1u);
+    const auto& asked = Window().saveQuestions[0];
+    EXPECT_EQ(asked.initial, "old.mp3");
+    EXPECT_EQ(asked.filter, "MP3 Files (*.mp3);;Wave files(*.wav)");
+    EXPECT_EQ(asked.defaultSuffix, "mp3");
+    EXPECT_EQ(Item<QLineEdit>(1049)->text().toStdString(), made);
+    EXPECT_EQ(Window().m_strOutputFile, made);
+    ASSERT_TRUE(Enabled(1020));
+    Click(1020);
+    EXPECT_EQ(Window().opened, (std::vector<std::string>{made}));
+
+    Window().saveAnswer.clear(); // cancelled
+    Click(1050);
+    EXPECT_EQ(Item<QLineEdit>(1049)->text().toStdString(), made);
+
+    fs::remove(made);
+    Window().OnPlayOutput();
+    EXPECT_EQ(Window().opened.size(), 1u) << "a missing output is not opened";
+}
+
+// ---- Export and Import ----
+
+class TransferCommands : public MainWindowTest {
+protected:
+    void Configure()
+    {
+        WriteWav(m_folders.Custom("Welcome.wav"), {1, 2, 3});
+        WriteWav(m_folders.Custom("Unused.wav"), {4});
+        ASSERT_TRUE(m_collection.AddCustomOffset("Welcome", false, "00:10.0"));
+        ASSERT_TRUE(m_collection.AddTimeOffset(false, "00:30.0", "1"));
+        m_collection.SetStartTime("14:00");
+        m_collection.SetStopTime("15:30");
+        m_collection.SetFrequency("7:30");
+        m_collection.SetFileName("show.mp3");
+    }
+    void Trigger(int command) { Window().GetCommand(command)->trigger(); }
+};
+
+TEST_F(TransferCommands, ExportThenImportIntoAnEmptyDataFolderShowsTheSameConfiguration)
+{
+    Configure();
+    const std::string exported = m_folders.Scratch("usb/event");
+    Window().saveAnswer = exported;
+    Trigger(ID_FILE_EXPORT);
+    ASSERT_EQ(Window().saveQuestions.size(), 1u);
+    EXPECT_EQ(Window().saveQuestions[0].title, "Export to new folder");
+    EXPECT_EQ(Window().saveQuestions[0].initial, "show.mp3");
+    EXPECT_TRUE(Window().saveQuestions[0].defaultSuffix.isEmpty());
+    EXPECT_TRUE(m_notices.notices.empty());
+    EXPECT_TRUE(fs::exists(exported + "/forDoruvan.xml"));
+    EXPECT_TRUE(fs::exists(exported + "/Custom/Welcome.wav"));
+    EXPECT_TRUE(fs::exists(exported + "/Custom/kshour00.wav"));
+    EXPECT_FALSE(fs::exists(exported + "/Custom/Unused.wav"));
+
+    m_folders.Use("there");
+    CRecordCollection there;
+    CTestDlg window(there);
+    window.folderAnswer = exported;
+    window.GetCommand(ID_FILE_IMPORT)->trigger();
+    EXPECT_EQ(window.folderQuestions, (std::vector<QString>{"Import Folder"}));
+    EXPECT_TRUE(m_notices.notices.empty()) << m_notices.notices.front().text;
+    EXPECT_EQ(there.GetCount(), 2);
+    EXPECT_EQ(qobject_cast<CListCtrlEx*>(window.GetDlgItem(1002))->GetItemCount(), 2);
+    auto text = [&window](int id) { return qobject_cast<QLineEdit*>(window.GetDlgItem(id))->text().toStdString(); };
+    EXPECT_EQ(text(1038), "14");
+    EXPECT_EQ(text(1041), "15");
+    EXPECT_EQ(text(1042), "30");
+    EXPECT_EQ(text(1027), "7");
+    EXPECT_EQ(text(1028), "30");
+    EXPECT_EQ(text(1049), "show.mp3");
+    EXPECT_EQ(ReadBytes(m_folders.Custom("Welcome.wav")), ReadBytes(exported + "/Custom/Welcome.wav"));
+}
+
+TEST_F(TransferCommands, CancelledDialogsChangeNothing)
+{
+    Configure();
+    Window();
+    Trigger(ID_FILE_EXPORT);
+    Trigger(ID_FILE_IMPORT);
+    EXPECT_EQ(Window().saveQuestions.size(), 1u);
+    EXPECT_EQ(Window().folderQuestions.size(), 1u);
+    EXPECT_TRUE(m_notices.notices.empty());
+    EXPECT_EQ(m_collection.GetCount(), 2);
+    EXPECT_FALSE(fs::exists(GetAppPaths().configFile));
+}
+
+TEST_F(TransferCommands, ImportOfAFolderWithoutCustomSaysSoAndKeepsTheWindow)
+{
+    Configure();
+    const std::string folder = m_folders.Scratch("half");
+    fs::create_directories(folder);
+    ASSERT_TRUE(m_collection.Save(folder + "/forDoruvan.xml"));
+    Window().folderAnswer = folder;
+    Trigger(ID_FILE_IMPORT);
+    ASSERT_EQ(m_notices.notices.size(), 1u);
+    EXPECT_EQ(m_notices.notices[0].text, "Folder " + folder + "/Custom doesn't exist. Nothing imported.");
+    EXPECT_EQ(m_notices.notices[0].title, "Import Error");
+    EXPECT_EQ(RowNames().size(), 2u);
+}
+
+TEST_F(TransferCommands, RecordsTheImportedFileCannotHoldAreNamed)
+{
+    Configure();
+    const std::string folder = m_folders.Scratch("edited");
+    fs::create_directories(folder + "/Custom");
+    ASSERT_TRUE(m_collection.Save(folder + "/forDoruvan.xml"));
+    const auto bytes = ReadBytes(folder + "/forDoruvan.xml");
+    std::string text(bytes.begin(), bytes.end());
+    for (std::size_t at; (at = text.find("Welcome")) != std::string::npos;)
+        text.replace(at, 7, "Wel/come");
+    WriteBytes(folder + "/forDoruvan.xml", std::vector<std::uint8_t>(text.begin(), text.end()));
+
+    Window().folderAnswer = folder;
+    Trigger(ID_FILE_IMPORT);
+    ASSERT_EQ(m_notices.notices.size(), 1u);
+    EXPECT_NE(m_notices.notices[0].text.find("Wel/come"), std::string::npos) << m_notices.notices[0].text;
+    EXPECT_EQ(RowNames().size(), 1u);
+}
+
+// ---- The two dialogs of the Message menu ----
+
+TEST_F(OutputCommands, RecordClockAndMaintenanceOpenTheirDialogsAndMaintenanceRefreshesTheChoices)
+{
+    Record("Talk", 500);
+    Window();
+    ASSERT_TRUE(Offers(1004, "Talk"));
+    QString opened;
+    auto closeWhenOpen = [&](auto removeFirst) {
+        QTimer::singleShot(0, [&opened, removeFirst] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            opened = modal->metaObject()->className();
+            removeFirst();
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+    };
+    closeWhenOpen([] {});
+    Window().GetCommand(ID_MESSAGE_RECORDCLOCK)->trigger();
+    EXPECT_EQ(opened, "CRecordTimesDlg");
+
+    closeWhenOpen([this] { fs::remove(m_folders.Custom("Talk.wav")); });
+    Window().GetCommand(ID_MESSAGE_MAINTENANCE)->trigger();
+    EXPECT_EQ(opened, "CMaintenanceDlg");
+    EXPECT_FALSE(Offers(1004, "Talk"));
+    EXPECT_FALSE(Offers(1001, "Talk"));
+}
+
+} // namespace

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+
+#include "app/KestruneApp.h"
+#include "capture/CaptureThreads.h"
+#include "capture/RecordSound.h"
+#include "capture/WriteSoundFile.h"
+#include "platform/MessageIds.h"
+#include "sound/Wave.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
+#include "tests/platform/FileSoundDevice.h"
+#include "ui/DynamicLED.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWaitMs = 10000; // a bound, never a pace
+
+std::vector<std::int16_t> SamplesOf(const std::string& path)
+{
+    CWave wave(path);
+    EXPECT_TRUE(wave.IsValid()) << wave.GetErrorText();
+    const auto& data = wave.GetData();
+    std::vector<std::int16_t> samples(data.size() / 2);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>(data[2 * i] | data[2 * i + 1] << 8);
+    return samples;
+}
+
+std::uintmax_t FileSize(const std::string& path)
+{
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    return error ? 0 : size;
+}
+
+// ---- Amplify and Dampen ----
+
+using VolumeCommands = MainWindowTest;
+
+TEST_F(VolumeCommands, AmplifyAndDampenScaleEverySampleAndClip)
+{
+    const std::vector<std::int16_t> samples = {1000, -1000, 30000, -30000, 7, -7, 0};
+    struct Case {
+        int button;
+        float factor;
+    };
+    for (const Case c : {Case{1051, 1.2f}, Case{1055, 0.85f}}) {
+        SCOPED_TRACE(c.button);
+        WriteWav(m_folders.Custom("loud.wav"), samples);
+        Window();
+        // Typed in another case and without ".wav": the same file.
+        Item<QComboBox>(1001)->setEditText("Loud");
+        Click(c.button);
+        ASSERT_EQ(m_notices.Texts().back(), "Volume modified");
+        EXPECT_EQ(m_notices.notices.back().icon, NoticeIcon::Information);
+        std::vector<std::int16_t> expected;
+        for (std::int16_t s : samples) {
+            const float v = std::clamp(static_cast<float>(s) * c.factor, -32768.0f, 32767.0f);
+            expected.push_back(static_cast<std::int16_t>(v));
+        }
+        EXPECT_EQ(SamplesOf(m_folders.Custom("loud.wav")), expected);
+    }
+    // The rule, spelt out: truncation toward zero, clipping at the ends.
+    EXPECT_EQ(SamplesOf(m_folders.Custom("loud.wav")),
+              (std::vector<std::int16_t>{850, -850, 25500, -25500, 5, -5, 0}));
+}
+
+TEST_F(VolumeCommands, RefusalsAreShownAndTouchNothing)
+{
+    WriteBytes(m_folders.Custom("broken.wav"), {'R', 'I', 'F', 'F', 0, 0});
+    struct Case {
+        const char* typed;
+        const char* shown; // empty: only that something was shown
+    };
+    const Case cases[] = {
+        {"", "No recording selected"},
+        {"Nothing", "Message nothing.wav: Recording doesn't exist"},
+        {"Intro.WAV", "Message intro.wav: Recording doesn't exist"},
+        {"../outside", "'../outside' is not a valid PC file name"},
+        {"broken", ""},
+    };
+    Window();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_notices.notices.clear();
+        Item<QComboBox>(1001)->setEditText(c.typed);
+        Window().ChangeRecordingVolume(20);
+        ASSERT_EQ(m_notices.notices.size(), 1u);
+        EXPECT_EQ(m_notices.notices[0].icon, NoticeIcon::Warning);
+        if (*c.shown)
+            EXPECT_EQ(m_notices.notices[0].text, c.shown);
+        EXPECT_NE(m_notices.notices[0].text, "Volume modified");
+    }
+}
+
+// ---- Play ----
+
+class PlayRecording : public MainWindowTest {
+protected:
+    PlayRecording() { device.Use(CFileSoundDevice::kOutput); }
+    CFileSoundDevice device;
+};
+
+TEST_F(PlayRecording, PlaysTheNamedRecordingToItsEnd)
+{
+    const auto sound = Ramp(3000);
+    WriteWav(m_folders.Custom("hello.wav"), sound);
+    Window();
+    Item<QComboBox>(1001)->setEditText("Hello"); // found whatever the case
+    Click(1054);
+    EXPECT_EQ(device.Output(), SampleBytes(sound));
+
+    Item<QComboBox>(1001)->setEditText("missing");
+    Click(1054);
+    EXPECT_EQ(device.Output(), SampleBytes(sound)) << "a missing recording plays nothing";
+    EXPECT_TRUE(m_notices.notices.empty());
+}
+
+// ---- Record through the capture threads ----
+
+class RecordPanel : public MainWindowTest {
+protected:
+    RecordPanel()
+    {
+        device.SetInput(input);
+        StartCaptureThreads(record, writer);
+        app.m_pRecordThread = &record;
+        app.m_pWriteThread = &writer;
+    }
+    ~RecordPanel() override
+    {
+        m_dlg.reset();
+        app.m_pRecordThread = nullptr;
+        app.m_pWriteThread = nullptr;
+        QuitCaptureThreads(record, writer);
+    }
+    CTestDlg& Panel()
+    {
+        CTestDlg& dlg = Window();
+        dlg.SetRecordThread(&record);
+        return dlg;
+    }
+    void Type(const std::string& name) { Item<QComboBox>(1001)->setEditText(QString::fromStdString(name)); }
+    bool WaitForIdle() { return QTest::qWaitFor([&] { return !Window().m_bRecording; }, kWaitMs); }
+    void ExpectIdle()
+    {
+        EXPECT_FALSE(Window().m_bRecording);
+        EXPECT_TRUE(Enabled(1001));
+        // Record needs a name, as every command of the panel.
+        EXPECT_EQ(Enabled(1000), !Item<QComboBox>(1001)->currentText().isEmpty());
+        EXPECT_FALSE(Item<CDynamicLED>(1048)->IsOn());
+    }
+    // Record, wait until sound has reached the file, then Stop and wait for
+    // the writer to complete it.
+    void RecordInto(const std::string& typed, const std::string& file)
+    {
+        Type(typed);
+        Click(1000);
+        ASSERT_TRUE(Window().m_bRecording);
+        EXPECT_EQ(Button(1000)->text(), "&Stop Recording");
+        EXPECT_TRUE(Item<CDynamicLED>(1048)->IsOn());
+        EXPECT_FALSE(Enabled(1001));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FileSize(m_folders.Custom(file)) > 46; }, kWaitMs));
+        Click(1000);
+        EXPECT_EQ(Button(1000)->text(), "&Start Recording");
+        ASSERT_TRUE(WaitForIdle());
+        ExpectIdle();
+    }
+
+    const std::vector<std::int16_t> input = Ramp(20 * 1000);
+    CFileSoundDevice device;
+    CKestruneApp app{std::string("/nonexistent-kestrune-test")};
+    CWriteSoundFile writer;
+    CRecordSound record;
+};
+
+TEST_F(RecordPanel, ARecordingAppearsInTheNameBoxAndTheMessageChoice)
+{
+    Panel();
+    RecordInto("Hello", "hello.wav");
+    EXPECT_TRUE(m_notices.notices.empty());
+    EXPECT_EQ(Item<QComboBox>(1001)->currentText(), "hello");
+    EXPECT_TRUE(Offers(1001, "hello"));
+    EXPECT_TRUE(Offers(1004, "hello"));
+    const auto recorded = SamplesOf(m_folders.Custom("hello.wav"));
+    ASSERT_FALSE(recorded.empty());
+    EXPECT_TRUE(std::equal(recorded.begin(), recorded.begin() + std::min(recorded.size(), input.size()),
+                           input.begin()));
+
+    // Scheduled, it is listed with its length.
+    Choose(1004, "hello");
+    Click(1003);
+    ASSERT_EQ(RowNames(), (std::vector<std::string>{"hello"}));
+    EXPECT_EQ(List()->GetItemText(0, 1), QString::asprintf("%03.2f", recorded.size() / 22050.0f));
+}
+
+TEST_F(RecordPanel, NamesFollowTheRulesOfTheFile)
+{
+    Panel();
+    RecordInto("Intro.WAV", "intro.wav");
+    RecordInto("abc", "abc.wav");
+    EXPECT_TRUE(m_notices.notices.empty());
+}
+
+TEST_F(RecordPanel, ARerecordingUpdatesTheListedLength)
+{
+    WriteSilentWav(m_folders.Custom("news.wav"), 100);
+    ASSERT_TRUE(m_collection.AddCustomOffset("news", false, "00:10.0"));
+    Panel();
+    ASSERT_EQ(List()->GetItemText(0, 1), "0.10");
+    RecordInto("news", "news.wav");
+    EXPECT_NE(List()->GetItemText(0, 1), "0.10");
+}
+
+TEST_F(RecordPanel, RefusedNamesStartNothing)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "Name for a recording must be supplied."},
+        {"kshour07", "Names starting 'kshour' or 'ksnum' are reserved."},
+        {"ksnum3", "Names starting 'kshour' or 'ksnum' are reserved."},
+        {"../up", "'../up' is not a valid PC file name"},
+        {"back\\slash", "'back\\slash' is not a valid PC file name"},
+        {"a<b>", "'a<b>' is not a valid PC file name"},
+        {"tab\tname", "'tab\tname' is not a valid PC file name"},
+    };
+    Panel();
+    for (const auto& [typed, shown] : cases) {
+        SCOPED_TRACE(typed);
+        m_notices.notices.clear();
+        Type(typed);
+        Window().OnRecord();
+        ASSERT_EQ(m_notices.Texts(), (std::vector<std::string>{shown}));
+        EXPECT_EQ(m_notices.notices[0].icon, NoticeIcon::Warning);
+        ExpectIdle();
+    }
+    EXPECT_TRUE(fs::is_empty(GetAppPaths().customFolder));
+}
+
+TEST_F(RecordPanel, ARecordingThatCannotStartIsShownAndThePanelIsIdleAgain)
+{
+    device.Use("kestrune_no_such_device");
+    Panel();
+    Type("Hello");
+    Click(1000);
+    ASSERT_TRUE(WaitForIdle());
+    ExpectIdle();
+    ASSERT_EQ(m_notices.notices.size(), 1u);
+    EXPECT_EQ(m_notices.notices[0].text.rfind("WAVEIN:", 0), 0u) << m_notices.notices[0].text;
+}
+
+TEST_F(RecordPanel, ARecordingThatCannotBeWrittenIsShownAndTheNextOneWorks)
+{
+    fs::remove_all(GetAppPaths().customFolder);
+    Panel();
+    Type("Hello");
+    Click(1000);
+    ASSERT_TRUE(WaitForIdle());
+    ExpectIdle();
+    EXPECT_EQ(m_notices.notices.size(), 1u);
+
+    fs::create_directories(GetAppPaths().customFolder);
+    m_notices.notices.clear();
+    RecordInto("Hello", "hello.wav");
+    EXPECT_TRUE(m_notices.notices.empty());
+    EXPECT_TRUE(CWave(m_folders.Custom("hello.wav")).IsValid());
+}
+
+TEST_F(RecordPanel, AFinishAfterTheWindowHasGoneReachesNobody)
+{
+    Panel();
+    Type("late");
+    Click(1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FileSize(m_folders.Custom("late.wav")) > 46; }, kWaitMs));
+    record.PostThreadMessage(WM_RECORD_STOP);
+    m_dlg.reset();
+    // The writer completes the file and returns at once: both threads end.
+    EXPECT_TRUE(QuitCaptureThreads(record, writer));
+    EXPECT_TRUE(CWave(m_folders.Custom("late.wav")).IsValid());
+    EXPECT_TRUE(m_notices.notices.empty());
+}
+
+TEST_F(RecordPanel, WithoutCaptureThreadsRecordSaysSoAndStaysIdle)
+{
+    app.m_pWriteThread = nullptr;
+    Panel();
+    Type("Hello");
+    Click(1000);
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Sound recording is not available."}));
+    ExpectIdle();
+}
+
+} // namespace
