@@ -19,6 +19,11 @@ protected:
     ~KestruneAppTest() override { SetAppPaths(m_saved); }
 
     std::string DataFolder() const { return m_dir / "Orvane/Kestrune"; }
+    static std::string FileText(const std::string& path)
+    {
+        const std::vector<uint8_t> bytes = ReadBytes(path);
+        return std::string(bytes.begin(), bytes.end());
+    }
 
     CAppPaths m_saved;
     ScratchDir m_dir;
@@ -59,8 +64,7 @@ TEST_F(KestruneAppTest, RefusedConfigurationStartsEmptyQuietlyAndIsReplacedAtExi
     EXPECT_EQ(app.m_RecordCollection.GetCount(), 0);
     EXPECT_TRUE(m_notices.notices.empty());
     app.ExitInstance();
-    const std::vector<uint8_t> saved = ReadBytes(app.m_ConfigFile);
-    const std::string text(saved.begin(), saved.end());
+    const std::string text = FileText(app.m_ConfigFile);
     EXPECT_NE(text.find("<m_Version>2</m_Version>"), std::string::npos) << text;
 }
 
@@ -79,8 +83,7 @@ TEST_F(KestruneAppTest, MainWindowRunsUntilExitAndItsFieldsAreSaved)
     EXPECT_FALSE(app.InitInstance());
     EXPECT_TRUE(shown);
     app.ExitInstance();
-    const std::vector<uint8_t> saved = ReadBytes(app.m_ConfigFile);
-    const std::string text(saved.begin(), saved.end());
+    const std::string text = FileText(app.m_ConfigFile);
     EXPECT_NE(text.find("<m_StartTime>7:30</m_StartTime>"), std::string::npos) << text;
 }
 
