@@ -3,16 +3,15 @@ set(CPACK_PACKAGE_NAME kestrune)
 set(CPACK_PACKAGE_VENDOR "Orvane")
 set(CPACK_PACKAGE_CONTACT "Kestrune developers <kestrune@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Builds one long sound file that speaks a timed start schedule")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Kestrune builds one long WAV or MP3 file in which every scheduled message\n"
-  "(voice recordings and spoken clock times) sounds at its exact moment at every\n"
-  "start of an interval-start event, aligned on a whole minute.")
+set(CPACK_PACKAGE_DESCRIPTION "Kestrune builds one long WAV or MP3 file in which every scheduled message \
+(voice recordings and spoken clock times) sounds at its exact moment at every \
+start of an interval-start event, aligned on a whole minute.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
-# The shared-library dependencies are read off the binaries; the rest is
-# what the programs load or run at run time.
+# The dependencies are read off the binaries (the encoder library brings
+# libmp3lame0); debugging symbols stay in the build tree.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libmp3lame0, libasound2, libqt6widgets6")
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "alsa-utils, xdg-utils")
 include(CPack)
