@@ -121,6 +121,9 @@ private:
     bool IsFinishing() const;
     bool MakeOutput(const std::string& start, const std::string& stop, const std::string& frequency);
     void EnableWindow(bool enable);
+    // The message Modify put in the editor: the list may be rebuilt (a new
+    // interval) and lose its selection before Update.
+    std::string m_strModifyName;
     // ---- end of that block
 
 protected:

@@ -26,7 +26,9 @@ std::vector<std::string> ListRecordings(const std::string& folder)
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string file = entry.path().filename().string();
-        if (file.size() <= 4 || file.compare(file.size() - 4, 4, ".wav") != 0)
+        // *.wav as the user's platform matched it: in any letter case.
+        if (file.size() <= 4 || QString::fromStdString(file.substr(file.size() - 4))
+                                        .compare(QStringLiteral(".wav"), Qt::CaseInsensitive) != 0)
             continue;
         const std::string name = file.substr(0, file.size() - 4);
         if (!IsClockVoiceName(name))
@@ -79,7 +81,7 @@ void CKestruneDlg::FillCombos()
     }
 
     if (m_bModify) {
-        if (CRecording* changed = m_collection.Find(SelectionMarkName())) {
+        if (CRecording* changed = m_collection.Find(m_strModifyName)) {
             if (changed->IsAfterMsg())
                 AddString(m_afterChoice, changed->GetFollowMsgName());
             if (!changed->IsTimeMessage())

@@ -119,7 +119,7 @@ void CKestruneDlg::OnAdd()
 // a spoken time's minutes) change.
 void CKestruneDlg::OnUpdate()
 {
-    m_collection.ModifyRecord(SelectionMarkName(), m_nContent == 0, m_nTiming == 1, MakeOffsetText(), IsFinishing(),
+    m_collection.ModifyRecord(m_strModifyName, m_nContent == 0, m_nTiming == 1, MakeOffsetText(), IsFinishing(),
                               m_strAfterMsg, m_strNextStartMinutes);
     m_bModify = false;
     FillCombos();
@@ -135,6 +135,7 @@ void CKestruneDlg::OnModify()
         m_bModify = false;
         return;
     }
+    m_strModifyName = message->GetName();
     FillCombos();
 
     auto* spoken = message->IsTimeMessage() ? dynamic_cast<CTimeRecording*>(message) : nullptr;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
 #include "model/TimeRecording.h"
 #include "tests/mainwindow/MainWindowTestSupport.h"
 
@@ -177,6 +182,41 @@ TEST_F(MessageEditor, ModifyOfASpokenTimeAfterAnotherAndUpdateOfItsMinutes)
     EXPECT_FALSE(Offers(1008, "Lead")) << "followed again, so not offered outside Update mode";
 }
 
+TEST_F(MessageEditor, UpdateReachesItsMessageAfterTheListWasRebuilt)
+{
+    Record("Intro", 1000);
+    ASSERT_TRUE(m_collection.AddCustomOffset("Intro", false, "00:05.0"));
+    Window();
+    SelectRows({"Intro"});
+    Click(1017);
+    SetField(1027, "2"); // a new interval rebuilds the list (and drops its selection)
+    SetField(1025, "20");
+    Click(1003);
+    EXPECT_TRUE(m_notices.notices.empty());
+    EXPECT_FALSE(Window().m_bModify);
+    EXPECT_EQ(m_collection.Find("Intro")->GetTimingTime(), "00:20.0");
+}
+
+TEST_F(MessageEditor, UpdateModeKeepsOfferingTheOwnPredecessorAfterARebuild)
+{
+    Record("A", 1000);
+    Record("B", 500);
+    Record("C", 500);
+    ASSERT_TRUE(m_collection.AddCustomOffset("A", false, "00:10.0"));
+    ASSERT_TRUE(m_collection.AddCustomAfter("B", "A"));
+    ASSERT_TRUE(m_collection.AddCustomOffset("C", false, "00:30.0"));
+    Window();
+    SelectRows({"B"});
+    Click(1017);
+    SetField(1027, "2");
+    // Maintenance refills the choice boxes, with the list's selection gone.
+    QTimer::singleShot(0, [] { qobject_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
+    Window().GetCommand(ID_MESSAGE_MAINTENANCE)->trigger();
+    EXPECT_EQ(Item<QComboBox>(1008)->currentText(), "A");
+    Click(1003);
+    EXPECT_EQ(m_collection.Find("B")->GetFollowMsgName(), "A");
+}
+
 TEST_F(MessageEditor, CancelLeavesUpdateModeAndTheMessageAsItWas)
 {
     Record("Intro", 1000);
@@ -267,10 +307,11 @@ TEST_F(MessageEditor, ClockVoiceFilesAreOfferedNowhere)
     Record("kshour05", 500);
     Record("ksnum12", 500);
     Record("Talk", 500);
+    WriteSilentWav(m_folders.Custom("Upper.WAV"), 500); // *.wav in any case
     Window();
     EXPECT_EQ(Entries(1004), (std::vector<std::string>{"<Next Minute>", "<Next Minute + 1>", "<Next Minute + 2>",
-                                                        "<Next Minute + 3>", "Talk"}));
-    EXPECT_EQ(Entries(1001), (std::vector<std::string>{"Talk"}));
+                                                        "<Next Minute + 3>", "Talk", "Upper"}));
+    EXPECT_EQ(Entries(1001), (std::vector<std::string>{"Talk", "Upper"}));
 }
 
 } // namespace

@@ -207,6 +207,24 @@ TEST_F(RecordPanel, NamesFollowTheRulesOfTheFile)
     EXPECT_TRUE(m_notices.notices.empty());
 }
 
+TEST_F(RecordPanel, RecordPressedAgainWhileStoppingOnlyAsksAgain)
+{
+    Panel();
+    Type("twice");
+    Click(1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FileSize(m_folders.Custom("twice.wav")) > 46; }, kWaitMs));
+    Click(1000);
+    EXPECT_FALSE(Enabled(1000));
+    Window().OnRecord(); // as the button does once the enable rule has run
+    EXPECT_TRUE(Window().m_bRecording);
+    EXPECT_FALSE(Enabled(1001));
+    EXPECT_EQ(Button(1000)->text(), "&Start Recording");
+    ASSERT_TRUE(WaitForIdle());
+    ExpectIdle();
+    EXPECT_TRUE(CWave(m_folders.Custom("twice.wav")).IsValid());
+    EXPECT_TRUE(m_notices.notices.empty());
+}
+
 TEST_F(RecordPanel, ARerecordingUpdatesTheListedLength)
 {
     WriteSilentWav(m_folders.Custom("news.wav"), 100);
