@@ -11,7 +11,6 @@
 #include "capture/WriteSoundFile.h"
 #include "core/AppPaths.h"
 #include "core/FileNames.h"
-#include "core/TextException.h"
 #include "core/UserNotifier.h"
 #include "platform/MessageIds.h"
 #include "platform/PlaySound.h"
@@ -107,14 +106,7 @@ void CKestruneDlg::OnPlayRecording()
     const std::string name = GetText(m_recordingName);
     if (name.empty() || !CheckRecordingNameCharacters(name).empty())
         return;
-    const std::string path = FindFileNoCase(GetAppPaths().customFolder, name + ".wav");
-    if (path.empty())
-        return;
-    try {
-        PlayWaveFile(path);
-    } catch (const CTextException& error) {
-        ShowMessage(error.what(), NoticeIcon::Warning);
-    }
+    PlayFileInFolder(GetAppPaths().customFolder, name + ".wav");
 }
 
 // Amplify (+20) and Dampen (-15): every sample of the named recording

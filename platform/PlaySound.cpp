@@ -10,7 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/FileNames.h"
 #include "core/TextException.h"
+#include "core/UserNotifier.h"
 #include "platform/SoundDevice.h"
 
 namespace {
@@ -167,4 +169,16 @@ void PlayWaveFile(const std::string& path)
         left -= size;
     }
     Drain(pcm.get());
+}
+
+void PlayFileInFolder(const std::string& folder, const std::string& name)
+{
+    const std::string path = FindFileNoCase(folder, name);
+    if (path.empty())
+        return;
+    try {
+        PlayWaveFile(path);
+    } catch (const CTextException& error) {
+        ShowMessage(error.what(), NoticeIcon::Warning);
+    }
 }

@@ -10,8 +10,6 @@
 #include "capture/RecordSound.h"
 #include "capture/WriteSoundFile.h"
 #include "core/AppPaths.h"
-#include "core/FileNames.h"
-#include "core/TextException.h"
 #include "core/UserNotifier.h"
 #include "platform/MessageIds.h"
 #include "platform/PlaySound.h"
@@ -235,14 +233,7 @@ void CRecordTimesDlg::OnPlay()
 {
     if (m_bRecording)
         return;
-    const std::string path = FindFileNoCase(m_strCustomFolder, GetEntryFileName(m_nIndex));
-    if (path.empty())
-        return;
-    try {
-        PlayWaveFile(path);
-    } catch (const CTextException& error) {
-        ShowMessage(error.what(), NoticeIcon::Warning);
-    }
+    PlayFileInFolder(m_strCustomFolder, GetEntryFileName(m_nIndex));
 }
 
 void CRecordTimesDlg::OnStartStop()

@@ -10,7 +10,21 @@
 
 namespace {
 
-using MessageEditor = MainWindowTest;
+class MessageEditor : public MainWindowTest {
+protected:
+    // Recordings of these names, each scheduled after the one before; the
+    // first 10 s into every start.
+    void MakeChain(std::initializer_list<const char*> names)
+    {
+        const char* previous = nullptr;
+        for (const char* name : names) {
+            Record(name, 500);
+            ASSERT_TRUE(previous ? m_collection.AddCustomAfter(name, previous) != nullptr
+                                 : m_collection.AddCustomOffset(name, false, "00:10.0") != nullptr);
+            previous = name;
+        }
+    }
+};
 
 // One way of filling the editor and what the collection must then hold.
 struct AddCase {
@@ -199,11 +213,8 @@ TEST_F(MessageEditor, UpdateReachesItsMessageAfterTheListWasRebuilt)
 
 TEST_F(MessageEditor, UpdateModeKeepsOfferingTheOwnPredecessorAfterARebuild)
 {
-    Record("A", 1000);
-    Record("B", 500);
+    MakeChain({"A", "B"});
     Record("C", 500);
-    ASSERT_TRUE(m_collection.AddCustomOffset("A", false, "00:10.0"));
-    ASSERT_TRUE(m_collection.AddCustomAfter("B", "A"));
     ASSERT_TRUE(m_collection.AddCustomOffset("C", false, "00:30.0"));
     Window();
     SelectRows({"B"});
@@ -263,12 +274,7 @@ TEST_F(MessageEditor, AddAfterPreparesTheEditorToFollowTheSelectedMessage)
 
 TEST_F(MessageEditor, DeleteRemovesAWholeChainButRefusesALonePredecessor)
 {
-    Record("A", 1000);
-    Record("B", 500);
-    Record("C", 500);
-    ASSERT_TRUE(m_collection.AddCustomOffset("A", false, "00:10.0"));
-    ASSERT_TRUE(m_collection.AddCustomAfter("B", "A"));
-    ASSERT_TRUE(m_collection.AddCustomAfter("C", "B"));
+    MakeChain({"A", "B", "C"});
     Window();
 
     SelectRows({"A", "B"});
@@ -290,10 +296,7 @@ TEST_F(MessageEditor, DeleteRemovesAWholeChainButRefusesALonePredecessor)
 
 TEST_F(MessageEditor, DeleteOfTheLastInAChainLeavesTheRest)
 {
-    Record("A", 1000);
-    Record("B", 500);
-    ASSERT_TRUE(m_collection.AddCustomOffset("A", false, "00:10.0"));
-    ASSERT_TRUE(m_collection.AddCustomAfter("B", "A"));
+    MakeChain({"A", "B"});
     Window();
     SelectRows({"B"});
     Click(1016);
