@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,17 +34,22 @@ public:
     std::vector<QString> folderQuestions;
     std::string folderAnswer;
     std::vector<std::string> opened;
+    bool realDialogs = false; // the platform's dialogs, answered by the test through their widgets
 
 protected:
     std::string AskSaveFileName(const QString& title, const std::string& initial, const QString& filter,
                                 const QString& defaultSuffix) override
     {
         saveQuestions.push_back({title, initial, filter, defaultSuffix});
+        if (realDialogs)
+            return CKestruneDlg::AskSaveFileName(title, initial, filter, defaultSuffix);
         return saveAnswer;
     }
     std::string AskFolder(const QString& caption) override
     {
         folderQuestions.push_back(caption);
+        if (realDialogs)
+            return CKestruneDlg::AskFolder(caption);
         return folderAnswer;
     }
     void OpenWithPlayer(const std::string& path) override { opened.push_back(path); }
@@ -53,8 +57,7 @@ protected:
 
 // One machine's folders, made the program's for the life of the object: a
 // data folder with its Custom folder and configuration file, the stock
-// sounds of the source tree, and the built program's folder (the encoder
-// library).
+// sounds of the source tree, and the test's own folder as the program's.
 class MachineFolders {
 public:
     MachineFolders() : m_saved(GetAppPaths()) { Use("here"); }
@@ -68,8 +71,7 @@ public:
         paths.customFolder = paths.dataFolder + "/Custom";
         paths.configFile = paths.dataFolder + "/" + kConfigFileName;
         paths.soundsFolder = std::string(KESTRUNE_SOURCE_DIR) + "/sounds";
-        if (const char* bin = std::getenv("KESTRUNE_BIN_DIR"))
-            paths.programFolder = bin;
+        paths.programFolder = GetProgramFolder(); // <build>/bin, beside the encoder library
         std::filesystem::create_directories(paths.customFolder);
         SetAppPaths(paths);
     }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMenuBar>
 #include <QTimer>
 #include <filesystem>
@@ -173,6 +174,52 @@ TEST_F(OutputCommands, BrowseAsksForTheOutputAndPlayHandsItToThePlayer)
     fs::remove(made);
     Window().OnPlayOutput();
     EXPECT_EQ(Window().opened.size(), 1u) << "a missing output is not opened";
+}
+
+// The platform's dialogs themselves: what they show and what they return.
+TEST_F(OutputCommands, TheRealDialogsAskWithTheirCaptionsAndReturnFullPaths)
+{
+    Window().realDialogs = true;
+    QString title;
+    QStringList filters;
+    auto answer = [&](const std::string& path) {
+        QTimer::singleShot(0, [&, path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            if (path.empty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(QString::fromStdString(path));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    };
+    answer(m_folders.Scratch("chosen"));
+    Click(1050);
+    EXPECT_EQ(Item<QLineEdit>(1049)->text().toStdString(), m_folders.Scratch("chosen.mp3")) << "mp3 by default";
+    EXPECT_EQ(filters, (QStringList{"MP3 Files (*.mp3)", "Wave files(*.wav)"}));
+
+    answer("");
+    Click(1050);
+    EXPECT_EQ(Item<QLineEdit>(1049)->text().toStdString(), m_folders.Scratch("chosen.mp3"));
+
+    const std::string folder = m_folders.Scratch("import");
+    fs::create_directories(folder);
+    answer(folder);
+    Window().GetCommand(ID_FILE_IMPORT)->trigger();
+    EXPECT_EQ(title, "Import Folder");
+    ASSERT_EQ(m_notices.notices.size(), 1u) << "the chosen folder reached the import";
+    EXPECT_EQ(m_notices.notices[0].text, "File " + folder + "/forDoruvan.xml doesn't exist. Nothing imported.");
+
+    // Export: the user names a new folder as if it were a file.
+    const std::string exported = m_folders.Scratch("exported");
+    answer(exported);
+    Window().GetCommand(ID_FILE_EXPORT)->trigger();
+    EXPECT_EQ(title, "Export to new folder");
+    EXPECT_TRUE(fs::is_regular_file(exported + "/forDoruvan.xml"));
+    EXPECT_TRUE(fs::is_regular_file(exported + "/Custom/gap.wav"));
 }
 
 // ---- Export and Import ----
