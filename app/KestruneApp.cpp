@@ -7,6 +7,8 @@
 #include "capture/RecordSound.h"
 #include "capture/WriteSoundFile.h"
 #include "core/AppPaths.h"
+#include "core/ScheduleText.h"
+#include "core/UserNotifier.h"
 
 namespace {
 CKestruneApp* g_app = nullptr;
@@ -57,8 +59,25 @@ void CKestruneApp::Startup()
     std::filesystem::create_directories(m_DataFolder, error);
     std::filesystem::create_directories(m_CustomFolder, error);
 
-    // No file (the first run) or a refused one: start empty, say nothing.
-    m_RecordCollection.Load(m_ConfigFile);
+    LoadConfiguration();
+}
+
+void CKestruneApp::LoadConfiguration()
+{
+    if (!FileExists(m_ConfigFile))
+        return; // the first run starts empty
+    const bool loaded = m_RecordCollection.Load(m_ConfigFile);
+    if (loaded && m_RecordCollection.GetErrorText().empty())
+        return;
+    // The configuration is written back at exit: whatever this run could not
+    // read must not be lost with it, so the file is kept as it was.
+    const std::string backup = m_ConfigFile + ".bak";
+    std::error_code error;
+    std::filesystem::copy_file(m_ConfigFile, backup, std::filesystem::copy_options::overwrite_existing, error);
+    std::string text = m_RecordCollection.GetErrorText();
+    text += error ? "\nThe file could not be kept: " + error.message()
+                  : "\nThe file as it was is kept as " + backup + ".";
+    ShowMessage(text, NoticeIcon::Warning);
 }
 
 int CKestruneApp::ExitInstance()

@@ -39,6 +39,7 @@ public:
 
 private:
     void StopThreads();
+    void LoadConfiguration();
 
     std::string m_requestedDataFolder;
     std::unique_ptr<CRecordSound> m_recordThread;

@@ -54,18 +54,36 @@ TEST_F(KestruneAppTest, FirstRunMakesTheFoldersStartsEmptyAndSavesAtExit)
     EXPECT_TRUE(m_notices.notices.empty());
 }
 
-TEST_F(KestruneAppTest, RefusedConfigurationStartsEmptyQuietlyAndIsReplacedAtExit)
+TEST_F(KestruneAppTest, RefusedConfigurationIsSaidAndKeptBesideTheNewOne)
 {
     fs::create_directories(DataFolder());
     const std::string old = "<KestruneConfig><m_Frequency>2:00</m_Frequency><m_Version>1</m_Version></KestruneConfig>";
-    WriteBytes(DataFolder() + "/forDoruvan.xml", std::vector<uint8_t>(old.begin(), old.end()));
+    const std::string config = DataFolder() + "/forDoruvan.xml";
+    WriteBytes(config, std::vector<uint8_t>(old.begin(), old.end()));
     CKestruneApp app(DataFolder());
     app.Startup();
     EXPECT_EQ(app.m_RecordCollection.GetCount(), 0);
-    EXPECT_TRUE(m_notices.notices.empty());
+    ASSERT_EQ(m_notices.notices.size(), 1u);
+    EXPECT_EQ(m_notices.notices[0].text, config + " contains data from previous incompatible version of Kestrune.\n"
+                                                  "The file as it was is kept as " + config + ".bak.");
     app.ExitInstance();
     const std::string text = FileText(app.m_ConfigFile);
     EXPECT_NE(text.find("<m_Version>2</m_Version>"), std::string::npos) << text;
+    EXPECT_EQ(FileText(config + ".bak"), old);
+}
+
+TEST_F(KestruneAppTest, RecordsLeftOutAreSaidAndTheFileKept)
+{
+    fs::create_directories(DataFolder());
+    const std::string withBadName = "<KestruneConfig><m_Version>2</m_Version><Records><Record><Type>Custom</Type>"
+                                    "<m_Name>a/b</m_Name></Record></Records></KestruneConfig>";
+    WriteBytes(DataFolder() + "/forDoruvan.xml", std::vector<uint8_t>(withBadName.begin(), withBadName.end()));
+    CKestruneApp app(DataFolder());
+    app.Startup();
+    ASSERT_EQ(m_notices.notices.size(), 1u);
+    EXPECT_NE(m_notices.notices[0].text.find(".bak."), std::string::npos) << m_notices.notices[0].text;
+    EXPECT_EQ(FileText(DataFolder() + "/forDoruvan.xml.bak"), withBadName);
+    app.ExitInstance();
 }
 
 TEST_F(KestruneAppTest, MainWindowRunsUntilExitAndItsFieldsAreSaved)
