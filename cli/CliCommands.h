@@ -10,6 +10,10 @@ int RunTimeline(CRecordCollection& collection, const CCliArgs& args);
 int RunAdd(CRecordCollection& collection, const CCliArgs& args);
 int RunDelete(CRecordCollection& collection, const CCliArgs& args);
 int RunExport(CRecordCollection& collection, const CCliArgs& args);
+// True when the command got exactly one plain argument (`what`: "folder",
+// "name"); otherwise says so.
+bool OneArgument(const CCliArgs& args, const char* what);
+
 // These work without a configuration.
 int RunImport(const CCliArgs& args);
 int RunRecord(const CCliArgs& args);

@@ -17,15 +17,6 @@
 
 namespace {
 
-bool OneNameArgument(const CCliArgs& args)
-{
-    if (args.arguments.size() == 1)
-        return true;
-    ShowMessage(args.command + " needs one name. Try 'kestrune-cli " + args.command + " --help'.",
-                NoticeIcon::Error);
-    return false;
-}
-
 void ChooseDevice(const CCliArgs& args)
 {
     auto device = args.options.find("--device");
@@ -45,9 +36,18 @@ bool EnterPressed(int ms)
 
 } // namespace
 
+bool OneArgument(const CCliArgs& args, const char* what)
+{
+    if (args.arguments.size() == 1)
+        return true;
+    ShowMessage(args.command + " needs one " + what + ". Try 'kestrune-cli " + args.command + " --help'.",
+                NoticeIcon::Error);
+    return false;
+}
+
 int RunRecord(const CCliArgs& args)
 {
-    if (!OneNameArgument(args))
+    if (!OneArgument(args, "name"))
         return 1;
     std::string fileName, refusal;
     if (!MakeRecordingFileName(args.arguments[0], fileName, refusal)) {
@@ -100,7 +100,7 @@ int RunRecord(const CCliArgs& args)
 
 int RunPlay(const CCliArgs& args)
 {
-    if (!OneNameArgument(args))
+    if (!OneArgument(args, "name"))
         return 1;
     ChooseDevice(args);
     const std::string& name = args.arguments[0];

@@ -8,22 +8,9 @@
 #include "model/RecordCollection.h"
 #include "transfer/ConfigTransfer.h"
 
-namespace {
-
-bool OneFolderArgument(const CCliArgs& args)
-{
-    if (args.arguments.size() == 1)
-        return true;
-    ShowMessage(args.command + " needs one folder. Try 'kestrune-cli " + args.command + " --help'.",
-                NoticeIcon::Error);
-    return false;
-}
-
-} // namespace
-
 int RunExport(CRecordCollection& collection, const CCliArgs& args)
 {
-    if (!OneFolderArgument(args))
+    if (!OneArgument(args, "folder"))
         return 1;
     const std::string folder = std::filesystem::absolute(args.arguments[0]).string();
     if (!ExportConfiguration(collection, folder, GetAppPaths()))
@@ -34,7 +21,7 @@ int RunExport(CRecordCollection& collection, const CCliArgs& args)
 
 int RunImport(const CCliArgs& args)
 {
-    if (!OneFolderArgument(args))
+    if (!OneArgument(args, "folder"))
         return 1;
     const std::string folder = std::filesystem::absolute(args.arguments[0]).string();
     if (!ImportConfiguration(folder, GetAppPaths()))
