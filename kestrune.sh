@@ -24,7 +24,8 @@ install_packages() {
 }
 
 build() {
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  # Benchmarks are built (not run) so they never rot.
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRUNE_BENCH=ON
   cmake --build "$BUILD_DIR" --parallel
 }
 

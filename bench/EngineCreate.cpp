@@ -82,7 +82,7 @@ void BM_EngineCreate(benchmark::State& state)
     BenchData data;
     CRecordCollection c;
     MakeSchedule(c, data);
-    char stop[16];
+    char stop[32];
     std::snprintf(stop, sizeof stop, "%02d:00:00", 14 + static_cast<int>(state.range(0)));
     for (auto _ : state) {
         if (!c.Create("14:00:00", stop, "01:00", data / "out.wav"))

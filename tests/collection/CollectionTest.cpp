@@ -159,7 +159,7 @@ TEST_F(CollectionTest, AddRefusesUsedNamesUsedTimingsAndUnsafeNames)
     EXPECT_EQ(c.AddTimeAfter("Time Message 2", "00")->GetName(), "Time Message 4");
     EXPECT_FALSE(c.Find("Time Message 3")->IsTimeMessage());
 
-    for (const std::string name : std::vector<std::string>{"../outside", "a\\b", "<b>", "x>y", "tab\there", "nl\n"}) {
+    for (const std::string& name : std::vector<std::string>{"../outside", "a\\b", "<b>", "x>y", "tab\there", "nl\n"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(c.AddCustomOffset(name, false, "02:00.0"));
         EXPECT_EQ(c.GetErrorText(), "Record name " + name + " can't contain <, >, /, \\ or control characters.");

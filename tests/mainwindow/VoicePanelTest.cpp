@@ -92,8 +92,9 @@ TEST_F(VolumeCommands, RefusalsAreShownAndTouchNothing)
         Window().ChangeRecordingVolume(20);
         ASSERT_EQ(m_notices.notices.size(), 1u);
         EXPECT_EQ(m_notices.notices[0].icon, NoticeIcon::Warning);
-        if (*c.shown)
+        if (*c.shown) {
             EXPECT_EQ(m_notices.notices[0].text, c.shown);
+        }
         EXPECT_NE(m_notices.notices[0].text, "Volume modified");
     }
 }

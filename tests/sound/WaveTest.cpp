@@ -64,7 +64,8 @@ std::vector<int16_t> Ramp(size_t count, int16_t start = 0)
 std::vector<uint8_t> WithChunkBeforeData(const std::vector<uint8_t>& wav, const char* id)
 {
     std::vector<uint8_t> out(wav.begin(), wav.begin() + 38);
-    out.insert(out.end(), id, id + 4);
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(id[i]));
     out.insert(out.end(), {4, 0, 0, 0, 'I', 'N', 'F', 'O'});
     out.insert(out.end(), wav.begin() + 38, wav.end());
     return out;
