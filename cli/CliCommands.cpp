@@ -208,7 +208,7 @@ int RunAdd(CRecordCollection& collection, const CCliArgs& args)
         ShowMessage("add needs one of --recording NAME or --time MINUTES, and one of --starting, --finishing or "
                     "--after. Try 'kestrune-cli add --help'.",
                     NoticeIcon::Error);
-        return 1;
+        return kExitUsage;
     }
     const bool after = args.options.count("--after") != 0;
     const bool finishing = args.options.count("--finishing") != 0;
@@ -262,7 +262,7 @@ int RunDelete(CRecordCollection& collection, const CCliArgs& args)
 {
     if (args.arguments.size() != 1) {
         ShowMessage("delete needs the name of one message. Try 'kestrune-cli delete --help'.", NoticeIcon::Error);
-        return 1;
+        return kExitUsage;
     }
     if (!collection.DeleteRecord(args.arguments[0])) {
         ShowMessage(collection.GetErrorText());

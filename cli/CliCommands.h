@@ -3,7 +3,9 @@
 
 class CRecordCollection;
 
-// Each command returns the exit code: 0 on success, 1 on a refusal or failure.
+// Each command returns the exit code: 0 on success, 1 on a refusal or
+// failure, kExitUsage when the command line itself is wrong.
+constexpr int kExitUsage = 2;
 int RunCreate(CRecordCollection& collection, const CCliArgs& args);
 int RunList(CRecordCollection& collection, const CCliArgs& args);
 int RunTimeline(CRecordCollection& collection, const CCliArgs& args);

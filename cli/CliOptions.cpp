@@ -145,6 +145,8 @@ std::string GetGeneralHelp()
     }
     help += "\nOptions of create and timeline:\n";
     help += kScheduleOptions;
+    help += "\nExit status: 0 on success, 1 on a refusal or failure, 2 on wrong usage.\n"
+            "Messages go to stderr, one line each: error:, warning: or info:.\n";
     return help;
 }
 

@@ -48,7 +48,7 @@ bool OneArgument(const CCliArgs& args, const char* what)
 int RunRecord(const CCliArgs& args)
 {
     if (!OneArgument(args, "name"))
-        return 1;
+        return kExitUsage;
     std::string fileName, refusal;
     if (!MakeRecordingFileName(args.arguments[0], fileName, refusal)) {
         ShowMessage(refusal);
@@ -61,7 +61,7 @@ int RunRecord(const CCliArgs& args)
         seconds = std::strtod(limit->second.c_str(), &end);
         if (end == limit->second.c_str() || *end != '\0' || !(seconds > 0 && seconds <= 3600)) {
             ShowMessage("--seconds needs a number of seconds above 0 and at most 3600.", NoticeIcon::Error);
-            return 1;
+            return kExitUsage;
         }
     }
     ChooseDevice(args);
@@ -101,7 +101,7 @@ int RunRecord(const CCliArgs& args)
 int RunPlay(const CCliArgs& args)
 {
     if (!OneArgument(args, "name"))
-        return 1;
+        return kExitUsage;
     ChooseDevice(args);
     const std::string& name = args.arguments[0];
     std::string path;

@@ -11,7 +11,7 @@
 int RunExport(CRecordCollection& collection, const CCliArgs& args)
 {
     if (!OneArgument(args, "folder"))
-        return 1;
+        return kExitUsage;
     const std::string folder = std::filesystem::absolute(args.arguments[0]).string();
     if (!ExportConfiguration(collection, folder, GetAppPaths()))
         return 1;
@@ -22,7 +22,7 @@ int RunExport(CRecordCollection& collection, const CCliArgs& args)
 int RunImport(const CCliArgs& args)
 {
     if (!OneArgument(args, "folder"))
-        return 1;
+        return kExitUsage;
     const std::string folder = std::filesystem::absolute(args.arguments[0]).string();
     if (!ImportConfiguration(folder, GetAppPaths()))
         return 1;

@@ -12,10 +12,10 @@
 
 namespace {
 
-int Fail(const std::string& text)
+int Fail(const std::string& text, int code = 1)
 {
     std::fprintf(stderr, "error: %s\n", text.c_str());
-    return 1;
+    return code;
 }
 
 void SetPaths(const CCliArgs& args)
@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     SetUserNotifier(&notifier);
     const CCliArgs args = ParseCliArgs(argc, argv);
     if (!args.error.empty())
-        return Fail(args.error + " Try 'kestrune-cli --help'.");
+        return Fail(args.error + " Try 'kestrune-cli --help'.", kExitUsage);
     if (args.version) {
         std::printf("kestrune-cli %s\n", KESTRUNE_VERSION);
         return 0;
@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     const CCliCommand* command = FindCliCommand(args.command);
     if (args.help || !command) {
         if (!command && !args.help)
-            return Fail("No command given. Try 'kestrune-cli --help'.");
+            return Fail("No command given. Try 'kestrune-cli --help'.", kExitUsage);
         std::string help = command ? command->usage : GetGeneralHelp();
         if (command && !command->options.empty() && command->options.front() == "--output")
             help += "\nOptions:\n" + GetScheduleOptionsHelp();

@@ -111,7 +111,7 @@ TEST_F(CliTest, HelpVersionAndWrongUsage)
     };
     for (const Case& test : cases) {
         Result r = Run(test.args);
-        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.exitCode, 2) << "wrong usage";
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, test.err);
     }
@@ -346,16 +346,18 @@ TEST_F(CliTest, RecordAndPlayThroughTheSoundDevice)
     struct Case {
         std::vector<std::string> args;
         std::string err;
+        int exitCode = 1;
     } refusals[] = {
         {{"record", "kshour05"}, "warning: Names starting 'kshour' or 'ksnum' are reserved.\n"},
         {{"record", "../evil", "--seconds", "1"}, "warning: '../evil' is not a valid PC file name\n"},
-        {{"record", "x", "--seconds", "0"}, "error: --seconds needs a number of seconds above 0 and at most 3600.\n"},
+        {{"record", "x", "--seconds", "0"}, "error: --seconds needs a number of seconds above 0 and at most 3600.\n", 2},
+        {{"play"}, "error: play needs one name. Try 'kestrune-cli play --help'.\n", 2},
         {{"play", "nothing"}, "warning: There is no recording nothing in " + data + "/Custom or " +
                                    std::string(KESTRUNE_SOURCE_DIR) + "/sounds.\n"},
     };
     for (const Case& c : refusals) {
         Result r = RunDemo(c.args);
-        EXPECT_EQ(r.exitCode, 1) << c.args[1];
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0];
         EXPECT_EQ(r.err, c.err);
     }
 }
