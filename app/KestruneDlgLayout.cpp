@@ -79,10 +79,10 @@ const CControlSpec kControls[] = {
     {1055, Kind::Button, "Dampen", 357, 279, 34, 15},
 };
 
-QWidget* MakeControl(const CControlSpec& spec, QWidget* parent)
+QWidget* MakeControl(const CControlSpec& entry, QWidget* parent)
 {
-    const QString text = QString::fromUtf8(spec.text);
-    switch (spec.kind) {
+    const QString text = QString::fromUtf8(entry.text);
+    switch (entry.kind) {
     case Kind::Group:
         return new QGroupBox(text, parent);
     case Kind::Label: {
@@ -94,11 +94,11 @@ QWidget* MakeControl(const CControlSpec& spec, QWidget* parent)
     case Kind::Edit:
     case Kind::Digits: {
         auto* edit = new QLineEdit(parent);
-        if (spec.maxLength > 0)
-            edit->setMaxLength(spec.maxLength);
-        if (spec.id == 1043 || spec.kind == Kind::Digits)
+        if (entry.maxLength > 0)
+            edit->setMaxLength(entry.maxLength);
+        if (entry.id == 1043 || entry.kind == Kind::Digits)
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (spec.kind == Kind::Digits)
+        if (entry.kind == Kind::Digits)
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
         return edit;
     }
@@ -106,7 +106,7 @@ QWidget* MakeControl(const CControlSpec& spec, QWidget* parent)
     case Kind::DefaultButton: {
         auto* button = new QPushButton(text, parent);
         button->setAutoDefault(false);
-        button->setDefault(spec.kind == Kind::DefaultButton);
+        button->setDefault(entry.kind == Kind::DefaultButton);
         return button;
     }
     case Kind::Radio:
@@ -115,9 +115,9 @@ QWidget* MakeControl(const CControlSpec& spec, QWidget* parent)
     case Kind::SortedDropList:
     case Kind::ComboEdit: {
         auto* combo = new QComboBox(parent);
-        combo->setEditable(spec.kind == Kind::ComboEdit);
+        combo->setEditable(entry.kind == Kind::ComboEdit);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setProperty("sorted", spec.kind != Kind::DropList);
+        combo->setProperty("sorted", entry.kind != Kind::DropList);
         return combo;
     }
     case Kind::List:
@@ -130,10 +130,10 @@ QWidget* MakeControl(const CControlSpec& spec, QWidget* parent)
 
 // A combo box's template height is that of its open list; closed it is as
 // tall as the font needs, a little more than an edit.
-QRect PlaceOf(const CControlSpec& spec, const CDialogUnits& units)
+QRect PlaceOf(const CControlSpec& entry, const CDialogUnits& units)
 {
-    QRect rect = units.ToPixels(spec.x, spec.y, spec.width, spec.height);
-    if (spec.kind == Kind::DropList || spec.kind == Kind::SortedDropList || spec.kind == Kind::ComboEdit)
+    QRect rect = units.ToPixels(entry.x, entry.y, entry.width, entry.height);
+    if (entry.kind == Kind::DropList || entry.kind == Kind::SortedDropList || entry.kind == Kind::ComboEdit)
         rect.setHeight(units.Y(14));
     return rect;
 }
@@ -144,11 +144,11 @@ void CKestruneDlg::BuildControls()
 {
     const CDialogUnits units(m_client->font());
     m_client->setFixedSize(units.X(445), units.Y(321));
-    for (const CControlSpec& spec : kControls) {
-        QWidget* control = MakeControl(spec, m_client);
-        control->setGeometry(PlaceOf(spec, units));
-        if (spec.id)
-            SetControlId(control, spec.id);
+    for (const CControlSpec& entry : kControls) {
+        QWidget* control = MakeControl(entry, m_client);
+        control->setGeometry(PlaceOf(entry, units));
+        if (entry.id)
+            SetControlId(control, entry.id);
     }
 
     m_list = FindControlAs<CListCtrlEx>(m_client, 1002);

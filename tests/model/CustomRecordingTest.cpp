@@ -62,7 +62,7 @@ TEST(CustomRecording, UnusableRecordingIsToldAndCountsAsZero)
     struct Case {
         const char* what;
         bool write;
-        WavSpec spec;
+        WavSpec layout;
         std::string reason;
     };
     WavSpec rate44k;
@@ -76,7 +76,7 @@ TEST(CustomRecording, UnusableRecordingIsToldAndCountsAsZero)
         SCOPED_TRACE(c.what);
         ModelFolders folders;
         if (c.write)
-            WriteWav(folders.Custom("Welcome.wav"), Tone(100, 1), c.spec);
+            WriteWav(folders.Custom("Welcome.wav"), Tone(100, 1), c.layout);
         CCustomRecording r("Welcome", false, "00:00.0");
         RecordingNotifier notifier;
         EXPECT_EQ(r.GetDuration(), 0.0f);

@@ -36,9 +36,9 @@ const VoiceFile& Voice(const std::string& name)
     throw std::runtime_error("no clock-voice file " + name);
 }
 
-void WriteVoice(const std::string& folder, const VoiceFile& f, const WavSpec& spec = {})
+void WriteVoice(const std::string& folder, const VoiceFile& f, const WavSpec& layout = {})
 {
-    WriteWav(folder + "/" + f.name, std::vector<int16_t>(f.samples, f.value), spec);
+    WriteWav(folder + "/" + f.name, std::vector<int16_t>(f.samples, f.value), layout);
 }
 
 // Folders with the whole stock voice and an empty custom folder.

@@ -29,9 +29,9 @@ TEST(AppendWaveFile, ToAMissingTargetCopiesByteForByte)
         {"16-byte format chunk and fact", {.fmtSize = 16, .fact = true}},
     };
     ScratchDir dir;
-    for (const auto& [name, spec] : sources) {
+    for (const auto& [name, layout] : sources) {
         SCOPED_TRACE(name);
-        WriteWav(dir / "src.wav", Tone(100, 300), spec);
+        WriteWav(dir / "src.wav", Tone(100, 300), layout);
         std::filesystem::remove(dir / "dst.wav");
         EXPECT_TRUE(AppendWaveFile(dir / "src.wav", dir / "dst.wav"));
         EXPECT_EQ(ReadBytes(dir / "dst.wav"), ReadBytes(dir / "src.wav"));

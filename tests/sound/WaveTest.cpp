@@ -75,7 +75,7 @@ std::vector<uint8_t> WithChunkBeforeData(const std::vector<uint8_t>& wav, const 
 
 struct RefusalCase {
     const char* name;
-    WavSpec spec;
+    WavSpec layout;
     ReaderTexts expected;
 };
 
@@ -102,7 +102,7 @@ TEST(WaveReading, EachReaderRefusesWithItsMessage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = dir / "case.wav";
-        WriteWav(path, Ramp(100), c.spec);
+        WriteWav(path, Ramp(100), c.layout);
         const ReaderTexts texts = ReadAll(path);
         EXPECT_EQ(texts.wave, c.expected.wave);
         EXPECT_EQ(texts.appender, c.expected.appender);

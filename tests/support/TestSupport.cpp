@@ -45,7 +45,7 @@ void PutId(std::vector<uint8_t>& out, const char* id)
 }
 } // namespace
 
-std::vector<uint8_t> MakeWavBytes(const std::vector<int16_t>& samples, const WavSpec& spec)
+std::vector<uint8_t> MakeWavBytes(const std::vector<int16_t>& samples, const WavSpec& layout)
 {
     const uint32_t dataSize = static_cast<uint32_t>(samples.size() * 2);
     std::vector<uint8_t> out;
@@ -53,22 +53,22 @@ std::vector<uint8_t> MakeWavBytes(const std::vector<int16_t>& samples, const Wav
     Put32(out, 0); // patched below
     PutId(out, "WAVE");
     PutId(out, "fmt ");
-    Put32(out, spec.fmtSize);
-    Put16(out, spec.formatTag);
-    Put16(out, spec.channels);
-    Put32(out, spec.sampleRate);
-    Put32(out, spec.bytesPerSecond);
-    Put16(out, spec.blockAlign);
-    Put16(out, spec.bitsPerSample);
-    if (spec.fmtSize == 18)
+    Put32(out, layout.fmtSize);
+    Put16(out, layout.formatTag);
+    Put16(out, layout.channels);
+    Put32(out, layout.sampleRate);
+    Put32(out, layout.bytesPerSecond);
+    Put16(out, layout.blockAlign);
+    Put16(out, layout.bitsPerSample);
+    if (layout.fmtSize == 18)
         Put16(out, 0);
-    if (spec.fact) {
+    if (layout.fact) {
         PutId(out, "fact");
         Put32(out, 4);
-        Put32(out, static_cast<uint32_t>(spec.factSamples >= 0 ? spec.factSamples : samples.size()));
+        Put32(out, static_cast<uint32_t>(layout.factSamples >= 0 ? layout.factSamples : samples.size()));
     }
     PutId(out, "data");
-    Put32(out, spec.declaredDataSize >= 0 ? static_cast<uint32_t>(spec.declaredDataSize) : dataSize);
+    Put32(out, layout.declaredDataSize >= 0 ? static_cast<uint32_t>(layout.declaredDataSize) : dataSize);
     for (int16_t s : samples)
         Put16(out, static_cast<uint16_t>(s));
     const uint32_t riffSize = static_cast<uint32_t>(out.size() - 8);
@@ -77,14 +77,14 @@ std::vector<uint8_t> MakeWavBytes(const std::vector<int16_t>& samples, const Wav
     return out;
 }
 
-void WriteWav(const std::string& path, const std::vector<int16_t>& samples, const WavSpec& spec)
+void WriteWav(const std::string& path, const std::vector<int16_t>& samples, const WavSpec& layout)
 {
-    WriteBytes(path, MakeWavBytes(samples, spec));
+    WriteBytes(path, MakeWavBytes(samples, layout));
 }
 
-void WriteSilentWav(const std::string& path, int milliseconds, const WavSpec& spec)
+void WriteSilentWav(const std::string& path, int milliseconds, const WavSpec& layout)
 {
-    WriteWav(path, std::vector<int16_t>(static_cast<size_t>(milliseconds) * 22050 / 1000, 0), spec);
+    WriteWav(path, std::vector<int16_t>(static_cast<size_t>(milliseconds) * 22050 / 1000, 0), layout);
 }
 
 std::vector<uint8_t> ReadBytes(const std::string& path)

@@ -52,10 +52,10 @@ struct WavSpec {
 };
 
 // WAV file bytes holding `samples`.
-std::vector<uint8_t> MakeWavBytes(const std::vector<int16_t>& samples, const WavSpec& spec = {});
+std::vector<uint8_t> MakeWavBytes(const std::vector<int16_t>& samples, const WavSpec& layout = {});
 // Writes a WAV of `samples` to `path`.
-void WriteWav(const std::string& path, const std::vector<int16_t>& samples, const WavSpec& spec = {});
+void WriteWav(const std::string& path, const std::vector<int16_t>& samples, const WavSpec& layout = {});
 // Writes a silent WAV of whole milliseconds (22.05 samples per ms, truncated).
-void WriteSilentWav(const std::string& path, int milliseconds, const WavSpec& spec = {});
+void WriteSilentWav(const std::string& path, int milliseconds, const WavSpec& layout = {});
 std::vector<uint8_t> ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
