@@ -7,32 +7,23 @@
 
 #include "app/KestruneDlg.h"
 #include "core/AppPaths.h"
+#include "core/FileNames.h"
 #include "model/RecordCollection.h"
 #include "model/Recording.h"
 #include "ui/ComboBoxText.h"
 
 namespace {
 
-bool IsClockVoiceName(const std::string& name)
-{
-    return name.rfind("kshour", 0) == 0 || name.rfind("ksnum", 0) == 0;
-}
-
 // Recording names in the custom folder (file names less ".wav"), in name
 // order so that the box does not change with the file system's listing.
 std::vector<std::string> ListRecordings(const std::string& folder)
 {
     std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string file = entry.path().filename().string();
-        // *.wav as the user's platform matched it: in any letter case.
-        if (file.size() <= 4 || QString::fromStdString(file.substr(file.size() - 4))
-                                        .compare(QStringLiteral(".wav"), Qt::CaseInsensitive) != 0)
-            continue;
-        const std::string name = file.substr(0, file.size() - 4);
-        if (!IsClockVoiceName(name))
-            names.push_back(name);
+    for (const std::filesystem::path& file : ListWaveFiles(folder)) {
+        const std::string name = file.filename().string();
+        const std::string title = name.substr(0, name.size() - 4);
+        if (!IsClockVoiceName(title))
+            names.push_back(title);
     }
     std::sort(names.begin(), names.end());
     return names;

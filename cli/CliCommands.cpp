@@ -232,7 +232,7 @@ int RunAdd(CRecordCollection& collection, const CCliArgs& args)
     CRecording* added = nullptr;
     if (recording) {
         const std::string name = Option(args, "--recording", "");
-        if (name.rfind("kshour", 0) == 0 || name.rfind("ksnum", 0) == 0) {
+        if (IsClockVoiceName(name)) {
             ShowMessage("Names starting 'kshour' or 'ksnum' are reserved.");
             return 1;
         }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 
 namespace fs = std::filesystem;
 
@@ -26,4 +25,36 @@ std::string FindFileNoCase(const std::string& folder, const std::string& name)
             return it->path().string();
     }
     return {};
+}
+
+std::vector<fs::path> ListWaveFiles(const std::string& folder)
+{
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > 4 && EqualNoCase(name.substr(name.size() - 4), ".wav") && it->is_regular_file(ec))
+            files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool IsClockVoiceName(const std::string& name)
+{
+    return name.rfind("kshour", 0) == 0 || name.rfind("ksnum", 0) == 0;
+}
+
+bool HasUnsafeNameCharacter(const std::string& name)
+{
+    return std::any_of(name.begin(), name.end(), [](unsigned char c) {
+        return c == '/' || c == '\\' || c == '<' || c == '>' || c < 0x20 || c == 0x7f;
+    });
+}
+
+std::string ToLower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
 }

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/FileNames.h"
 #include "core/ScheduleText.h"
 #include "model/CustomRecording.h"
 #include "model/TimeRecording.h"
@@ -22,10 +23,8 @@ void CRecordCollection::RemoveAllRecords() { m_Records.clear(); }
 
 std::string CRecordCollection::CheckName(const std::string& name)
 {
-    for (unsigned char c : name) {
-        if (c == '<' || c == '>' || c == '/' || c == '\\' || c < 0x20 || c == 0x7f)
-            return "Record name " + name + " can't contain <, >, /, \\ or control characters.";
-    }
+    if (HasUnsafeNameCharacter(name))
+        return "Record name " + name + " can't contain <, >, /, \\ or control characters.";
     return {};
 }
 

@@ -1,8 +1,6 @@
 #include "transfer/ConfigTransfer.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <vector>
 
 #include "core/FileNames.h"
 #include "core/ScheduleText.h"
@@ -13,26 +11,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The *.wav files of a folder, in name order so exports are reproducible.
-std::vector<fs::path> WaveFiles(const std::string& folder)
-{
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string ext = it->path().extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
-        if (ext == ".wav" && it->is_regular_file(ec))
-            files.push_back(it->path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-bool IsClockVoiceName(const std::string& name)
-{
-    return name.rfind("kshour", 0) == 0 || name.rfind("ksnum", 0) == 0;
-}
 
 std::string LastComponent(const std::string& path)
 {
@@ -45,11 +23,11 @@ bool CopySoundFiles(CFileOperation& operation, const std::string& target, const 
                     const CAppPaths& paths)
 {
     std::vector<std::string> sources;
-    for (const fs::path& stock : WaveFiles(paths.soundsFolder)) {
+    for (const fs::path& stock : ListWaveFiles(paths.soundsFolder)) {
         const std::string custom = FindFileNoCase(paths.customFolder, stock.filename().string());
         sources.push_back(custom.empty() ? stock.string() : custom);
     }
-    for (const fs::path& recording : WaveFiles(paths.customFolder)) {
+    for (const fs::path& recording : ListWaveFiles(paths.customFolder)) {
         const std::string name = recording.filename().string();
         if (!IsClockVoiceName(name) && collection.Exists(name.substr(0, name.size() - 4)))
             sources.push_back(recording.string());

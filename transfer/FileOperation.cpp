@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 
+#include "core/FileNames.h"
 #include "core/ScheduleText.h"
 #include "core/UserNotifier.h"
 
@@ -37,12 +38,6 @@ std::string WithoutSlash(std::string path)
     return path;
 }
 
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 void MakeFolder(const std::string& path)
 {
     std::error_code ec;
@@ -62,7 +57,7 @@ bool CFileOperation::Copy(const std::string& source, const std::string& target)
 {
     const std::string src = WithoutSlash(source);
     const std::string dst = WithoutSlash(target);
-    if (KindOf(src) == PathKind::Folder && Lower(dst) == Lower(fs::path(src).parent_path().string()))
+    if (KindOf(src) == PathKind::Folder && ToLower(dst) == ToLower(fs::path(src).parent_path().string()))
         return true; // a folder is already in its own parent
 
     // Copying a folder into its own subfolder: descend no deeper than the

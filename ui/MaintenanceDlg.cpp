@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/AppPaths.h"
+#include "core/FileNames.h"
 #include "model/RecordCollection.h"
 #include "model/Recording.h"
 #include "res/Resources.h"
@@ -26,14 +27,7 @@ constexpr int kPathRole = Qt::UserRole; // the file's path, byte for byte
 // name order; none when the folder is missing.
 std::vector<fs::path> ListRecordings(const std::string& folder)
 {
-    std::vector<fs::path> files;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const QString name = QString::fromStdString(it->path().filename().string());
-        if (name.size() > 4 && name.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive)
-            && it->is_regular_file(error))
-            files.push_back(it->path());
-    }
+    std::vector<fs::path> files = ListWaveFiles(folder);
     std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
         return QString::fromStdString(a.filename().string())
                    .compare(QString::fromStdString(b.filename().string()), Qt::CaseInsensitive)
