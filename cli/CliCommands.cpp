@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include "cli/TerminalUi.h"
@@ -151,6 +152,22 @@ bool CreateWithProgress(CRecordCollection& collection, const CSchedule& schedule
 }
 
 } // namespace
+
+bool LoadConfiguration(CRecordCollection& collection, bool mayBeNew)
+{
+    if (mayBeNew && !FileExists(GetAppPaths().configFile)) {
+        std::error_code ec;
+        std::filesystem::create_directories(GetAppPaths().customFolder, ec);
+        return true;
+    }
+    if (!collection.Load(GetAppPaths().configFile)) {
+        ShowMessage(collection.GetErrorText(), NoticeIcon::Error);
+        return false;
+    }
+    if (!collection.GetErrorText().empty())
+        ShowMessage(collection.GetErrorText(), NoticeIcon::Warning);
+    return true;
+}
 
 int RunCreate(CRecordCollection& collection, const CCliArgs& args)
 {

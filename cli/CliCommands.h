@@ -6,6 +6,14 @@ class CRecordCollection;
 // Each command returns the exit code: 0 on success, 1 on a refusal or
 // failure, kExitUsage when the command line itself is wrong.
 constexpr int kExitUsage = 2;
+// Loads the data folder's configuration for a command; says why it could
+// not. `mayBeNew`: a missing configuration is an empty one (add).
+bool LoadConfiguration(CRecordCollection& collection, bool mayBeNew);
+
+// Runs a command that works on the configuration, once it has loaded.
+template <int (*Command)(CRecordCollection&, const CCliArgs&), bool MayBeNew = false>
+int WithConfiguration(const CCliArgs& args);
+
 int RunCreate(CRecordCollection& collection, const CCliArgs& args);
 int RunList(CRecordCollection& collection, const CCliArgs& args);
 int RunTimeline(CRecordCollection& collection, const CCliArgs& args);
@@ -15,6 +23,15 @@ int RunExport(CRecordCollection& collection, const CCliArgs& args);
 // True when the command got exactly one plain argument (`what`: "folder",
 // "name"); otherwise says so.
 bool OneArgument(const CCliArgs& args, const char* what);
+
+#include "model/RecordCollection.h"
+
+template <int (*Command)(CRecordCollection&, const CCliArgs&), bool MayBeNew>
+int WithConfiguration(const CCliArgs& args)
+{
+    CRecordCollection collection;
+    return LoadConfiguration(collection, MayBeNew) ? Command(collection, args) : 1;
+}
 
 // These work without a configuration.
 int RunImport(const CCliArgs& args);

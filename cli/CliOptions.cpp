@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cli/CliCommands.h"
+
 namespace {
 
 const char* const kScheduleOptions =
@@ -22,56 +24,56 @@ bool IsGlobalValueOption(const std::string& name)
 const std::vector<CCliCommand>& GetCliCommands()
 {
     static const std::vector<CCliCommand> commands = {
-        {"create", {"--output", "--start", "--stop", "--interval"},
+        {"create", {"--output", "--start", "--stop", "--interval"}, {},
          "Usage: kestrune-cli [--data-dir DIR] create [options]\n"
          "Builds the schedule's sound file from the configuration in the data folder.\n"
          "The configuration file itself is not changed.\n",
-         "build the schedule's WAV or MP3 file"},
-        {"list", {},
+         "build the schedule's WAV or MP3 file", WithConfiguration<RunCreate>},
+        {"list", {}, {},
          "Usage: kestrune-cli [--data-dir DIR] list\n"
          "One line per message in schedule order, tab-separated: name, type (Custom or\n"
          "Timed), mode (Starting, Finishing or After), timing, followed message, minutes,\n"
          "length in seconds.\n",
-         "list the messages in schedule order"},
-        {"timeline", {"--output", "--start", "--stop", "--interval"},
+         "list the messages in schedule order", WithConfiguration<RunList>},
+        {"timeline", {"--output", "--start", "--stop", "--interval"}, {},
          "Usage: kestrune-cli [--data-dir DIR] timeline [options]\n"
          "Makes the checks of create, then prints every moment of the schedule in time\n"
          "order, tab-separated: HH:MM:SS.mmm, the start it belongs to (HH:MM), the message.\n",
-         "print every moment of the schedule"},
-        {"add", {"--recording", "--time", "--starting", "--finishing", "--after"},
+         "print every moment of the schedule", WithConfiguration<RunTimeline>},
+        {"add", {"--recording", "--time", "--starting", "--finishing", "--after"}, {},
          "Usage: kestrune-cli [--data-dir DIR] add (--recording NAME | --time MINUTES)\n"
          "                    (--starting MM:SS.t | --finishing MM:SS.t | --after MESSAGE)\n"
          "Adds a recorded message (Custom/NAME.wav) or a spoken time (the start plus\n"
          "MINUTES), placed at an offset from each start or after another message, and\n"
          "saves the configuration.\n",
-         "add a recorded message or a spoken time"},
-        {"delete", {},
+         "add a recorded message or a spoken time", WithConfiguration<RunAdd, true>},
+        {"delete", {}, {},
          "Usage: kestrune-cli [--data-dir DIR] delete MESSAGE\n"
          "Removes a message and saves the configuration.\n",
-         "remove a message"},
-        {"record", {"--seconds", "--device"},
+         "remove a message", WithConfiguration<RunDelete>},
+        {"record", {"--seconds", "--device"}, {},
          "Usage: kestrune-cli [--data-dir DIR] record NAME [--seconds S] [--device PCM]\n"
          "Records the sound input into the Custom folder as NAME (lower case, .wav),\n"
          "until S seconds of sound are recorded or Enter is pressed. --device names the\n"
          "ALSA device (default: \"default\").\n",
-         "record a message from the sound input"},
-        {"play", {"--device"},
+         "record a message from the sound input", RunRecord},
+        {"play", {"--device"}, {},
          "Usage: kestrune-cli [--data-dir DIR] play NAME [--device PCM]\n"
          "Plays a recording of the Custom folder, or a stock sound, and returns when it\n"
          "has ended.\n",
-         "play a recording"},
-        {"export", {},
+         "play a recording", RunPlay},
+        {"export", {}, {},
          "Usage: kestrune-cli [--data-dir DIR] export FOLDER\n"
          "Writes the configuration and every sound it needs (the stock sounds, the\n"
          "re-recorded clock voice in their place, the recordings its messages use) into\n"
          "FOLDER, laid out like the data folder. Files already there are kept; the\n"
          "copies get \"Copy of\" names.\n",
-         "write the configuration and its sounds to a folder"},
-        {"import", {},
+         "write the configuration and its sounds to a folder", WithConfiguration<RunExport>},
+        {"import", {}, {},
          "Usage: kestrune-cli [--data-dir DIR] import FOLDER\n"
          "Takes an exported FOLDER into the data folder: its sounds replace those of the\n"
          "same names in the Custom folder and its configuration replaces ours.\n",
-         "take an exported folder into the data folder"},
+         "take an exported folder into the data folder", RunImport},
     };
     return commands;
 }
@@ -98,10 +100,14 @@ CCliArgs ParseCliArgs(int argc, char** argv)
         const CCliCommand* command = FindCliCommand(args.command);
         const bool commandOption =
             command && std::find(command->options.begin(), command->options.end(), word) != command->options.end();
+        const bool commandFlag =
+            command && std::find(command->flags.begin(), command->flags.end(), word) != command->flags.end();
         if (word == "-h" || word == "--help")
             args.help = true;
         else if (word == "--version" || word == "-V")
             args.version = true;
+        else if (commandFlag && !hasValue)
+            args.options[word] = "";
         else if (IsGlobalValueOption(word) || commandOption) {
             if (!hasValue && i + 1 >= argc) {
                 args.error = "Option " + word + " needs a value.";

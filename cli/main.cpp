@@ -7,8 +7,6 @@
 #include "cli/CliOptions.h"
 #include "cli/TerminalUi.h"
 #include "core/AppPaths.h"
-#include "core/ScheduleText.h"
-#include "model/RecordCollection.h"
 
 namespace {
 
@@ -52,34 +50,5 @@ int main(int argc, char** argv)
     }
 
     SetPaths(args);
-    if (args.command == "import")
-        return RunImport(args);
-    if (args.command == "record")
-        return RunRecord(args);
-    if (args.command == "play")
-        return RunPlay(args);
-
-    // A message may be added to a data folder that has no configuration yet.
-    CRecordCollection collection;
-    const bool fresh = args.command == "add" && !FileExists(GetAppPaths().configFile);
-    if (fresh) {
-        std::error_code ec;
-        std::filesystem::create_directories(GetAppPaths().customFolder, ec);
-    }
-    if (!fresh && !collection.Load(GetAppPaths().configFile))
-        return Fail(collection.GetErrorText());
-    if (!collection.GetErrorText().empty())
-        std::fprintf(stderr, "warning: %s\n", collection.GetErrorText().c_str());
-
-    if (args.command == "create")
-        return RunCreate(collection, args);
-    if (args.command == "list")
-        return RunList(collection, args);
-    if (args.command == "timeline")
-        return RunTimeline(collection, args);
-    if (args.command == "add")
-        return RunAdd(collection, args);
-    if (args.command == "export")
-        return RunExport(collection, args);
-    return RunDelete(collection, args);
+    return command->run(args);
 }
