@@ -1,5 +1,7 @@
 #include "model/RecordCollection.h"
 
+#include "core/AtomicFile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -98,54 +100,16 @@ bool CRecordCollection::Save(const std::string& path)
     return WriteFileAtomically(path, BuildText());
 }
 
-// The new text goes to a file beside the old one, which is renamed over it
-// only once every byte is on disk: a crash or a full disk never leaves a
-// truncated configuration, and a failure keeps the old one.
 bool CRecordCollection::WriteFileAtomically(const std::string& path, const std::string& text)
 {
-    // A configuration reached through a link is replaced where it lies.
-    std::error_code ec;
-    fs::path target = fs::is_symlink(path, ec) ? fs::weakly_canonical(path, ec) : fs::path(path);
-    if (ec || target.empty())
-        target = path;
-    std::string temp = target.string() + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        m_ErrorText = "Unable to open " + path + " to write to.";
-        return false;
-    }
-    struct stat old {};
-    const mode_t mode = stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : [] {
-        const mode_t mask = umask(0);
-        umask(mask);
-        return static_cast<mode_t>(0666 & ~mask);
-    }();
-    fchmod(fd, mode);
-
-    const char* p = text.data();
-    size_t left = text.size();
-    int error = 0;
-    while (left > 0 && error == 0) {
-        const ssize_t n = write(fd, p, left);
-        if (n < 0 && errno != EINTR)
-            error = errno;
-        else if (n > 0) {
-            p += n;
-            left -= static_cast<size_t>(n);
-        }
-    }
-    if (error == 0 && fsync(fd) != 0)
-        error = errno;
-    if (close(fd) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && rename(temp.c_str(), target.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        unlink(temp.c_str());
-        m_ErrorText = "Unable to write " + path + ": " + std::strerror(error) + ". The previous file is unchanged.";
-        return false;
-    }
-    return true;
+    const CFileReplaceResult result = ReplaceFileAtomically(
+        path, [&](int fd, std::string& error) { return WriteAllAt(fd, 0, text.data(), text.size(), error); }, true);
+    if (result.ok)
+        return true;
+    m_ErrorText = result.failedAt == FileReplaceStep::Create
+                      ? "Unable to open " + path + " to write to."
+                      : "Unable to write " + path + ": " + result.error + ". The previous file is unchanged.";
+    return false;
 }
 
 CRecording* CRecordCollection::Insert(std::unique_ptr<CRecording> record)

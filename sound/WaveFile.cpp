@@ -1,11 +1,12 @@
 #include "sound/WaveFile.h"
 
+#include "core/AtomicFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -20,22 +21,6 @@ constexpr size_t kChunk = 256 * 1024;
 
 std::string SystemText(int error) { return std::strerror(error); }
 
-bool WriteAll(int fd, uint64_t offset, const uint8_t* data, uint64_t size, std::string& error)
-{
-    while (size > 0) {
-        const ssize_t n = ::pwrite(fd, data, static_cast<size_t>(std::min<uint64_t>(size, kChunk)),
-                                   static_cast<off_t>(offset));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            error = SystemText(n < 0 ? errno : ENOSPC);
-            return false;
-        }
-        data += n, offset += static_cast<uint64_t>(n), size -= static_cast<uint64_t>(n);
-    }
-    return true;
-}
-
 bool CloseChecked(int fd, std::string& error)
 {
     if (::close(fd) != 0 && errno != EINTR) {
@@ -43,34 +28,6 @@ bool CloseChecked(int fd, std::string& error)
         return false;
     }
     return true;
-}
-
-std::string RandomSuffix()
-{
-    static std::random_device device;
-    static const char hex[] = "0123456789abcdef";
-    std::string suffix;
-    for (uint32_t v = device(), i = 0; i < 8; ++i, v >>= 4)
-        suffix += hex[v & 15];
-    return suffix;
-}
-
-// Creates a new file beside target that nobody else can have open.
-int CreateBeside(const fs::path& target, mode_t mode, std::string& tempPath, std::string& error)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path temp = target;
-        temp.replace_filename("." + target.filename().string() + "." + RandomSuffix());
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0) {
-            tempPath = temp.string();
-            return fd;
-        }
-        if (errno != EEXIST)
-            break;
-    }
-    error = SystemText(errno);
-    return -1;
 }
 
 } // namespace
@@ -121,7 +78,7 @@ bool CWaveFile::Read(void* buffer, size_t size, std::string& error)
 
 bool CWaveFile::WriteAt(uint64_t offset, const void* data, uint64_t size, std::string& error)
 {
-    return WriteAll(m_fd, offset, static_cast<const uint8_t*>(data), size, error);
+    return WriteAllAt(m_fd, offset, static_cast<const uint8_t*>(data), size, error);
 }
 
 bool CWaveFile::WriteZerosAt(uint64_t offset, uint64_t size, std::string& error)
@@ -129,7 +86,7 @@ bool CWaveFile::WriteZerosAt(uint64_t offset, uint64_t size, std::string& error)
     static const std::vector<uint8_t> zeros(kChunk, 0);
     while (size > 0) {
         const uint64_t n = std::min<uint64_t>(size, kChunk);
-        if (!WriteAll(m_fd, offset, zeros.data(), n, error))
+        if (!WriteAllAt(m_fd, offset, zeros.data(), n, error))
             return false;
         offset += n, size -= n;
     }
@@ -156,30 +113,16 @@ bool CWaveFile::Close(std::string& error)
 bool ReplaceFileContents(const std::string& path, const uint8_t* header, size_t headerSize, const uint8_t* data,
                          size_t dataSize, std::string& error)
 {
-    // Replace the file a link points to, not the link.
-    std::error_code ec;
-    fs::path target = fs::canonical(path, ec);
-    if (ec)
-        target = path;
-    struct stat st {};
-    const bool existed = ::stat(target.c_str(), &st) == 0;
-    std::string temp;
-    const int fd = CreateBeside(target, existed ? (st.st_mode & 07777) : 0666, temp, error);
-    if (fd < 0)
-        return false;
-    if (existed)
-        ::fchmod(fd, st.st_mode & 07777);
-    // No fsync: every spoken time of a Create is saved once, and a sync per
+    // No sync: every spoken time of a Create is saved once, and a sync per
     // save would dominate; a failed write is still seen here or at close.
-    bool ok = WriteAll(fd, 0, header, headerSize, error) && WriteAll(fd, headerSize, data, dataSize, error);
-    ok = CloseChecked(fd, error) && ok;
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        error = SystemText(errno);
-        ok = false;
-    }
-    if (!ok)
-        ::unlink(temp.c_str());
-    return ok;
+    const CFileReplaceResult result = ReplaceFileAtomically(
+        path,
+        [&](int fd, std::string& text) {
+            return WriteAllAt(fd, 0, header, headerSize, text) && WriteAllAt(fd, headerSize, data, dataSize, text);
+        },
+        false);
+    error = result.error;
+    return result.ok;
 }
 
 bool CopyFileNoOverwrite(const std::string& source, const std::string& target, std::string& error)
@@ -196,7 +139,7 @@ bool CopyFileNoOverwrite(const std::string& source, const std::string& target, s
     bool ok = true;
     for (uint64_t offset = 0; ok && offset < in.GetSize();) {
         const size_t n = static_cast<size_t>(std::min<uint64_t>(kChunk, in.GetSize() - offset));
-        ok = in.Read(buffer.data(), n, error) && WriteAll(out, offset, buffer.data(), n, error);
+        ok = in.Read(buffer.data(), n, error) && WriteAllAt(out, offset, buffer.data(), n, error);
         offset += n;
     }
     ok = CloseChecked(out, error) && ok;

@@ -1,0 +1,135 @@
+#include "core/AtomicFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kChunk = 256 * 1024;
+
+std::string SystemText(int error) { return std::strerror(error); }
+
+std::string RandomSuffix()
+{
+    static std::random_device device;
+    static const char hex[] = "0123456789abcdef";
+    std::string suffix;
+    for (uint32_t v = device(), i = 0; i < 8; ++i, v >>= 4)
+        suffix += hex[v & 15];
+    return suffix;
+}
+
+// Creates a new file beside target that nobody else can have open.
+int CreateBeside(const fs::path& target, mode_t mode, std::string& tempPath, std::string& error)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path temp = target;
+        temp.replace_filename("." + target.filename().string() + "." + RandomSuffix());
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            tempPath = temp.string();
+            return fd;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    error = SystemText(errno);
+    return -1;
+}
+
+fs::path ResolveLink(const std::string& path)
+{
+    std::error_code ec;
+    fs::path target = fs::is_symlink(path, ec) ? fs::weakly_canonical(path, ec) : fs::path(path);
+    return ec || target.empty() ? fs::path(path) : target;
+}
+
+} // namespace
+
+bool WriteAllAt(int fd, uint64_t offset, const void* data, uint64_t size, std::string& error)
+{
+    auto p = static_cast<const uint8_t*>(data);
+    while (size > 0) {
+        const ssize_t n =
+            ::pwrite(fd, p, static_cast<size_t>(std::min<uint64_t>(size, kChunk)), static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = SystemText(n < 0 ? errno : ENOSPC);
+            return false;
+        }
+        p += n, offset += static_cast<uint64_t>(n), size -= static_cast<uint64_t>(n);
+    }
+    return true;
+}
+
+CFileReplaceResult ReplaceFileAtomically(const std::string& path, const FileWriter& write, bool sync)
+{
+    CFileReplaceResult result;
+    const fs::path target = ResolveLink(path);
+    struct stat old {};
+    const bool existed = ::stat(target.c_str(), &old) == 0;
+    std::string temp;
+    const int fd = CreateBeside(target, existed ? (old.st_mode & 07777) : 0666, temp, result.error);
+    if (fd < 0)
+        return result;
+    result.failedAt = FileReplaceStep::Write;
+    if (existed)
+        ::fchmod(fd, old.st_mode & 07777);
+    bool ok = write(fd, result.error);
+    if (ok && sync && ::fsync(fd) != 0) {
+        result.error = SystemText(errno);
+        ok = false;
+    }
+    if (::close(fd) != 0 && errno != EINTR && ok) {
+        result.error = SystemText(errno);
+        ok = false;
+    }
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        result.error = SystemText(errno);
+        ok = false;
+    }
+    if (!ok)
+        ::unlink(temp.c_str());
+    result.ok = ok;
+    return result;
+}
+
+bool CopyFileReplacing(const std::string& source, const std::string& target, std::string& error)
+{
+    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        error = SystemText(errno);
+        return false;
+    }
+    const auto copy = [in](int out, std::string& text) {
+        std::vector<uint8_t> buffer(kChunk);
+        for (uint64_t offset = 0;;) {
+            const ssize_t n = ::read(in, buffer.data(), buffer.size());
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                text = SystemText(errno);
+                return false;
+            }
+            if (n == 0)
+                return true;
+            if (!WriteAllAt(out, offset, buffer.data(), static_cast<uint64_t>(n), text))
+                return false;
+            offset += static_cast<uint64_t>(n);
+        }
+    };
+    const CFileReplaceResult result = ReplaceFileAtomically(target, copy, true);
+    ::close(in);
+    error = result.error;
+    return result.ok;
+}
