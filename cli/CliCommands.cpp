@@ -19,12 +19,6 @@
 
 namespace {
 
-// The schedule as the main window passes it to Create, after the window's
-// own checks.
-struct CSchedule {
-    std::string start, stop, frequency, output;
-};
-
 std::string Option(const CCliArgs& args, const std::string& name, const std::string& fallback)
 {
     auto it = args.options.find(name);
@@ -60,33 +54,6 @@ std::string TwoDigits(int a, int b, const char* format)
     char text[32];
     std::snprintf(text, sizeof text, format, a, b);
     return text;
-}
-
-std::optional<CSchedule> ReadSchedule(const CRecordCollection& collection, const CCliArgs& args)
-{
-    const std::string start = Option(args, "--start", collection.GetStartTime());
-    const std::string stop = Option(args, "--stop", collection.GetStopTime());
-    const std::string interval = Option(args, "--interval", collection.GetFrequency());
-    auto startHour = ReadField(GetField(start, 0, ':', ""), 0, 23);
-    auto startMinute = startHour ? ReadField(GetField(start, 1, ':', ""), 0, 59) : std::nullopt;
-    auto stopHour = startMinute ? ReadField(GetField(stop, 0, ':', ""), 0, 23) : std::nullopt;
-    auto stopMinute = stopHour ? ReadField(GetField(stop, 1, ':', ""), 0, 59) : std::nullopt;
-    auto minutes = stopMinute ? ReadField(GetField(interval, 0, ':', ""), 0, 179) : std::nullopt;
-    auto seconds = minutes ? ReadField(GetField(interval, 1, ':', ""), 0, 59) : std::nullopt;
-    if (!seconds)
-        return std::nullopt;
-    if (*stopHour * 100 + *stopMinute < *startHour * 100 + *startMinute) {
-        ShowMessage("Start must be before end.", NoticeIcon::Information);
-        return std::nullopt;
-    }
-    CSchedule schedule{TwoDigits(*startHour, *startMinute, "%02d:%02d:00"),
-                       TwoDigits(*stopHour, *stopMinute, "%02d:%02d:00"), TwoDigits(*minutes, *seconds, "%02d:%02d"),
-                       Option(args, "--output", collection.GetFileName())};
-    if (!IsValidFileName(schedule.output)) {
-        ShowMessage(InvalidFileNameMessage(schedule.output), NoticeIcon::Information);
-        return std::nullopt;
-    }
-    return schedule;
 }
 
 // Writes the output named by the schedule: a .wav name directly, any other
@@ -152,6 +119,33 @@ bool CreateWithProgress(CRecordCollection& collection, const CSchedule& schedule
 }
 
 } // namespace
+
+std::optional<CSchedule> ReadSchedule(const CRecordCollection& collection, const CCliArgs& args)
+{
+    const std::string start = Option(args, "--start", collection.GetStartTime());
+    const std::string stop = Option(args, "--stop", collection.GetStopTime());
+    const std::string interval = Option(args, "--interval", collection.GetFrequency());
+    auto startHour = ReadField(GetField(start, 0, ':', ""), 0, 23);
+    auto startMinute = startHour ? ReadField(GetField(start, 1, ':', ""), 0, 59) : std::nullopt;
+    auto stopHour = startMinute ? ReadField(GetField(stop, 0, ':', ""), 0, 23) : std::nullopt;
+    auto stopMinute = stopHour ? ReadField(GetField(stop, 1, ':', ""), 0, 59) : std::nullopt;
+    auto minutes = stopMinute ? ReadField(GetField(interval, 0, ':', ""), 0, 179) : std::nullopt;
+    auto seconds = minutes ? ReadField(GetField(interval, 1, ':', ""), 0, 59) : std::nullopt;
+    if (!seconds)
+        return std::nullopt;
+    if (*stopHour * 100 + *stopMinute < *startHour * 100 + *startMinute) {
+        ShowMessage("Start must be before end.", NoticeIcon::Information);
+        return std::nullopt;
+    }
+    CSchedule schedule{TwoDigits(*startHour, *startMinute, "%02d:%02d:00"),
+                       TwoDigits(*stopHour, *stopMinute, "%02d:%02d:00"), TwoDigits(*minutes, *seconds, "%02d:%02d"),
+                       Option(args, "--output", collection.GetFileName())};
+    if (!IsValidFileName(schedule.output)) {
+        ShowMessage(InvalidFileNameMessage(schedule.output), NoticeIcon::Information);
+        return std::nullopt;
+    }
+    return schedule;
+}
 
 bool LoadConfiguration(CRecordCollection& collection, bool mayBeNew)
 {

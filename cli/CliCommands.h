@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "cli/CliOptions.h"
 
 class CRecordCollection;
@@ -6,6 +8,13 @@ class CRecordCollection;
 // Each command returns the exit code: 0 on success, 1 on a refusal or
 // failure, kExitUsage when the command line itself is wrong.
 constexpr int kExitUsage = 2;
+// The schedule as the main window passes it to Create: the configuration's,
+// with --start, --stop, --interval and --output in its place, checked.
+struct CSchedule {
+    std::string start, stop, frequency, output;
+};
+std::optional<CSchedule> ReadSchedule(const CRecordCollection& collection, const CCliArgs& args);
+
 // Loads the data folder's configuration for a command; says why it could
 // not. `mayBeNew`: a missing configuration is an empty one (add).
 bool LoadConfiguration(CRecordCollection& collection, bool mayBeNew);
