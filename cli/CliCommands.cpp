@@ -9,9 +9,11 @@
 #include "core/AppPaths.h"
 #include "core/FileNames.h"
 #include "core/OutputName.h"
+#include "core/ScheduleRequest.h"
 #include "core/ScheduleText.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
+#include "engine/MakeOutput.h"
 #include "model/RecordCollection.h"
 #include "model/Recording.h"
 #include "model/CustomRecording.h"
@@ -25,44 +27,14 @@ std::string Option(const CCliArgs& args, const std::string& name, const std::str
     return it == args.options.end() ? fallback : it->second;
 }
 
-bool IsInteger(const std::string& text)
-{
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    for (; i < text.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i])))
-            return false;
-    }
-    return true;
-}
-
-// The window's range check: an empty field reads 0.
+// A field's range check, said as the window says it.
 std::optional<int> ReadField(const std::string& text, int lower, int upper)
 {
-    const int value = AtoI(text);
-    if (!IsInteger(text) || value < lower || value > upper) {
-        ShowMessage("Please enter an integer between " + std::to_string(lower) + " and " + std::to_string(upper) + ".",
-                    NoticeIcon::Information);
+    if (auto problem = CheckIntegerField(text, lower, upper)) {
+        ShowMessage(*problem, NoticeIcon::Information);
         return std::nullopt;
     }
-    return value;
-}
-
-std::string TwoDigits(int a, int b, const char* format)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, format, a, b);
-    return text;
-}
-
-// Writes the output named by the schedule: a .wav name directly, any other
-// as the WAV of the same name, then converted to MP3.
-bool CreateOutput(CRecordCollection& collection, const CSchedule& schedule)
-{
-    if (!collection.Create(schedule.start, schedule.stop, schedule.frequency, GetOutputWavPath(schedule.output)))
-        return false;
-    return IsWavOutputName(schedule.output) || collection.ConvertToMp3(schedule.output);
+    return AtoI(text);
 }
 
 std::string Seconds(float seconds)
@@ -103,48 +75,31 @@ bool SaveConfiguration(CRecordCollection& collection)
 
 // Create with the terminal's progress bar, which is gone again on return;
 // a thrown text is shown as the window would show it.
-bool CreateWithProgress(CRecordCollection& collection, const CSchedule& schedule)
+std::optional<COutputResult> CreateWithProgress(const CRecordCollection& collection, const CScheduleRequest& schedule)
 {
     CTerminalProgress progress;
     progress.SetTitle("Recording Creation");
-    collection.SetProgressWnd(&progress);
-    bool created = false;
     try {
-        created = CreateOutput(collection, schedule);
+        return MakeOutput(collection, schedule, &progress);
     } catch (const std::exception& e) {
         ShowMessage(std::string("Unexpected error: ") + e.what());
     }
-    collection.SetProgressWnd(nullptr);
-    return created;
+    return std::nullopt;
 }
 
 } // namespace
 
-std::optional<CSchedule> ReadSchedule(const CRecordCollection& collection, const CCliArgs& args)
+std::optional<CScheduleRequest> ReadSchedule(const CRecordCollection& collection, const CCliArgs& args)
 {
-    const std::string start = Option(args, "--start", collection.GetStartTime());
-    const std::string stop = Option(args, "--stop", collection.GetStopTime());
-    const std::string interval = Option(args, "--interval", collection.GetFrequency());
-    auto startHour = ReadField(GetField(start, 0, ':', ""), 0, 23);
-    auto startMinute = startHour ? ReadField(GetField(start, 1, ':', ""), 0, 59) : std::nullopt;
-    auto stopHour = startMinute ? ReadField(GetField(stop, 0, ':', ""), 0, 23) : std::nullopt;
-    auto stopMinute = stopHour ? ReadField(GetField(stop, 1, ':', ""), 0, 59) : std::nullopt;
-    auto minutes = stopMinute ? ReadField(GetField(interval, 0, ':', ""), 0, 179) : std::nullopt;
-    auto seconds = minutes ? ReadField(GetField(interval, 1, ':', ""), 0, 59) : std::nullopt;
-    if (!seconds)
-        return std::nullopt;
-    if (*stopHour * 100 + *stopMinute < *startHour * 100 + *startMinute) {
-        ShowMessage("Start must be before end.", NoticeIcon::Information);
+    const CScheduleFields fields =
+        SplitSchedule(Option(args, "--start", collection.GetStartTime()), Option(args, "--stop", collection.GetStopTime()),
+                      Option(args, "--interval", collection.GetFrequency()), Option(args, "--output", collection.GetFileName()));
+    CScheduleRequest request;
+    if (auto problem = CheckSchedule(fields, kCheckAll, request)) {
+        ShowMessage(problem->message, NoticeIcon::Information);
         return std::nullopt;
     }
-    CSchedule schedule{TwoDigits(*startHour, *startMinute, "%02d:%02d:00"),
-                       TwoDigits(*stopHour, *stopMinute, "%02d:%02d:00"), TwoDigits(*minutes, *seconds, "%02d:%02d"),
-                       Option(args, "--output", collection.GetFileName())};
-    if (!IsValidFileName(schedule.output)) {
-        ShowMessage(InvalidFileNameMessage(schedule.output), NoticeIcon::Information);
-        return std::nullopt;
-    }
-    return schedule;
+    return request;
 }
 
 bool LoadConfiguration(CRecordCollection& collection, bool mayBeNew)
@@ -166,9 +121,10 @@ bool LoadConfiguration(CRecordCollection& collection, bool mayBeNew)
 int RunCreate(CRecordCollection& collection, const CCliArgs& args)
 {
     const auto schedule = ReadSchedule(collection, args);
-    if (!schedule || !CreateWithProgress(collection, *schedule))
+    const auto result = schedule ? CreateWithProgress(collection, *schedule) : std::nullopt;
+    if (!result)
         return 1;
-    std::printf("Created %s\n", schedule->output.c_str());
+    std::printf("Created %s\n%s\n", result->path.c_str(), DescribeOutput(*result).c_str());
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "cli/CliOptions.h"
+#include "core/ScheduleRequest.h"
 
 class CRecordCollection;
 
@@ -10,10 +11,7 @@ class CRecordCollection;
 constexpr int kExitUsage = 2;
 // The schedule as the main window passes it to Create: the configuration's,
 // with --start, --stop, --interval and --output in its place, checked.
-struct CSchedule {
-    std::string start, stop, frequency, output;
-};
-std::optional<CSchedule> ReadSchedule(const CRecordCollection& collection, const CCliArgs& args);
+std::optional<CScheduleRequest> ReadSchedule(const CRecordCollection& collection, const CCliArgs& args);
 
 // Loads the data folder's configuration for a command; says why it could
 // not. `mayBeNew`: a missing configuration is an empty one (add).

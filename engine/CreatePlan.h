@@ -14,6 +14,7 @@
 // timeline, and the lengths measured so far. It lives for one call.
 struct CCreatePlan {
     std::string startText, stopText, frequencyText, path;
+    bool parsed = false;
     CHighTime start, stop;
     CHighTimeSpan interval;
     std::vector<CTimelineEntry> timeline; // time order, one entry per moment
@@ -27,15 +28,20 @@ struct CCreatePlan {
     // The moment of the output's first sample: the minute boundary when a
     // lead-in is written, else the first message's moment.
     CHighTime origin;
+    bool leadIn = false;
+    uint64_t totalSamples = 0;
     // The sample at which a moment begins: the nearest one.
     uint64_t SampleAt(const CHighTime& moment) const;
 
     // A recorded message makes the same sound at every start: it is made once
-    // per Create and kept, as long as all kept sounds stay small.
+    // per Create and kept in memory, as long as all kept sounds stay small;
+    // any other sound is streamed from its file.
     const CWave* FindSound(CRecording* record) const;
+    bool WantsToKeep(CRecording* record, const std::string& soundFile) const;
     void KeepSound(CRecording* record, std::unique_ptr<CWave> sound);
 
 private:
+    static constexpr uint64_t kMaxKeptBytes = 16u << 20;
     std::map<CRecording*, std::unique_ptr<CWave>> m_sounds;
     uint64_t m_keptBytes = 0;
     std::map<std::pair<CRecording*, int64_t>, CHighTimeSpan> m_lengthAt;

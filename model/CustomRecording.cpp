@@ -34,12 +34,14 @@ int CCustomRecording::GetImageIndex() const
 
 float CCustomRecording::GetDuration()
 {
-    const CWave wave(GetFileName());
-    if (!wave.IsValid()) {
-        ShowMessage("Problem with " + m_Name + ": " + wave.GetErrorText(), NoticeIcon::Warning);
+    // Measured from the checked header: a long recording is never read whole.
+    double seconds = 0;
+    std::string error;
+    if (!MeasureWave(GetFileName(), seconds, error)) {
+        ShowMessage("Problem with " + m_Name + ": " + error, NoticeIcon::Warning);
         return 0;
     }
-    return static_cast<float>(wave.GetDuration());
+    return static_cast<float>(seconds);
 }
 
 bool CCustomRecording::CreateSound(const CHighTime&, const std::string& file)

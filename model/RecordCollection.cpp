@@ -271,6 +271,15 @@ CRecording* CRecordCollection::GetAt(int index) const
     return std::next(m_Records.begin(), index)->second.get();
 }
 
+std::vector<CRecording*> CRecordCollection::GetRecordsByName() const
+{
+    std::vector<CRecording*> records;
+    records.reserve(m_Records.size());
+    for (const auto& [name, record] : m_Records)
+        records.push_back(record.get());
+    return records;
+}
+
 std::vector<CRecording*> CRecordCollection::GetSortedRecords() const
 {
     std::vector<CRecording*> sorted;

@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "core/HighTime.h"
-#include "core/Progress.h"
 
 class CRecording;
+class IProgressWnd;
 class CCustomRecording;
 class CTimeRecording;
-struct CCreatePlan;
 
 // One moment of the schedule: the message that sounds then and the start it
 // belongs to.
@@ -21,8 +20,7 @@ struct CTimelineEntry {
 };
 
 // The whole configuration: the schedule settings and every scheduled message,
-// keyed by name, with the configuration file. Create and GetMessageStart (the
-// creation engine) are defined in engine/.
+// keyed by name, with the configuration file.
 class CRecordCollection {
 public:
     CRecordCollection();
@@ -68,12 +66,17 @@ public:
     void SetFrequency(const std::string& frequency) { m_Frequency = frequency; }
     int GetTimeRecordsCreated() const { return m_TimeRecordsCreated; }
 
-    void SetProgressWnd(IProgressWnd* wnd) { m_Progress.Attach(wnd); }
+    // The window the creation engine's calls below drive, if any.
+    void SetProgressWnd(IProgressWnd* wnd) { m_ProgressWnd = wnd; }
 
-    // The creation engine (engine/).
+    // Every record in the order of their names.
+    std::vector<CRecording*> GetRecordsByName() const;
+
+    // The creation engine's calls, defined in engine/ (CScheduleAssembler and
+    // MakeOutput are the engine's own interface).
     bool Create(const std::string& start, const std::string& stop, const std::string& frequency,
                 const std::string& path);
-    CHighTime GetMessageStart(CRecording* record, const CHighTime& start);
+    CHighTime GetMessageStart(CRecording* record, const CHighTime& start) const;
     // Every moment of the schedule in time order, after the checks that Create
     // makes before it writes; false (with the message shown) when refused.
     bool GetTimeline(const std::string& start, const std::string& stop, const std::string& frequency,
@@ -92,23 +95,11 @@ private:
     std::string BuildText() const;
     bool WriteFileAtomically(const std::string& path, const std::string& text);
 
-    // engine/
-    bool PlanCreate(CCreatePlan& plan);
-    bool CheckSameStart(CCreatePlan& plan);
-    bool BuildTimeline(CCreatePlan& plan);
-    bool CheckOverlaps(CCreatePlan& plan);
-    bool CheckOutputSize(CCreatePlan& plan);
-    bool WriteOutput(CCreatePlan& plan);
-    bool WriteLeadIn(CCreatePlan& plan);
-    bool AppendEntry(CCreatePlan& plan, const CTimelineEntry& entry, class CWaveAppender& output,
-                     class CTempSoundFolder& tempFolder);
-    bool ReportCancelled();
-
     std::string m_ErrorText;
     int m_Version = 2;
     int m_TimeRecordsCreated = 0;
     std::map<std::string, std::unique_ptr<CRecording>> m_Records;
-    CProgressDriver m_Progress;
+    IProgressWnd* m_ProgressWnd = nullptr;
     std::string m_FileName;
     std::string m_StartTime;
     std::string m_StopTime;

@@ -179,9 +179,9 @@ void WriteOutput(CFileHandle& mp3, const std::vector<uint8_t>& buffer, uint32_t 
 
 // The guarded part of the conversion: every failure leaves as a CTextException
 // after the stream, both files and both buffers are released.
-void EncodeWaveFile(CEncoderLibrary& lib, const std::string& mp3Path, CProgressDriver& progress)
+void EncodeWaveFile(CEncoderLibrary& lib, const std::string& wavPath, const std::string& mp3Path,
+                    CProgressDriver& progress)
 {
-    const std::string wavPath = GetOutputWavPath(mp3Path);
     CWaveReader reader(wavPath);
 
     CEncoderStream stream(lib);
@@ -263,6 +263,16 @@ std::vector<std::string> GetEncoderLibraryCandidates(const std::string& programF
 
 bool ConvertToMp3(const std::string& mp3Path, IProgressWnd* progressWnd, std::string& errorText)
 {
+    if (!ConvertWaveToMp3(GetOutputWavPath(mp3Path), mp3Path, progressWnd, errorText))
+        return false;
+    std::error_code ec;
+    fs::remove(GetOutputWavPath(mp3Path), ec);
+    return true;
+}
+
+bool ConvertWaveToMp3(const std::string& wavPath, const std::string& mp3Path, IProgressWnd* progressWnd,
+                      std::string& errorText)
+{
     CProgressDriver progress(progressWnd);
     progress.SetText("Convert to mp3", "Converting wave file to mp3");
 
@@ -293,12 +303,10 @@ bool ConvertToMp3(const std::string& mp3Path, IProgressWnd* progressWnd, std::st
     }
 
     try {
-        EncodeWaveFile(lib, mp3Path, progress);
+        EncodeWaveFile(lib, wavPath, mp3Path, progress);
     } catch (const CTextException& e) {
         errorText = e.GetText();
         throw;
     }
-    std::error_code ec;
-    fs::remove(GetOutputWavPath(mp3Path), ec);
     return true;
 }

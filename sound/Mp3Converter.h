@@ -19,3 +19,7 @@ std::vector<std::string> GetEncoderLibraryCandidates(const std::string& programF
 // failure during the conversion sets errorText and throws it as a
 // CTextException; the WAV stays.
 bool ConvertToMp3(const std::string& mp3Path, IProgressWnd* progress, std::string& errorText);
+
+// The same conversion from a WAV file of any name, which stays.
+bool ConvertWaveToMp3(const std::string& wavPath, const std::string& mp3Path, IProgressWnd* progress,
+                      std::string& errorText);

@@ -352,20 +352,32 @@ CWaveAppender::CWaveAppender(const std::string& fileName) : CWaveRecord(fileName
 
 CWaveAppender::~CWaveAppender() = default;
 
-// Writes at the end of the samples the header declares; anything the file
+// The file is cut to the samples the header declares on opening: anything it
 // held after them (a trailing chunk) would otherwise end up inside the sound.
+bool CWaveAppender::OpenForWriting(std::string& error)
+{
+    if (m_file)
+        return true;
+    auto file = std::make_unique<CWaveFile>();
+    if (!file->Open(m_strFileName, O_WRONLY, error))
+        return false;
+    const uint64_t end = static_cast<uint64_t>(m_nDataOffset) + m_Header.dataSize;
+    if (file->GetSize() > end && !file->Truncate(end, error))
+        return false;
+    m_file = std::move(file);
+    return true;
+}
+
 // A failed write is cut off again so the file stays as it was.
 bool CWaveAppender::WriteAtDataEnd(const uint8_t* data, uint64_t size, bool zeros, std::string& error)
 {
-    CWaveFile file;
-    if (!file.Open(m_strFileName, O_WRONLY, error))
+    if (!OpenForWriting(error))
         return false;
     const uint64_t end = static_cast<uint64_t>(m_nDataOffset) + m_Header.dataSize;
-    if (file.GetSize() > end && !file.Truncate(end, error))
-        return false;
-    const bool written = zeros ? file.WriteZerosAt(end, size, error) : file.WriteAt(end, data, size, error);
-    if (!written || !file.Close(error)) {
-        ::truncate(m_strFileName.c_str(), static_cast<off_t>(end));
+    const bool written = zeros ? m_file->WriteZerosAt(end, size, error) : m_file->WriteAt(end, data, size, error);
+    if (!written) {
+        std::string ignored;
+        m_file->Truncate(end, ignored);
         return false;
     }
     return true;
@@ -387,19 +399,38 @@ void CWaveAppender::AppendSilence(float seconds)
     throw CTextException(error);
 }
 
+// AppendSilence takes seconds; half a byte more than the wanted even byte
+// count makes its truncation land on exactly that count, and pieces of 30
+// seconds keep single precision far from the next byte.
+void CWaveAppender::AppendSilenceUpTo(uint64_t target)
+{
+    constexpr uint64_t kPiece = 30 * 22050;
+    for (uint64_t have = GetHeader().dataSize / 2; have < target; have = m_Header.dataSize / 2) {
+        const uint64_t samples = std::min(target - have, kPiece);
+        AppendSilence(static_cast<float>((2.0 * static_cast<double>(samples) + 0.5) / 44100.0));
+    }
+}
+
+bool CWaveAppender::CanGrow(const WaveHeader& added)
+{
+    if (!SameFormat(m_Header, added)) {
+        ShowMessage(kNotIdentical, NoticeIcon::Warning);
+        return false;
+    }
+    if (!FitsFormat(m_Header, added.dataSize, added.sampleCount, m_nDataOffset - 8)) {
+        ShowMessage(kTooLong, NoticeIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
 bool CWaveAppender::AppendWave(const CWave& wave)
 {
     ThrowIfInvalid();
     ThrowUnless(wave.IsValid(), wave.GetErrorText());
     const WaveHeader& other = wave.GetHeader();
-    if (!SameFormat(m_Header, other)) {
-        ShowMessage(kNotIdentical, NoticeIcon::Warning);
+    if (!CanGrow(other))
         return false;
-    }
-    if (!FitsFormat(m_Header, other.dataSize, other.sampleCount, m_nDataOffset - 8)) {
-        ShowMessage(kTooLong, NoticeIcon::Warning);
-        return false;
-    }
     std::string error;
     if (!WriteAtDataEnd(wave.GetData().data(), other.dataSize, false, error)) {
         ShowMessage(error, NoticeIcon::Warning);
@@ -407,6 +438,53 @@ bool CWaveAppender::AppendWave(const CWave& wave)
     }
     m_Header.dataSize += other.dataSize;
     m_Header.sampleCount += other.sampleCount;
+    return true;
+}
+
+bool CWaveAppender::AppendWaveFile(const std::string& fileName)
+{
+    ThrowIfInvalid();
+    CWaveFile source;
+    WaveHeader other;
+    bool hasFact = false;
+    std::string error;
+    if (!source.Open(fileName, O_RDONLY, error) ||
+        !ReadWaveHeader(source, ReadMode::WholeSound, other, hasFact, error) ||
+        !CheckDataInFile(source, other, error)) {
+        ShowMessage(error);
+        return false;
+    }
+    if (!CanGrow(other))
+        return false;
+    // All or nothing: a failure cuts the file back to where it was.
+    const uint32_t before = m_Header.dataSize;
+    std::vector<uint8_t> buffer(std::min<uint64_t>(other.dataSize, 1u << 20));
+    for (uint64_t done = 0; done < other.dataSize;) {
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(buffer.size(), other.dataSize - done));
+        if (!source.Read(buffer.data(), n, error) || !WriteAtDataEnd(buffer.data(), n, false, error)) {
+            m_Header.dataSize = before;
+            std::string ignored;
+            if (m_file)
+                m_file->Truncate(static_cast<uint64_t>(m_nDataOffset) + before, ignored);
+            ShowMessage(error, NoticeIcon::Warning);
+            return false;
+        }
+        m_Header.dataSize += static_cast<uint32_t>(n);
+        done += n;
+    }
+    m_Header.sampleCount += other.sampleCount;
+    return true;
+}
+
+bool MeasureWave(const std::string& fileName, double& seconds, std::string& error)
+{
+    CWaveFile file;
+    WaveHeader h;
+    bool hasFact = false;
+    if (!file.Open(fileName, O_RDONLY, error) || !ReadWaveHeader(file, ReadMode::WholeSound, h, hasFact, error) ||
+        !CheckDataInFile(file, h, error))
+        return false;
+    seconds = static_cast<double>(h.sampleCount) / h.sampleRate;
     return true;
 }
 
@@ -422,10 +500,8 @@ void CWaveAppender::WriteHeader()
         w.Id("fact"), w.U32(4), w.U32(m_Header.sampleCount);
     w.Id(m_Header.dataId), w.U32(m_Header.dataSize);
 
-    CWaveFile file;
     std::string error;
-    if (!file.Open(m_strFileName, O_WRONLY, error) || !file.WriteAt(0, header, m_nDataOffset, error) ||
-        !file.Close(error)) {
+    if (!OpenForWriting(error) || !m_file->WriteAt(0, header, m_nDataOffset, error)) {
         m_strError = "Unable to write the header of " + m_strFileName + ": " + error;
         throw CTextException(m_strError);
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct WaveHeader {
 
 // What the three WAV classes share: the header record, the file name, and
 // whether the file passed the checks, with the reason when it did not.
+class CWaveFile;
+
 class CWaveRecord {
 public:
     virtual ~CWaveRecord();
@@ -88,19 +91,33 @@ public:
     // Appends zero samples at the end of the file; throws the failure text
     // when the file cannot be written.
     void AppendSilence(float seconds);
+    // Appends zero samples until the file holds `samples` samples (nothing
+    // when it already does).
+    void AppendSilenceUpTo(uint64_t samples);
     // Appends the sound's samples; shows why and returns false when the
     // formats differ or the file cannot be written.
     bool AppendWave(const CWave& wave);
+    // The same for a sound file, streamed: it is checked as CWave checks it
+    // but never held whole.
+    bool AppendWaveFile(const std::string& fileName);
     // Rewrites the header at the start of the file in the file's own layout;
     // throws the failure text when it cannot be written.
     void WriteHeader();
 
 private:
+    bool OpenForWriting(std::string& error);
     bool WriteAtDataEnd(const uint8_t* data, uint64_t size, bool zeros, std::string& error);
+    bool CanGrow(const WaveHeader& added);
 
     bool m_bHasFact = false;
     uint32_t m_nDataOffset = 0;
+    // Opened at the first write and kept open until the appender goes.
+    std::unique_ptr<CWaveFile> m_file;
 };
+
+// Checks a sound file as CWave does (header and data length) without reading
+// its samples; false with the reason in `error`.
+bool MeasureWave(const std::string& fileName, double& seconds, std::string& error);
 
 // Validates a header and reports where the samples are; reads no samples.
 class CWaveReader : public CWaveRecord {

@@ -78,11 +78,25 @@ bool CWaveFile::Read(void* buffer, size_t size, std::string& error)
 
 bool CWaveFile::WriteAt(uint64_t offset, const void* data, uint64_t size, std::string& error)
 {
-    return WriteAllAt(m_fd, offset, static_cast<const uint8_t*>(data), size, error);
+    if (!WriteAllAt(m_fd, offset, static_cast<const uint8_t*>(data), size, error))
+        return false;
+    m_nSize = std::max(m_nSize, offset + size);
+    return true;
 }
 
 bool CWaveFile::WriteZerosAt(uint64_t offset, uint64_t size, std::string& error)
 {
+    // Past the end of the file, reserving the space gives zeros without
+    // copying any, and a full disk is still reported here.
+    if (size > 0 && offset >= m_nSize &&
+        ::fallocate(m_fd, 0, static_cast<off_t>(offset), static_cast<off_t>(size)) == 0) {
+        m_nSize = offset + size;
+        return true;
+    }
+    if (size > 0 && errno != EOPNOTSUPP && errno != ENOSYS && errno != EINTR && offset >= m_nSize) {
+        error = SystemText(errno);
+        return false;
+    }
     static const std::vector<uint8_t> zeros(kChunk, 0);
     while (size > 0) {
         const uint64_t n = std::min<uint64_t>(size, kChunk);

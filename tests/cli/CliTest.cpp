@@ -152,7 +152,8 @@ TEST_F(CliTest, CreateBuildsTheDemoWithoutTouchingTheConfiguration)
     const std::string output = dir / "demo.wav";
     Result r = RunDemo({"create", "--output", output});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "Created " + output + "\n");
+    // The facts a user needs to press Play on time.
+    EXPECT_EQ(r.out, "Created " + output + "\nLength 0:05:51. Start playing at 14:00:00.\n");
     EXPECT_EQ(r.err, "") << "no progress bar when stderr is not a terminal";
     EXPECT_EQ(ReadText(config), before);
 
@@ -179,7 +180,7 @@ TEST_F(CliTest, CreateMakesAnMp3ThroughTheWavOfTheSameName)
     const std::string mp3 = dir / "demo.MP3";
     Result r = RunDemo({"create", "--output", mp3});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "Created " + mp3 + "\n");
+    EXPECT_EQ(r.out, "Created " + mp3 + "\nLength 0:05:51. Start playing at 14:00:00.\n");
     EXPECT_FALSE(fs::exists(dir / "demo.wav"));
     const auto bytes = ReadBytes(mp3);
     ASSERT_GT(bytes.size(), 100u);
@@ -189,11 +190,11 @@ TEST_F(CliTest, CreateMakesAnMp3ThroughTheWavOfTheSameName)
     // 5 min 50.93 s at 128 kbit/s.
     EXPECT_NEAR(static_cast<double>(bytes.size()), 350.93 * 16000, 350.93 * 16000 * 0.01);
 
-    // Any other ending is built as its WAV, which the conversion then refuses.
+    // Any other ending is refused before anything is written.
     Result ogg = RunDemo({"create", "--output", dir / "show.ogg"});
     EXPECT_EQ(ogg.exitCode, 1);
-    EXPECT_EQ(ogg.err, "warning: Unexpected error: File must have mp3 suffix\n");
-    EXPECT_TRUE(fs::exists(dir / "show.wav"));
+    EXPECT_EQ(ogg.err, "warning: File must have mp3 suffix\n");
+    EXPECT_FALSE(fs::exists(dir / "show.wav"));
     EXPECT_FALSE(fs::exists(dir / "show.ogg"));
 }
 
@@ -237,10 +238,10 @@ TEST_F(CliTest, CreateRefusalsPrintTheTextAndExit1)
 
 TEST_F(CliTest, CtrlCCancelsCreate)
 {
-    // Six hours of the demo take seconds to write; Ctrl-C comes long before.
+    // Six hours of the demo take minutes to encode; Ctrl-C comes long before.
     const std::string sounds = std::string(KESTRUNE_SOURCE_DIR) + "/sounds";
     std::vector<std::string> args = {Binary(), "--data-dir", data, "--sounds-dir", sounds, "create",
-                                     "--output", dir / "long.wav", "--stop", "20:00"};
+                                     "--output", dir / "long.mp3", "--stop", "20:00"};
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
@@ -254,13 +255,16 @@ TEST_F(CliTest, CtrlCCancelsCreate)
         execv(argv[0], argv.data());
         _exit(127);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     kill(pid, SIGINT);
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << "the program ends by itself, not by the signal";
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(ReadText(dir / "stderr"), "warning: Create Cancelled\n");
+    EXPECT_EQ(ReadText(dir / "stderr"), "warning: Create Cancelled The unfinished output was removed.\n");
+    // Nothing of the output is left, not even a temporary file.
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        EXPECT_TRUE(entry.path().filename() == "stderr" || entry.path().filename() == "demo") << entry.path();
 }
 
 TEST_F(CliTest, AddAndDeleteGoThroughTheCollectionAndSave)

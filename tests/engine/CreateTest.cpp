@@ -7,6 +7,7 @@
 #include "core/ScheduleText.h"
 #include "core/TextException.h"
 #include "model/CustomRecording.h"
+#include "core/Progress.h"
 #include "model/RecordCollection.h"
 #include "tests/support/TestSupport.h"
 

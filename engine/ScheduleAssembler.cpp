@@ -1,0 +1,328 @@
+#include "engine/ScheduleAssembler.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <unistd.h>
+
+#include "core/AppPaths.h"
+#include "core/ScheduleText.h"
+#include "core/TextException.h"
+#include "core/UserNotifier.h"
+#include "engine/CreatePlan.h"
+#include "engine/TempWavFile.h"
+#include "model/Recording.h"
+#include "sound/Wave.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kTimeFormat = "%H:%M:%S.%s";
+
+// The largest data chunk a WAV file's 32-bit sizes can describe, less the
+// longest header the output can start with.
+constexpr uint64_t kMaxDataBytes = 0xFFFFFFFFULL - 58;
+
+CHighTime MinuteBoundary(const CHighTime& t)
+{
+    CHighTime boundary;
+    boundary.SetDateTime(t.GetYear(), t.GetMonth(), t.GetDay(), t.GetHour(), t.GetMinute(), 0, 0, 0, 0);
+    return boundary;
+}
+
+CHighTime ParseTimeOfDay(const std::string& text)
+{
+    CHighTime time;
+    time.SetTime(AtoI(GetField(text, 0, ':', "")), AtoI(GetField(text, 1, ':', "")), AtoI(GetField(text, 2, ':', "")));
+    return time;
+}
+
+// The moment record r begins for start s: its chain's root is placed by its
+// offset, then every link adds its predecessor's sound and its own delay. The
+// walk takes at most one step per record, so a loop of after-links ends it.
+template <typename LengthFn>
+CHighTime MessageStart(const CRecordCollection& collection, CRecording* r, const CHighTime& s, LengthFn lengthAt)
+{
+    CHighTime t = s;
+    CRecording* cur = r;
+    for (int steps = 0; steps <= collection.GetCount(); ++steps) {
+        CRecording* predecessor = cur->IsAfterMsg() ? collection.Find(cur->GetFollowMsgName()) : nullptr;
+        if (cur->IsAfterMsg() && !predecessor)
+            return t;
+        if (cur != r)
+            t = t + lengthAt(cur);
+        t = t + TextToSpan(cur->GetTimingTime());
+        if (!cur->IsAfterMsg()) {
+            if (cur->GetFinishAtTime())
+                t = t - lengthAt(cur);
+            return t;
+        }
+        cur = predecessor;
+    }
+    return t;
+}
+
+} // namespace
+
+CScheduleAssembler::CScheduleAssembler(const CRecordCollection& collection, IProgressWnd* progress)
+    : m_collection(collection), m_progress(progress)
+{
+}
+
+CHighTime CScheduleAssembler::GetMessageStart(CRecording* record, const CHighTime& start) const
+{
+    return MessageStart(m_collection, record, start, [&](CRecording* r) { return r->GetDurationAt(start); });
+}
+
+CScheduleAssembler::Outcome CScheduleAssembler::Plan(const std::string& start, const std::string& stop,
+                                                     const std::string& frequency, COutputPlan& plan)
+{
+    CCreatePlan inner;
+    inner.startText = start, inner.stopText = stop, inner.frequencyText = frequency;
+    const Outcome outcome = PlanAll(inner);
+    if (outcome == Outcome::Done)
+        FillPlan(inner, plan);
+    return outcome;
+}
+
+CScheduleAssembler::Outcome CScheduleAssembler::Create(const std::string& start, const std::string& stop,
+                                                       const std::string& frequency, const std::string& path,
+                                                       COutputPlan& plan)
+{
+    CCreatePlan inner;
+    inner.startText = start, inner.stopText = stop, inner.frequencyText = frequency, inner.path = path;
+    if (!Parse(inner))
+        return Outcome::Refused;
+    // unlink never removes a folder of that name.
+    if (FileExists(path) && (unlink(path.c_str()) != 0 || FileExists(path))) {
+        ShowMessage("File " + path + " exists and can't be deleted.\nMake sure it isn't opened by another program.");
+        return Outcome::Refused;
+    }
+    m_touchedOutput = true;
+    Outcome outcome = PlanAll(inner);
+    if (outcome == Outcome::Done)
+        outcome = WriteOutput(inner);
+    if (outcome == Outcome::Done)
+        FillPlan(inner, plan);
+    return outcome;
+}
+
+// The checks Create makes before it writes, in its order.
+CScheduleAssembler::Outcome CScheduleAssembler::PlanAll(CCreatePlan& plan)
+{
+    if ((plan.parsed ? false : !Parse(plan)) || !CheckSameStart(plan))
+        return Outcome::Refused;
+    Outcome outcome = BuildTimeline(plan);
+    if (outcome == Outcome::Done)
+        outcome = CheckOverlaps(plan);
+    if (outcome == Outcome::Done && !CheckOutputSize(plan))
+        outcome = Outcome::Refused;
+    if (outcome == Outcome::Done)
+        FindOrigin(plan);
+    return outcome;
+}
+
+void CScheduleAssembler::FillPlan(const CCreatePlan& plan, COutputPlan& out) const
+{
+    out.origin = plan.origin;
+    out.leadIn = plan.leadIn;
+    out.timeline = plan.timeline;
+    out.totalSamples = plan.totalSamples;
+    out.starts.clear();
+    for (CHighTime s = plan.start; s <= plan.stop; s = s + plan.interval)
+        out.starts.push_back(s);
+}
+
+// Parses the schedule and refuses, before any work, what could never end.
+bool CScheduleAssembler::Parse(CCreatePlan& plan)
+{
+    plan.parsed = true;
+    plan.start = ParseTimeOfDay(plan.startText);
+    plan.stop = ParseTimeOfDay(plan.stopText);
+    plan.interval = CHighTimeSpan(0, 0, AtoI(GetField(plan.frequencyText, 0, ':', "")),
+                                  AtoI(GetField(plan.frequencyText, 1, ':', "")));
+    if (plan.interval.GetValue() <= 0) {
+        ShowMessage("The interval between starts must be longer than zero (it is \"" + plan.frequencyText + "\").");
+        return false;
+    }
+    if (const CRecording* loop = m_collection.FindLoop()) {
+        ShowMessage("Recording \"" + loop->GetName() +
+                    "\" runs after itself: the recordings running after each other form a loop.");
+        return false;
+    }
+    return true;
+}
+
+bool CScheduleAssembler::CheckSameStart(CCreatePlan& plan)
+{
+    CHighTime previous;
+    bool first = true;
+    for (CRecording* record : m_collection.GetRecordsByName()) {
+        const CHighTime moment =
+            MessageStart(m_collection, record, plan.start, [&](CRecording* r) { return plan.LengthAt(r, plan.start); });
+        if (!first && moment == previous) {
+            ShowMessage("Recording \"" + record->GetName() + "\" starts at the same time as its predecessor");
+            return false;
+        }
+        previous = moment;
+        first = false;
+    }
+    return true;
+}
+
+CScheduleAssembler::Outcome CScheduleAssembler::BuildTimeline(CCreatePlan& plan)
+{
+    std::map<CHighTime, CTimelineEntry> timeline;
+    m_progress.SetRange(0, m_collection.GetCount());
+    for (CRecording* record : m_collection.GetRecordsByName()) {
+        m_progress.SetText("Processing Start Times", "Processing start times for recording " + record->GetName());
+        m_progress.Step();
+        for (CHighTime s = plan.start; s <= plan.stop; s = s + plan.interval) {
+            const CHighTime m = MessageStart(m_collection, record, s, [&](CRecording* r) { return plan.LengthAt(r, s); });
+            timeline[m] = CTimelineEntry{m, s, record};
+        }
+        if (m_progress.Cancelled())
+            return Outcome::Cancelled;
+    }
+    plan.timeline.clear();
+    plan.timeline.reserve(timeline.size());
+    for (const auto& [moment, entry] : timeline)
+        plan.timeline.push_back(entry);
+    return Outcome::Done;
+}
+
+CScheduleAssembler::Outcome CScheduleAssembler::CheckOverlaps(CCreatePlan& plan)
+{
+    m_progress.SetRange(0, static_cast<int>(plan.timeline.size()));
+    const CRecording* previous = nullptr;
+    CHighTime previousEnd;
+    for (const CTimelineEntry& entry : plan.timeline) {
+        m_progress.SetText("Checking for Overlaps",
+                           "Checking no overlaps for recording at " + entry.moment.Format(kTimeFormat));
+        m_progress.Step();
+        if (previous && entry.moment < previousEnd && !m_collection.RunsAfter(entry.record, previous)) {
+            ShowMessage("Recording \"" + entry.record->GetName() + "\" starting at " + entry.moment.Format(kTimeFormat) +
+                        " overlaps \"" + previous->GetName() + "\" finishing at " + previousEnd.Format(kTimeFormat));
+            return Outcome::Refused;
+        }
+        previousEnd = entry.moment + SecondsToSpan(plan.LongestLength(entry.record));
+        previous = entry.record;
+        if (m_progress.Cancelled())
+            return Outcome::Cancelled;
+    }
+    return Outcome::Done;
+}
+
+// The output starts on the minute when the first message does not: a lead-in
+// (gap.wav and silence) fills the time up to it, unless that would be shorter
+// than gap.wav itself.
+void CScheduleAssembler::FindOrigin(CCreatePlan& plan)
+{
+    if (plan.timeline.empty())
+        return;
+    const CHighTime first = plan.timeline.front().moment;
+    const CHighTime boundary = MinuteBoundary(first);
+    const float gapSeconds = static_cast<float>(CWaveReader(GetAppPaths().soundsFolder + "/gap.wav").GetDuration());
+    plan.leadIn = SpanToSeconds(first - boundary) - gapSeconds >= 0.001f;
+    plan.origin = plan.leadIn ? boundary : first;
+    for (const CTimelineEntry& entry : plan.timeline)
+        plan.totalSamples =
+            std::max(plan.totalSamples, plan.SampleAt(entry.moment + plan.LengthAt(entry.record, entry.start)));
+}
+
+// Refuses, before anything is written, an output longer than a WAV file can
+// describe: it starts at most one minute before the first message and ends
+// with the sound that ends last.
+bool CScheduleAssembler::CheckOutputSize(CCreatePlan& plan)
+{
+    if (plan.timeline.empty())
+        return true;
+    const CHighTime origin = MinuteBoundary(plan.timeline.front().moment);
+    CHighTime end = origin;
+    for (const CTimelineEntry& entry : plan.timeline) {
+        const CHighTime entryEnd = entry.moment + plan.LengthAt(entry.record, entry.start);
+        if (end < entryEnd)
+            end = entryEnd;
+    }
+    const double seconds = static_cast<double>((end - origin).GetValue()) / 1e7;
+    if (seconds * 44100.0 <= static_cast<double>(kMaxDataBytes))
+        return true;
+    char hours[32];
+    std::snprintf(hours, sizeof hours, "%.1f", seconds / 3600.0);
+    ShowMessage("The output would be " + std::string(hours) +
+                " hours long, more than a WAV file can hold (4 GiB, about 27 hours). Shorten the schedule.");
+    return false;
+}
+
+void CScheduleAssembler::WriteLeadIn(CCreatePlan& plan, CWaveAppender& output)
+{
+    output.AppendSilenceUpTo(plan.SampleAt(plan.timeline.front().moment));
+    output.WriteHeader();
+    ShowMessage("Recording will start with a silence to align on minute boundary.\nEffective start of recording is " +
+                    plan.origin.Format("%H:%M"),
+                NoticeIcon::Information);
+}
+
+CScheduleAssembler::Outcome CScheduleAssembler::WriteOutput(CCreatePlan& plan)
+{
+    if (plan.timeline.empty())
+        return Outcome::Done;
+    const CTimelineEntry& first = plan.timeline.front();
+    if (plan.leadIn) {
+        const std::string gapFile = GetAppPaths().soundsFolder + "/gap.wav";
+        std::error_code ec;
+        if (!fs::copy_file(gapFile, plan.path, fs::copy_options::none, ec))
+            throw CTextException("Unable to copy " + gapFile + " to " + plan.path + ": " + ec.message());
+        CWaveAppender leadIn(plan.path);
+        WriteLeadIn(plan, leadIn);
+    }
+    first.record->CreateSound(first.start, plan.path);
+
+    CWaveAppender output(plan.path);
+    if (!output.IsValid()) {
+        ShowMessage("Problem with " + plan.path + output.GetErrorText());
+        return Outcome::Refused;
+    }
+    CTempSoundFolder tempFolder;
+    m_progress.SetRange(0, static_cast<int>(plan.timeline.size()) + 1);
+    for (size_t i = 0; i < plan.timeline.size(); ++i) {
+        const CTimelineEntry& entry = plan.timeline[i];
+        m_progress.SetText("Creating Sounds", "Creating sound for time " + entry.moment.Format("%H:%M:%S"));
+        m_progress.Step();
+        if (i > 0 && !AppendEntry(plan, entry, output, tempFolder))
+            return Outcome::Refused;
+        if (m_progress.Cancelled())
+            return Outcome::Cancelled;
+    }
+    m_progress.SetRange(0, 100);
+    m_progress.SetText("Writing File", "Writing file " + output.GetFileName() + " - please wait");
+    output.WriteHeader();
+    plan.totalSamples = output.GetHeader().dataSize / 2;
+    return Outcome::Done;
+}
+
+// Silence up to the entry's moment, then its sound. Where the output stands
+// is read from the samples really written, so rounding never accumulates.
+bool CScheduleAssembler::AppendEntry(CCreatePlan& plan, const CTimelineEntry& entry, CWaveAppender& output,
+                                     CTempSoundFolder& tempFolder)
+{
+    output.AppendSilenceUpTo(plan.SampleAt(entry.moment));
+    if (const CWave* kept = plan.FindSound(entry.record))
+        return output.AppendWave(*kept);
+    CTempWavFile temp(tempFolder);
+    entry.record->CreateSound(entry.start, temp.GetPath());
+    if (!plan.WantsToKeep(entry.record, temp.GetPath()))
+        return output.AppendWaveFile(temp.GetPath());
+    auto made = std::make_unique<CWave>(temp.GetPath());
+    if (!made->IsValid()) {
+        ShowMessage(made->GetErrorText());
+        return false;
+    }
+    if (!output.AppendWave(*made))
+        return false;
+    plan.KeepSound(entry.record, std::move(made));
+    return true;
+}

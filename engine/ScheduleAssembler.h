@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+
+#include "core/HighTime.h"
+#include "core/Progress.h"
+#include "engine/OutputPlan.h"
+
+class CRecording;
+class CWaveAppender;
+class CTempSoundFolder;
+struct CCreatePlan;
+struct CTimelineEntry;
+
+// The creation engine: turns a configuration into the output WAV. It parses
+// the schedule, refuses what could never end or would overlap, puts every
+// message's moment on a timeline and writes silence and sounds in time order.
+class CScheduleAssembler {
+public:
+    CScheduleAssembler(const CRecordCollection& collection, IProgressWnd* progress);
+
+    enum class Outcome { Done, Refused, Cancelled };
+
+    // The checks and the timeline, nothing written.
+    Outcome Plan(const std::string& start, const std::string& stop, const std::string& frequency, COutputPlan& plan);
+    // Plans, removes the old output at path and writes the new one there.
+    Outcome Create(const std::string& start, const std::string& stop, const std::string& frequency,
+                   const std::string& path, COutputPlan& plan);
+    // True once Create has removed the old output and begun writing.
+    bool TouchedOutput() const { return m_touchedOutput; }
+
+    CHighTime GetMessageStart(CRecording* record, const CHighTime& start) const;
+
+private:
+    bool Parse(CCreatePlan& plan);
+    bool CheckSameStart(CCreatePlan& plan);
+    Outcome BuildTimeline(CCreatePlan& plan);
+    Outcome CheckOverlaps(CCreatePlan& plan);
+    void FindOrigin(CCreatePlan& plan);
+    bool CheckOutputSize(CCreatePlan& plan);
+    Outcome PlanAll(CCreatePlan& plan);
+    Outcome WriteOutput(CCreatePlan& plan);
+    void WriteLeadIn(CCreatePlan& plan, CWaveAppender& output);
+    bool AppendEntry(CCreatePlan& plan, const CTimelineEntry& entry, CWaveAppender& output,
+                     CTempSoundFolder& tempFolder);
+    void FillPlan(const CCreatePlan& plan, COutputPlan& out) const;
+
+    const CRecordCollection& m_collection;
+    CProgressDriver m_progress;
+    bool m_touchedOutput = false;
+};
