@@ -1,20 +1,28 @@
 #include "capture/RecordingSession.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "capture/CaptureThreads.h"
 #include "platform/MessageIds.h"
 
 CRecordingSession::CRecordingSession()
+    : m_writer(std::make_unique<CWriteSoundFile>()), m_record(std::make_unique<CTimedRecordSound>())
 {
-    m_writer.SetNotifyWindow(this);
-    StartCaptureThreads(m_record, m_writer);
+    m_writer->SetNotifyWindow(this);
+    StartCaptureThreads(*m_record, *m_writer);
 }
 
+// The same rule as the desktop program's exit: threads that do not end in
+// time are abandoned with their objects.
 CRecordingSession::~CRecordingSession()
 {
-    m_writer.SetNotifyWindow(nullptr);
-    QuitCaptureThreads(m_record, m_writer);
+    m_writer->SetNotifyWindow(nullptr);
+    if (!QuitCaptureThreads(*m_record, *m_writer)) {
+        std::fprintf(stderr, "The sound input did not stop in time; its threads are abandoned.\n");
+        (void)m_record.release();
+        (void)m_writer.release();
+    }
 }
 
 void CRecordingSession::Start(const std::string& path, double seconds)
@@ -25,13 +33,13 @@ void CRecordingSession::Start(const std::string& path, double seconds)
         m_strError.clear();
     }
     const double samples = seconds > 0 ? std::ceil(seconds * 22050) : 0;
-    m_record.SetByteLimit(static_cast<std::uint64_t>(samples) * 2);
-    m_record.PostThreadMessage(WM_RECORD_START, 0, std::make_unique<CTextRecord>(path));
+    m_record->SetByteLimit(static_cast<std::uint64_t>(samples) * 2);
+    m_record->PostThreadMessage(WM_RECORD_START, 0, std::make_unique<CTextRecord>(path));
 }
 
 void CRecordingSession::Stop()
 {
-    m_record.PostThreadMessage(WM_RECORD_STOP);
+    m_record->PostThreadMessage(WM_RECORD_STOP);
 }
 
 bool CRecordingSession::WaitForEnd(std::chrono::milliseconds timeout)

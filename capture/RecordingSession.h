@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -31,8 +32,9 @@ private:
     void RecordingFailed(const std::string& text) override;
     void End(const std::string& error);
 
-    CWriteSoundFile m_writer;
-    CTimedRecordSound m_record;
+    // Abandoned, never destroyed, when they do not end in time.
+    std::unique_ptr<CWriteSoundFile> m_writer;
+    std::unique_ptr<CTimedRecordSound> m_record;
     mutable std::mutex m_mutex;
     std::condition_variable m_cv;
     bool m_bEnded = false;

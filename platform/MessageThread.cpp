@@ -1,7 +1,6 @@
 #include "platform/MessageThread.h"
 
 #include <atomic>
-#include <cstdio>
 
 namespace {
 
@@ -94,10 +93,8 @@ void CMessageThread::PostQuitMessage()
 void CMessageThread::EndThread()
 {
     PostQuitMessage();
-    if (!WaitForEnd(kEndTimeout) && m_thread.joinable()) {
-        std::fprintf(stderr, "Thread %u did not end; abandoned\n", m_id);
-        m_thread.detach();
-    }
+    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
+        m_thread.join();
 }
 
 std::optional<CThreadMessage> CMessageThread::GetMessage()

@@ -81,9 +81,11 @@ protected:
     std::optional<CThreadMessage> PeekMessage(unsigned first, unsigned last);
     // Ends the loop once the queue holds nothing more.
     void PostQuitMessage();
-    // Asks the loop to end and waits up to kEndTimeout for it; a loop that
-    // will not end is detached. Derived destructors call this first, so no
-    // handler runs on a half-destroyed object.
+    // Asks the loop to end and joins it. Derived destructors call this first,
+    // so no handler runs on a half-destroyed object. A thread is never
+    // detached while it holds this object: an owner first gives the loop a
+    // bounded time (WaitForEnd) and, when it did not end, abandons the object
+    // (never destroys it), so this join only meets loops that have ended.
     void EndThread();
 
 private:

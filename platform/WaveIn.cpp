@@ -1,5 +1,7 @@
 #include "platform/WaveIn.h"
 
+#include <alsa/asoundlib.h>
+
 #include <cerrno>
 #include <cstdio>
 

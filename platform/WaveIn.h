@@ -1,5 +1,4 @@
 #pragma once
-#include <alsa/asoundlib.h>
 
 #include <array>
 #include <condition_variable>
@@ -12,6 +11,9 @@
 #include <vector>
 
 #include "platform/MessageThread.h"
+
+// ALSA's handle, declared as ALSA declares it, so its headers stay in the .cpp.
+typedef struct _snd_pcm snd_pcm_t;
 
 // The 18-byte wave-format record of a WAV file's format chunk.
 struct CWaveFormat {
