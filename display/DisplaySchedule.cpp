@@ -1,0 +1,130 @@
+#include "display/DisplaySchedule.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "model/Recording.h"
+
+namespace {
+
+constexpr int64_t kUnitsPerMs = 10'000;
+
+// Local midnight of the day `dayDelta` days from the one holding `nowMs`.
+int64_t LocalMidnightMs(int64_t nowMs, int dayDelta)
+{
+    const std::time_t now = static_cast<std::time_t>(nowMs / 1000);
+    std::tm local{};
+    localtime_r(&now, &local);
+    local.tm_mday += dayDelta;
+    local.tm_hour = local.tm_min = local.tm_sec = 0;
+    local.tm_isdst = -1; // let the zone say whether summer time holds then
+    return static_cast<int64_t>(std::mktime(&local)) * 1000;
+}
+
+std::string MsList(const std::vector<int64_t>& values)
+{
+    std::string text = "[";
+    for (size_t i = 0; i < values.size(); ++i)
+        text += (i ? "," : "") + std::to_string(values[i]);
+    return text + "]";
+}
+
+} // namespace
+
+CDisplaySchedule MakeDisplaySchedule(const std::vector<CTimelineEntry>& timeline)
+{
+    std::vector<CHighTime> starts;
+    for (const CTimelineEntry& entry : timeline)
+        starts.push_back(entry.start);
+    return MakeDisplaySchedule(timeline, std::move(starts));
+}
+
+CDisplaySchedule MakeDisplaySchedule(const std::vector<CTimelineEntry>& timeline, std::vector<CHighTime> starts)
+{
+    CDisplaySchedule schedule;
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    schedule.starts = std::move(starts);
+    for (const CTimelineEntry& entry : timeline)
+        schedule.moments.push_back({entry.moment, entry.start, entry.record ? entry.record->GetName() : ""});
+    std::stable_sort(schedule.moments.begin(), schedule.moments.end(),
+                     [](const CDisplayMoment& a, const CDisplayMoment& b) { return a.moment < b.moment; });
+    return schedule;
+}
+
+int64_t TimeOfDayMs(const CHighTime& time)
+{
+    CHighTime midnight;
+    midnight.SetTime(0, 0, 0);
+    return (time - midnight).GetValue() / kUnitsPerMs;
+}
+
+int64_t ScheduleDayMs(const CDisplaySchedule& schedule, int64_t nowMs)
+{
+    const int64_t today = LocalMidnightMs(nowMs, 0);
+    if (schedule.starts.empty() && schedule.moments.empty())
+        return today;
+    int64_t first = INT64_MAX, last = INT64_MIN;
+    for (const CHighTime& start : schedule.starts) {
+        first = std::min(first, TimeOfDayMs(start));
+        last = std::max(last, TimeOfDayMs(start));
+    }
+    for (const CDisplayMoment& moment : schedule.moments) {
+        first = std::min(first, TimeOfDayMs(moment.moment));
+        last = std::max(last, TimeOfDayMs(moment.moment));
+    }
+    const int64_t yesterday = LocalMidnightMs(nowMs, -1);
+    if (nowMs < today + first && nowMs <= yesterday + last)
+        return yesterday;
+    return today;
+}
+
+int64_t UtcOffsetMs(int64_t nowMs)
+{
+    const std::time_t now = static_cast<std::time_t>(nowMs / 1000);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<int64_t>(local.tm_gmtoff) * 1000;
+}
+
+std::string JsonString(const std::string& text)
+{
+    std::string json = "\"";
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\')
+            json += std::string("\\") + c;
+        else if (u < 0x20 || c == '<' || c == '>' || c == '&') {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
+            json += escaped;
+        } else
+            json += c;
+    }
+    return json + "\"";
+}
+
+std::string ScheduleJson(const CDisplaySchedule& schedule, int64_t nowMs)
+{
+    const int64_t day = ScheduleDayMs(schedule, nowMs);
+    std::vector<int64_t> starts;
+    for (const CHighTime& start : schedule.starts)
+        starts.push_back(day + TimeOfDayMs(start));
+    std::string moments = "[";
+    for (size_t i = 0; i < schedule.moments.size(); ++i) {
+        const CDisplayMoment& m = schedule.moments[i];
+        moments += std::string(i ? "," : "") + "{\"at\":" + std::to_string(day + TimeOfDayMs(m.moment)) +
+                   ",\"start\":" + std::to_string(day + TimeOfDayMs(m.start)) + ",\"name\":" + JsonString(m.name) + "}";
+    }
+    moments += "]";
+    return "{\"serverTimeMs\":" + std::to_string(nowMs) + ",\"utcOffsetMs\":" + std::to_string(UtcOffsetMs(nowMs)) +
+           ",\"dayMs\":" + std::to_string(day) + ",\"starts\":" + MsList(starts) + ",\"moments\":" + moments + "}";
+}
+
+int64_t SystemNowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}

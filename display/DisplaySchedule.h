@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/HighTime.h"
+#include "model/RecordCollection.h"
+
+// What the start clock shows, taken from a schedule once so the server's
+// threads never touch the collection: the starts and every message moment
+// with its name. Times are times of day (1 January 1601, later when the
+// schedule runs past midnight).
+struct CDisplayMoment {
+    CHighTime moment;
+    CHighTime start;
+    std::string name;
+};
+
+struct CDisplaySchedule {
+    std::vector<CHighTime> starts;     // in time order, no duplicates
+    std::vector<CDisplayMoment> moments; // in time order
+};
+
+CDisplaySchedule MakeDisplaySchedule(const std::vector<CTimelineEntry>& timeline);
+// `starts` given by the caller (every start, also those no message sounds at).
+CDisplaySchedule MakeDisplaySchedule(const std::vector<CTimelineEntry>& timeline, std::vector<CHighTime> starts);
+
+// Milliseconds from the schedule's midnight to a time of day.
+int64_t TimeOfDayMs(const CHighTime& time);
+
+// The local midnight (ms since the epoch) the schedule is laid on at `nowMs`:
+// today's, unless yesterday's run, which went past midnight, is not over yet.
+int64_t ScheduleDayMs(const CDisplaySchedule& schedule, int64_t nowMs);
+
+// The local time's offset from UTC at `nowMs`, in ms (summer time included).
+int64_t UtcOffsetMs(int64_t nowMs);
+
+// The answer to /schedule.json at `nowMs`: the server time, its UTC offset,
+// the starts and the message moments, every time in ms since the epoch.
+std::string ScheduleJson(const CDisplaySchedule& schedule, int64_t nowMs);
+
+// Text as a JSON string literal, quotes included; '<' is escaped so the text
+// can never close a script element.
+std::string JsonString(const std::string& text);
+
+int64_t SystemNowMs();

@@ -1,0 +1,143 @@
+#include "display/DisplayServer.h"
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
+
+#include <chrono>
+
+#include <httplib.h>
+
+namespace {
+
+bool ReadPort(const std::string& text, int& port)
+{
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    port = std::stoi(text);
+    return port <= 65535;
+}
+
+bool IsAnyAddress(const std::string& host) { return host == "0.0.0.0" || host == "::" || host.empty(); }
+
+void SetCommonHeaders(httplib::Response& res)
+{
+    res.set_header("Cache-Control", "no-store");
+    res.set_header("X-Content-Type-Options", "nosniff");
+    res.set_header("Referrer-Policy", "no-referrer");
+}
+
+void Configure(httplib::Server& server, std::shared_ptr<const CDisplaySchedule> schedule)
+{
+    // A browser keeps its connection while it measures the clock (a few
+    // requests in a row); an idle connection holds a thread, so not for long.
+    server.new_task_queue = [] { return new httplib::ThreadPool(CDisplayServer::kThreads); };
+    server.set_keep_alive_max_count(8);
+    server.set_keep_alive_timeout(1);
+    server.set_read_timeout(5);
+    server.set_write_timeout(5);
+    server.set_payload_max_length(4096);
+    server.Get("/", [](const httplib::Request&, httplib::Response& res) {
+        SetCommonHeaders(res);
+        res.set_header("Content-Security-Policy",
+                       "default-src 'none'; script-src 'unsafe-inline'; style-src 'unsafe-inline'; "
+                       "img-src data:; connect-src 'self'");
+        res.set_content(StartClockPage(), "text/html; charset=utf-8");
+    });
+    server.Get("/schedule.json", [schedule](const httplib::Request&, httplib::Response& res) {
+        SetCommonHeaders(res);
+        res.set_content(ScheduleJson(*schedule, SystemNowMs()), "application/json; charset=utf-8");
+    });
+    server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        SetCommonHeaders(res);
+        if (res.status == 404)
+            res.set_content("Not found\n", "text/plain; charset=utf-8");
+    });
+}
+
+} // namespace
+
+bool ParseListenAddress(const std::string& text, CListenAddress& address, std::string& error)
+{
+    const size_t colon = text.rfind(':');
+    std::string host = colon == std::string::npos ? "" : text.substr(0, colon);
+    const std::string port = colon == std::string::npos ? "" : text.substr(colon + 1);
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
+        host = host.substr(1, host.size() - 2);
+    else if (host.find(':') != std::string::npos || host.find('[') != std::string::npos)
+        host = "\x01"; // an IPv6 address needs its brackets
+    if (colon == std::string::npos || host == "\x01" || !ReadPort(port, address.port)) {
+        error = "Cannot listen on \"" + text + "\": give ADDRESS:PORT, for example 127.0.0.1:8080, 0.0.0.0:8080 or [::1]:8080.";
+        return false;
+    }
+    address.host = host.empty() ? "0.0.0.0" : host;
+    return true;
+}
+
+CDisplayServer::CDisplayServer() = default;
+
+CDisplayServer::~CDisplayServer() { Stop(); }
+
+bool CDisplayServer::Start(const CDisplaySchedule& schedule, const std::string& listen)
+{
+    Stop();
+    m_ErrorText.clear();
+    CListenAddress address;
+    if (!ParseListenAddress(listen, address, m_ErrorText))
+        return false;
+    auto server = std::make_unique<httplib::Server>();
+    Configure(*server, std::make_shared<const CDisplaySchedule>(schedule));
+    const int port = address.port == 0 ? server->bind_to_any_port(address.host)
+                                       : (server->bind_to_port(address.host, address.port) ? address.port : -1);
+    if (port < 0) {
+        m_ErrorText = "Cannot listen on " + listen + ": the address is not this machine's or the port is in use.";
+        return false;
+    }
+    m_address = address;
+    m_port = port;
+    m_server = std::move(server);
+    m_thread = std::thread([server = m_server.get()] { server->listen_after_bind(); });
+    // A stop that came before the loop runs would be missed: wait for it.
+    for (int i = 0; i < 5000 && !m_server->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+}
+
+void CDisplayServer::Stop()
+{
+    if (!m_thread.joinable())
+        return;
+    m_server->stop();
+    m_thread.join();
+    m_server.reset();
+}
+
+std::string CDisplayServer::GetUrl() const
+{
+    std::string host = m_address.host;
+    if (IsAnyAddress(host)) {
+        const auto addresses = NetworkAddresses();
+        host = addresses.empty() ? "127.0.0.1" : addresses.front();
+    }
+    if (host.find(':') != std::string::npos)
+        host = "[" + host + "]";
+    return "http://" + host + ":" + std::to_string(m_port) + "/";
+}
+
+std::vector<std::string> NetworkAddresses()
+{
+    std::vector<std::string> addresses;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return addresses;
+    for (ifaddrs* a = list; a; a = a->ifa_next) {
+        if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET)
+            continue;
+        char text[INET_ADDRSTRLEN] = {};
+        const auto* in = reinterpret_cast<const sockaddr_in*>(a->ifa_addr);
+        if (inet_ntop(AF_INET, &in->sin_addr, text, sizeof text) && std::string(text).rfind("127.", 0) != 0)
+            addresses.push_back(text);
+    }
+    freeifaddrs(list);
+    return addresses;
+}
