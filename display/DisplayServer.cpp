@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
+
 
 #include <chrono>
 
@@ -27,8 +29,19 @@ void SetCommonHeaders(httplib::Response& res)
     res.set_header("Referrer-Policy", "no-referrer");
 }
 
-void Configure(httplib::Server& server, std::shared_ptr<const CDisplaySchedule> schedule)
+// The library's own options would let a second server share the port
+// (SO_REUSEPORT), splitting the clients between them; refuse that, but allow
+// a quick restart on a port whose old connections are still closing.
+void SetSocketOptions(int socket, int& listening)
 {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    listening = socket;
+}
+
+void Configure(httplib::Server& server, std::shared_ptr<const CDisplaySchedule> schedule, std::shared_ptr<int> listening)
+{
+    server.set_socket_options([listening](int socket) { SetSocketOptions(socket, *listening); });
     // A browser keeps its connection while it measures the clock (a few
     // requests in a row); an idle connection holds a thread, so not for long.
     server.new_task_queue = [] { return new httplib::ThreadPool(CDisplayServer::kThreads); };
@@ -86,13 +99,19 @@ bool CDisplayServer::Start(const CDisplaySchedule& schedule, const std::string& 
     if (!ParseListenAddress(listen, address, m_ErrorText))
         return false;
     auto server = std::make_unique<httplib::Server>();
-    Configure(*server, std::make_shared<const CDisplaySchedule>(schedule));
+    auto listening = std::make_shared<int>(-1);
+    Configure(*server, std::make_shared<const CDisplaySchedule>(schedule), listening);
     const int port = address.port == 0 ? server->bind_to_any_port(address.host)
                                        : (server->bind_to_port(address.host, address.port) ? address.port : -1);
     if (port < 0) {
         m_ErrorText = "Cannot listen on " + listen + ": the address is not this machine's or the port is in use.";
         return false;
     }
+    // The library queues only five connections waiting to be accepted; fifty
+    // screens asking at the same moment would see theirs dropped and retried
+    // a second later. Listening again on the socket widens the queue.
+    if (*listening >= 0)
+        ::listen(*listening, kBacklog);
     m_address = address;
     m_port = port;
     m_server = std::move(server);

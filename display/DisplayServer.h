@@ -43,6 +43,7 @@ public:
     std::string GetErrorText() const { return m_ErrorText; }
 
     static constexpr int kThreads = 8;
+    static constexpr int kBacklog = 128;
 
 private:
     std::unique_ptr<httplib::Server> m_server;
