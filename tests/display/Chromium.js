@@ -12,7 +12,7 @@ class Chromium {
     this.child = spawn(binary, [
       "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
       "--disable-background-networking", "--disable-component-update", "--disable-sync",
-      "--disable-extensions", "--mute-audio", "--user-data-dir=" + this.profile,
+      "--disable-extensions", "--mute-audio", "--disable-dev-shm-usage", "--user-data-dir=" + this.profile,
       "--remote-debugging-pipe", "about:blank",
     ], { stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"], env: env || process.env });
     this.nextId = 1;
