@@ -106,21 +106,29 @@ std::string JsonString(const std::string& text)
     return json + "\"";
 }
 
-std::string ScheduleJson(const CDisplaySchedule& schedule, int64_t nowMs)
+std::string ScheduleJsonTimes(const CDisplaySchedule& schedule, int64_t dayMs)
 {
-    const int64_t day = ScheduleDayMs(schedule, nowMs);
     std::vector<int64_t> starts;
     for (const CHighTime& start : schedule.starts)
-        starts.push_back(day + TimeOfDayMs(start));
+        starts.push_back(dayMs + TimeOfDayMs(start));
     std::string moments = "[";
     for (size_t i = 0; i < schedule.moments.size(); ++i) {
         const CDisplayMoment& m = schedule.moments[i];
-        moments += std::string(i ? "," : "") + "{\"at\":" + std::to_string(day + TimeOfDayMs(m.moment)) +
-                   ",\"start\":" + std::to_string(day + TimeOfDayMs(m.start)) + ",\"name\":" + JsonString(m.name) + "}";
+        moments += std::string(i ? "," : "") + "{\"at\":" + std::to_string(dayMs + TimeOfDayMs(m.moment)) +
+                   ",\"start\":" + std::to_string(dayMs + TimeOfDayMs(m.start)) + ",\"name\":" + JsonString(m.name) + "}";
     }
     moments += "]";
-    return "{\"serverTimeMs\":" + std::to_string(nowMs) + ",\"utcOffsetMs\":" + std::to_string(UtcOffsetMs(nowMs)) +
-           ",\"dayMs\":" + std::to_string(day) + ",\"starts\":" + MsList(starts) + ",\"moments\":" + moments + "}";
+    return "\"dayMs\":" + std::to_string(dayMs) + ",\"starts\":" + MsList(starts) + ",\"moments\":" + moments + "}";
+}
+
+std::string ScheduleJsonHead(int64_t nowMs)
+{
+    return "{\"serverTimeMs\":" + std::to_string(nowMs) + ",\"utcOffsetMs\":" + std::to_string(UtcOffsetMs(nowMs)) + ",";
+}
+
+std::string ScheduleJson(const CDisplaySchedule& schedule, int64_t nowMs)
+{
+    return ScheduleJsonHead(nowMs) + ScheduleJsonTimes(schedule, ScheduleDayMs(schedule, nowMs));
 }
 
 int64_t SystemNowMs()

@@ -38,6 +38,10 @@ int64_t UtcOffsetMs(int64_t nowMs);
 // The answer to /schedule.json at `nowMs`: the server time, its UTC offset,
 // the starts and the message moments, every time in ms since the epoch.
 std::string ScheduleJson(const CDisplaySchedule& schedule, int64_t nowMs);
+// Its two parts: what changes with every request, and the schedule laid on
+// a day, which an answer may keep for as long as the day stays.
+std::string ScheduleJsonHead(int64_t nowMs);
+std::string ScheduleJsonTimes(const CDisplaySchedule& schedule, int64_t dayMs);
 
 // Text as a JSON string literal, quotes included; '<' is escaped so the text
 // can never close a script element.

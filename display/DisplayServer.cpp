@@ -7,6 +7,8 @@
 
 
 #include <chrono>
+#include <cstdint>
+#include <mutex>
 
 #include <httplib.h>
 
@@ -39,7 +41,30 @@ void SetSocketOptions(int socket, int& listening)
     listening = socket;
 }
 
-void Configure(httplib::Server& server, std::shared_ptr<const CDisplaySchedule> schedule, std::shared_ptr<int> listening)
+// The answer to /schedule.json: the schedule's times are written once a day,
+// only the server's time at every request.
+class CScheduleAnswer {
+public:
+    explicit CScheduleAnswer(const CDisplaySchedule& schedule) : m_schedule(schedule) {}
+    std::string Make(int64_t nowMs)
+    {
+        const int64_t day = ScheduleDayMs(m_schedule, nowMs);
+        std::lock_guard lock(m_lock);
+        if (day != m_day) {
+            m_times = ScheduleJsonTimes(m_schedule, day);
+            m_day = day;
+        }
+        return ScheduleJsonHead(nowMs) + m_times;
+    }
+
+private:
+    const CDisplaySchedule m_schedule;
+    std::mutex m_lock;
+    int64_t m_day = INT64_MIN;
+    std::string m_times;
+};
+
+void Configure(httplib::Server& server, std::shared_ptr<CScheduleAnswer> schedule, std::shared_ptr<int> listening)
 {
     server.set_socket_options([listening](int socket) { SetSocketOptions(socket, *listening); });
     // A browser keeps its connection while it measures the clock (a few
@@ -59,7 +84,7 @@ void Configure(httplib::Server& server, std::shared_ptr<const CDisplaySchedule> 
     });
     server.Get("/schedule.json", [schedule](const httplib::Request&, httplib::Response& res) {
         SetCommonHeaders(res);
-        res.set_content(ScheduleJson(*schedule, SystemNowMs()), "application/json; charset=utf-8");
+        res.set_content(schedule->Make(SystemNowMs()), "application/json; charset=utf-8");
     });
     server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
         SetCommonHeaders(res);
@@ -100,7 +125,7 @@ bool CDisplayServer::Start(const CDisplaySchedule& schedule, const std::string& 
         return false;
     auto server = std::make_unique<httplib::Server>();
     auto listening = std::make_shared<int>(-1);
-    Configure(*server, std::make_shared<const CDisplaySchedule>(schedule), listening);
+    Configure(*server, std::make_shared<CScheduleAnswer>(schedule), listening);
     const int port = address.port == 0 ? server->bind_to_any_port(address.host)
                                        : (server->bind_to_port(address.host, address.port) ? address.port : -1);
     if (port < 0) {
