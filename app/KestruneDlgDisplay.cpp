@@ -4,6 +4,7 @@
 #include "app/KestruneDlg.h"
 #include "core/ScheduleText.h"
 #include "core/UserNotifier.h"
+#include "engine/OutputPlan.h"
 #include "model/RecordCollection.h"
 
 std::optional<CDisplaySchedule> CKestruneDlg::ReadDisplaySchedule()
@@ -13,17 +14,17 @@ std::optional<CDisplaySchedule> CKestruneDlg::ReadDisplaySchedule()
     auto format = [](const char* pattern, const std::string& a, const std::string& b) {
         return QString::asprintf(pattern, AtoI(a), AtoI(b)).toStdString();
     };
-    std::vector<CTimelineEntry> timeline;
+    COutputPlan plan;
     try {
-        if (!m_collection.GetTimeline(format("%02d:%02d:00", m_strStartHour, m_strStartMinute),
+        if (!PlanOutput(m_collection, format("%02d:%02d:00", m_strStartHour, m_strStartMinute),
                                       format("%02d:%02d:00", m_strStopHour, m_strStopMinute),
-                                      format("%02d:%02d", m_strFreqMinutes, m_strFreqSeconds), timeline))
+                                      format("%02d:%02d", m_strFreqMinutes, m_strFreqSeconds), plan))
             return std::nullopt;
     } catch (const std::exception& error) {
         ShowMessage(std::string("Unexpected error: ") + error.what(), NoticeIcon::Warning);
         return std::nullopt;
     }
-    return MakeDisplaySchedule(timeline);
+    return MakeDisplaySchedule(plan);
 }
 
 void CKestruneDlg::OnStartClockDisplay()

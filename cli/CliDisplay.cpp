@@ -2,10 +2,10 @@
 
 #include <csignal>
 #include <cstdio>
-#include <vector>
 
 #include "core/UserNotifier.h"
 #include "display/DisplayServer.h"
+#include "engine/OutputPlan.h"
 #include "model/RecordCollection.h"
 
 namespace {
@@ -26,18 +26,18 @@ sigset_t BlockStopSignals()
 
 } // namespace
 
-bool StartDisplay(CDisplayServer& server, CRecordCollection& collection, const CSchedule& schedule,
+bool StartDisplay(CDisplayServer& server, const CRecordCollection& collection, const CScheduleRequest& schedule,
                   const std::string& listen)
 {
-    std::vector<CTimelineEntry> timeline;
+    COutputPlan plan;
     try {
-        if (!collection.GetTimeline(schedule.start, schedule.stop, schedule.frequency, timeline))
+        if (!PlanOutput(collection, schedule.start, schedule.stop, schedule.frequency, plan))
             return false;
     } catch (const std::exception& e) {
         ShowMessage(std::string("Unexpected error: ") + e.what());
         return false;
     }
-    if (!server.Start(MakeDisplaySchedule(timeline), listen)) {
+    if (!server.Start(MakeDisplaySchedule(plan), listen)) {
         ShowMessage(server.GetErrorText(), NoticeIcon::Error);
         return false;
     }

@@ -33,21 +33,13 @@ std::string MsList(const std::vector<int64_t>& values)
 
 } // namespace
 
-CDisplaySchedule MakeDisplaySchedule(const std::vector<CTimelineEntry>& timeline)
-{
-    std::vector<CHighTime> starts;
-    for (const CTimelineEntry& entry : timeline)
-        starts.push_back(entry.start);
-    return MakeDisplaySchedule(timeline, std::move(starts));
-}
-
-CDisplaySchedule MakeDisplaySchedule(const std::vector<CTimelineEntry>& timeline, std::vector<CHighTime> starts)
+CDisplaySchedule MakeDisplaySchedule(const COutputPlan& plan)
 {
     CDisplaySchedule schedule;
-    std::sort(starts.begin(), starts.end());
-    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
-    schedule.starts = std::move(starts);
-    for (const CTimelineEntry& entry : timeline)
+    schedule.starts = plan.starts;
+    std::sort(schedule.starts.begin(), schedule.starts.end());
+    schedule.starts.erase(std::unique(schedule.starts.begin(), schedule.starts.end()), schedule.starts.end());
+    for (const CTimelineEntry& entry : plan.timeline)
         schedule.moments.push_back({entry.moment, entry.start, entry.record ? entry.record->GetName() : ""});
     std::stable_sort(schedule.moments.begin(), schedule.moments.end(),
                      [](const CDisplayMoment& a, const CDisplayMoment& b) { return a.moment < b.moment; });

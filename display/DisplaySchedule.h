@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/HighTime.h"
-#include "model/RecordCollection.h"
+#include "engine/OutputPlan.h"
 
 // What the start clock shows, taken from a schedule once so the server's
 // threads never touch the collection: the starts and every message moment
@@ -21,9 +21,8 @@ struct CDisplaySchedule {
     std::vector<CDisplayMoment> moments; // in time order
 };
 
-CDisplaySchedule MakeDisplaySchedule(const std::vector<CTimelineEntry>& timeline);
-// `starts` given by the caller (every start, also those no message sounds at).
-CDisplaySchedule MakeDisplaySchedule(const std::vector<CTimelineEntry>& timeline, std::vector<CHighTime> starts);
+// Every start of the plan (also one no message sounds at) and every moment.
+CDisplaySchedule MakeDisplaySchedule(const COutputPlan& plan);
 
 // Milliseconds from the schedule's midnight to a time of day.
 int64_t TimeOfDayMs(const CHighTime& time);

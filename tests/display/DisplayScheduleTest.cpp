@@ -72,18 +72,20 @@ TEST(DisplaySchedule, TimeOfDayCountsFromTheScheduleMidnightAndPastIt)
     EXPECT_EQ(TimeOfDayMs(At(1, 10, 0) + CHighTimeSpan(0, 0, 0, 0, 250)), 36'000'250);
 }
 
-TEST(DisplaySchedule, StartsComeSortedOnceFromTheTimeline)
+// Every start of the plan shows, also one at which no message sounds.
+TEST(DisplaySchedule, StartsComeFromThePlanSortedOnceAndMomentsInTimeOrder)
 {
-    std::vector<CTimelineEntry> timeline = {
-        {At(1, 10, 1), At(1, 10, 1), nullptr}, {At(1, 10, 0), At(1, 10, 0), nullptr},
-        {At(1, 10, 0, 30), At(1, 10, 0), nullptr}, {At(1, 10, 1, 30), At(1, 10, 1), nullptr}};
-    const CDisplaySchedule schedule = MakeDisplaySchedule(timeline);
-    ASSERT_EQ(schedule.starts.size(), 2u);
-    EXPECT_EQ(schedule.starts[0], At(1, 10, 0));
-    EXPECT_EQ(schedule.starts[1], At(1, 10, 1));
+    COutputPlan plan;
+    plan.starts = {At(1, 10, 0), At(1, 10, 1), At(1, 10, 2)};
+    plan.timeline = {{At(1, 10, 0), At(1, 10, 0), nullptr}, {At(1, 10, 0, 30), At(1, 10, 0), nullptr},
+                     {At(1, 10, 1), At(1, 10, 1), nullptr}, {At(1, 10, 1, 30), At(1, 10, 1), nullptr}};
+    const CDisplaySchedule schedule = MakeDisplaySchedule(plan);
+    EXPECT_EQ(schedule.starts, plan.starts);
     ASSERT_EQ(schedule.moments.size(), 4u);
-    for (size_t i = 1; i < schedule.moments.size(); ++i)
-        EXPECT_LT(schedule.moments[i - 1].moment, schedule.moments[i].moment);
+    for (size_t i = 0; i < plan.timeline.size(); ++i) {
+        EXPECT_EQ(schedule.moments[i].moment, plan.timeline[i].moment);
+        EXPECT_EQ(schedule.moments[i].start, plan.timeline[i].start);
+    }
 }
 
 // Which local midnight the schedule is laid on, in a zone with summer time.

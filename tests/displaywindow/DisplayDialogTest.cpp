@@ -132,7 +132,13 @@ TEST(DisplayDialog, TheFileMenuOpensItWithTheWindowsSchedule)
     dialog->findChild<QSpinBox*>("port")->setValue(0);
     dialog->Start();
     ASSERT_TRUE(dialog->IsServing()) << ::testing::PrintToString(notifier.Texts());
-    EXPECT_TRUE(dialog->findChild<QLabel*>("status")->text().contains("no start"));
+    // The window's schedule: six starts from 10:00 to 10:05, though no message yet.
+    const Reply reply = Get(PortOf(dialog->GetUrl()), "/schedule.json");
+    const size_t starts = reply.body.find("\"starts\":[");
+    ASSERT_NE(starts, std::string::npos) << reply.body;
+    const std::string list = reply.body.substr(starts, reply.body.find(']', starts) - starts);
+    EXPECT_EQ(std::count(list.begin(), list.end(), ','), 5) << list;
+    EXPECT_NE(reply.body.find("\"moments\":[]"), std::string::npos);
     command->trigger();
     EXPECT_EQ(window.findChildren<CDisplayDialog*>().size(), 1) << "one dialog, shown again";
     EXPECT_TRUE(dialog->IsServing()) << "still serving when shown again";
