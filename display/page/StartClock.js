@@ -54,9 +54,13 @@
 
   const serverNow = () => performance.now() + offset;
 
+  // A server that does not answer must not stop the measuring for good.
   async function sample() {
+    const abort = new AbortController();
+    const timer = setTimeout(() => abort.abort(), kRetryMs);
     const sent = performance.now();
-    const response = await fetch("schedule.json", { cache: "no-store" });
+    const response = await fetch("schedule.json", { cache: "no-store", signal: abort.signal })
+      .finally(() => clearTimeout(timer));
     const received = performance.now();
     if (!response.ok)
       throw new Error("HTTP " + response.status);
