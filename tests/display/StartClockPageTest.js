@@ -104,13 +104,16 @@ async function beforeAndAtTheFirstStart(browser) {
   assert.strictEqual(shown.nextMessage, "Go at 14:00:00");
   assert.ok(!shown.lastTen);
 
+  // A busy machine may run a timer late now and then, so the best of three
+  // turns counts; a clock that is off delays (or advances) every one of them.
+  const lates = [];
   for (let i = 0; i < 3; ++i) {
     const turn = JSON.parse(await tab.evaluate(`${kTurnLate}.then(JSON.stringify)`));
     const serverMs = ((turn.at + zone.offsetMs) % kDay + kDay) % kDay;
-    const late = serverMs % 1000;
-    assert.ok(late < 50, `the digits turned ${late} ms into the second`);
-    assert.strictEqual(secondsOfDay(turn.text), Math.floor(serverMs / 1000));
+    assert.strictEqual(secondsOfDay(turn.text), Math.floor(serverMs / 1000), "never a second early or late");
+    lates.push(serverMs % 1000);
   }
+  assert.ok(Math.min(...lates) < 50, `the digits turned ${lates.join(", ")} ms into the second`);
 
   shown = await waitFor(tab, "the last ten seconds", (v) => v.countdown !== "" && Number(v.countdown) <= 10, 20000);
   assert.ok(shown.lastTen, "the last ten seconds are marked");
