@@ -54,6 +54,7 @@ const kRead = `JSON.stringify({
   time: document.getElementById("time").dataset.value || "",
   countdown: document.getElementById("countdown").dataset.value || "",
   state: document.getElementById("state").textContent,
+  sync: document.getElementById("sync").textContent,
   nextStart: document.getElementById("next-start").textContent,
   nextMessage: document.getElementById("next-message").textContent,
   lastTen: document.body.classList.contains("last-ten"),
@@ -143,7 +144,19 @@ async function afterTheLastStart(browser) {
     assert.strictEqual(shown.nextMessage, "\u2014");
     if (screenshotDir) await tab.screenshot(screenshotDir + "/" + name);
   }
+
+  // With the server gone the page says so and its clock runs on. Waking the
+  // page (as a phone does) makes it measure again at once.
+  const tab = await browser.open({ setup: kSpoilDevice });
+  await tab.navigate(url);
+  await waitFor(tab, "the page", (v) => v.time !== "", 10000);
   assert.strictEqual(await server.stop(), 0);
+  await tab.evaluate(`document.dispatchEvent(new Event("visibilitychange"))`);
+  const before = await waitFor(tab, "the lost connection", (v) => /Connection lost/.test(v.sync), 15000);
+  await sleep(1100);
+  const after = await read(tab);
+  assert.notStrictEqual(after.time, before.time, "the clock runs on");
+  assert.ok(Math.abs(secondsOfDay(after.time) - localSeconds(zone.offsetMs)) <= 1, `time ${after.time}`);
 }
 
 (async () => {
