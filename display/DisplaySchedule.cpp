@@ -23,6 +23,27 @@ int64_t LocalMidnightMs(int64_t nowMs, int dayDelta)
     return static_cast<int64_t>(std::mktime(&local)) * 1000;
 }
 
+// The clock time `timeOfDayMs` after the midnight `dayMs` (past 24:00 on
+// the next day): on the days summer time begins or ends this is not
+// midnight plus that many ms.
+int64_t OnDay(int64_t dayMs, int64_t timeOfDayMs)
+{
+    const std::time_t midnight = static_cast<std::time_t>(dayMs / 1000);
+    std::tm local{};
+    localtime_r(&midnight, &local);
+    const int64_t seconds = timeOfDayMs >= 0 ? timeOfDayMs / 1000 : (timeOfDayMs - 999) / 1000;
+    // Whole fields: the C library adds seconds out of range as elapsed time,
+    // not as clock time.
+    const int64_t days = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
+    const int64_t ofDay = seconds - days * 86400;
+    local.tm_mday += static_cast<int>(days);
+    local.tm_hour = static_cast<int>(ofDay / 3600);
+    local.tm_min = static_cast<int>(ofDay / 60 % 60);
+    local.tm_sec = static_cast<int>(ofDay % 60);
+    local.tm_isdst = -1;
+    return static_cast<int64_t>(std::mktime(&local)) * 1000 + (timeOfDayMs - seconds * 1000);
+}
+
 std::string MsList(const std::vector<int64_t>& values)
 {
     std::string text = "[";
@@ -68,7 +89,7 @@ int64_t ScheduleDayMs(const CDisplaySchedule& schedule, int64_t nowMs)
         last = std::max(last, TimeOfDayMs(moment.moment));
     }
     const int64_t yesterday = LocalMidnightMs(nowMs, -1);
-    if (nowMs < today + first && nowMs <= yesterday + last)
+    if (nowMs < OnDay(today, first) && nowMs <= OnDay(yesterday, last))
         return yesterday;
     return today;
 }
@@ -102,12 +123,13 @@ std::string ScheduleJsonTimes(const CDisplaySchedule& schedule, int64_t dayMs)
 {
     std::vector<int64_t> starts;
     for (const CHighTime& start : schedule.starts)
-        starts.push_back(dayMs + TimeOfDayMs(start));
+        starts.push_back(OnDay(dayMs, TimeOfDayMs(start)));
     std::string moments = "[";
     for (size_t i = 0; i < schedule.moments.size(); ++i) {
         const CDisplayMoment& m = schedule.moments[i];
-        moments += std::string(i ? "," : "") + "{\"at\":" + std::to_string(dayMs + TimeOfDayMs(m.moment)) +
-                   ",\"start\":" + std::to_string(dayMs + TimeOfDayMs(m.start)) + ",\"name\":" + JsonString(m.name) + "}";
+        moments += std::string(i ? "," : "") + "{\"at\":" + std::to_string(OnDay(dayMs, TimeOfDayMs(m.moment))) +
+                   ",\"start\":" + std::to_string(OnDay(dayMs, TimeOfDayMs(m.start))) +
+                   ",\"name\":" + JsonString(m.name) + "}";
     }
     moments += "]";
     return "\"dayMs\":" + std::to_string(dayMs) + ",\"starts\":" + MsList(starts) + ",\"moments\":" + moments + "}";

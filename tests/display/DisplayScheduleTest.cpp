@@ -132,6 +132,22 @@ TEST(DisplaySchedule, JsonGivesEpochTimesAndTheServersZone)
     EXPECT_EQ(UtcOffsetMs(now), 19'800'000);
 }
 
+// On the days summer time begins or ends a day is 23 or 25 hours long; the
+// schedule's times are still the clock's times of that day.
+TEST(DisplaySchedule, TimesAreTheClocksOnDaysSummerTimeChanges)
+{
+    ZoneGuard zone("Europe/Berlin");
+    const CDisplaySchedule schedule = Schedule({At(1, 1, 30), At(1, 10, 0)}, {At(2, 0, 30)});
+    for (const auto& [month, day] : {std::pair{3, 29}, std::pair{10, 25}, std::pair{7, 1}}) {
+        const std::string json = ScheduleJson(schedule, LocalMs(2026, month, day, 9, 0));
+        const std::string starts = "\"starts\":[" + std::to_string(LocalMs(2026, month, day, 1, 30)) + "," +
+                                   std::to_string(LocalMs(2026, month, day, 10, 0)) + "]";
+        EXPECT_NE(json.find(starts), std::string::npos) << month << "/" << day << ": " << json;
+        const std::string pastMidnight = "\"at\":" + std::to_string(LocalMs(2026, month, day + 1, 0, 30));
+        EXPECT_NE(json.find(pastMidnight), std::string::npos) << month << "/" << day << ": " << json;
+    }
+}
+
 TEST(DisplaySchedule, UtcOffsetFollowsSummerTime)
 {
     ZoneGuard zone("America/New_York");
