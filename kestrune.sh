@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev
   alsa-utils sox ffmpeg mpg123 lame desktop-file-utils help2man xauth xvfb librsvg2-bin
   flite
+  libcpp-httplib-dev libqrencode-dev chromium nodejs
   libbenchmark-dev clang libclang-rt-14-dev
 )
 

@@ -93,12 +93,15 @@ void CKestruneDlg::BuildMenu()
                       {ID_FILE_EXPORT, "Export...", "Export files for current recording to a folder"},
                       {ID_FILE_IMPORT, "Import...", "Import data from a folder containing a Kestrune configuration"},
                       {0, nullptr, nullptr},
+                      {ID_FILE_DISPLAY, "Start clock &display...", "Show the start clock on other screens"},
+                      {0, nullptr, nullptr},
                       {ID_FILE_EXIT, "E&xit", "Leave the program"}});
     addMenu("&Message", {{ID_MESSAGE_MAINTENANCE, "&Maintenance...", "Remove unused messages"},
                          {ID_MESSAGE_RECORDCLOCK, "&Record Clock...", "Re-record clock voice messages"}});
     addMenu("&Help", {{ID_HELP_HELP, "&Help", ""}, {0, nullptr, nullptr}, {ID_HELP_ABOUT, "&About", "About Kestrune"}});
 
     connect(GetCommand(ID_FILE_EXIT), &QAction::triggered, this, &CKestruneDlg::OnExit);
+    connect(GetCommand(ID_FILE_DISPLAY), &QAction::triggered, this, &CKestruneDlg::OnStartClockDisplay);
     connect(GetCommand(ID_HELP_HELP), &QAction::triggered, this, &CKestruneDlg::ShowHelpContents);
     connect(GetCommand(ID_HELP_ABOUT), &QAction::triggered, this, [this] {
         CAboutBox about(this);

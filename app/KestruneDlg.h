@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <map>
+#include <optional>
 #include <string>
 
 class CRecordCollection;
@@ -15,6 +16,7 @@ class QLineEdit;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
+struct CDisplaySchedule;
 
 // Command numbers of the menu bar.
 enum KestruneCommand {
@@ -26,6 +28,7 @@ enum KestruneCommand {
     ID_HELP_HELP = 32778,
     ID_FILE_EXPORT = 32780,
     ID_FILE_IMPORT = 32781,
+    ID_FILE_DISPLAY = 32782, // the start clock display
 };
 
 // The main window (dialog 102): the schedule, the message list, the message
@@ -105,6 +108,10 @@ public:
     void OnPlayOutput();
     void OnExport();
     void OnImport();
+
+    // The start clock display (KestruneDlgDisplay.cpp).
+    void OnStartClockDisplay();
+    std::optional<CDisplaySchedule> ReadDisplaySchedule();
 
 protected:
     // The platform's file dialogs and file opener; empty when cancelled.

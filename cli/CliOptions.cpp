@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/CliCommands.h"
+#include "cli/CliDisplay.h"
 
 namespace {
 
@@ -74,6 +75,16 @@ const std::vector<CCliCommand>& GetCliCommands()
          "Takes an exported FOLDER into the data folder: its sounds replace those of the\n"
          "same names in the Custom folder and its configuration replaces ours.\n",
          "take an exported folder into the data folder", RunImport},
+        {"display", {"--listen", "--start", "--stop", "--interval"}, {},
+         "Usage: kestrune-cli [--data-dir DIR] display [--listen ADDR:PORT] [options]\n"
+         "Serves the start clock, a page for any browser showing the time of day, the\n"
+         "countdown to the next start and the next message, until Ctrl-C, and prints\n"
+         "its address. It listens on 127.0.0.1:8080 (this machine only) unless --listen\n"
+         "says otherwise: 0.0.0.0:8080 opens it to the network; port 0 takes a free one.\n"
+         "  --start HH:MM     first start (default: the configuration's)\n"
+         "  --stop HH:MM      last possible start (default: the configuration's)\n"
+         "  --interval M:SS   time between starts (default: the configuration's)\n",
+         "serve the start clock page for the start area", WithConfiguration<RunDisplay>},
     };
     return commands;
 }

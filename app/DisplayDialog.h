@@ -1,0 +1,51 @@
+#pragma once
+#include <QDialog>
+#include <QImage>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "display/DisplaySchedule.h"
+
+class CDisplayServer;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+// A QR code of `text`, each module `scale` pixels, with the quiet zone of
+// four modules around it; a null image when the text does not fit.
+QImage MakeQrImage(const std::string& text, int scale);
+
+// "Start clock display...": starts and stops the start clock's server and
+// shows its address, as text and as a QR code for phones. The server keeps
+// running while the dialog is hidden and stops with it.
+class CDisplayDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `readSchedule` gives the schedule to serve (the main window's fields),
+    // or nothing when it has said why it cannot.
+    using ScheduleReader = std::function<std::optional<CDisplaySchedule>()>;
+    CDisplayDialog(ScheduleReader readSchedule, QWidget* parent = nullptr);
+    ~CDisplayDialog() override;
+
+    bool IsServing() const;
+    std::string GetUrl() const;
+    void Start();
+    void Stop();
+
+    static constexpr int kDefaultPort = 8080;
+
+private:
+    void ShowState();
+
+    ScheduleReader m_readSchedule;
+    std::unique_ptr<CDisplayServer> m_server;
+    QCheckBox* m_network = nullptr;
+    QSpinBox* m_port = nullptr;
+    QPushButton* m_startStop = nullptr;
+    QLabel* m_url = nullptr;
+    QLabel* m_qr = nullptr;
+    QLabel* m_status = nullptr;
+};

@@ -1,0 +1,152 @@
+#include "display/DisplaySchedule.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "model/Recording.h"
+
+namespace {
+
+constexpr int64_t kUnitsPerMs = 10'000;
+
+// Local midnight of the day `dayDelta` days from the one holding `nowMs`.
+int64_t LocalMidnightMs(int64_t nowMs, int dayDelta)
+{
+    const std::time_t now = static_cast<std::time_t>(nowMs / 1000);
+    std::tm local{};
+    localtime_r(&now, &local);
+    local.tm_mday += dayDelta;
+    local.tm_hour = local.tm_min = local.tm_sec = 0;
+    local.tm_isdst = -1; // let the zone say whether summer time holds then
+    return static_cast<int64_t>(std::mktime(&local)) * 1000;
+}
+
+// The clock time `timeOfDayMs` after the midnight `dayMs` (past 24:00 on
+// the next day): on the days summer time begins or ends this is not
+// midnight plus that many ms.
+int64_t OnDay(int64_t dayMs, int64_t timeOfDayMs)
+{
+    const std::time_t midnight = static_cast<std::time_t>(dayMs / 1000);
+    std::tm local{};
+    localtime_r(&midnight, &local);
+    const int64_t seconds = timeOfDayMs >= 0 ? timeOfDayMs / 1000 : (timeOfDayMs - 999) / 1000;
+    // Whole fields: the C library adds seconds out of range as elapsed time,
+    // not as clock time.
+    const int64_t days = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
+    const int64_t ofDay = seconds - days * 86400;
+    local.tm_mday += static_cast<int>(days);
+    local.tm_hour = static_cast<int>(ofDay / 3600);
+    local.tm_min = static_cast<int>(ofDay / 60 % 60);
+    local.tm_sec = static_cast<int>(ofDay % 60);
+    local.tm_isdst = -1;
+    return static_cast<int64_t>(std::mktime(&local)) * 1000 + (timeOfDayMs - seconds * 1000);
+}
+
+std::string MsList(const std::vector<int64_t>& values)
+{
+    std::string text = "[";
+    for (size_t i = 0; i < values.size(); ++i)
+        text += (i ? "," : "") + std::to_string(values[i]);
+    return text + "]";
+}
+
+} // namespace
+
+CDisplaySchedule MakeDisplaySchedule(const COutputPlan& plan)
+{
+    CDisplaySchedule schedule;
+    schedule.starts = plan.starts;
+    std::sort(schedule.starts.begin(), schedule.starts.end());
+    schedule.starts.erase(std::unique(schedule.starts.begin(), schedule.starts.end()), schedule.starts.end());
+    for (const CTimelineEntry& entry : plan.timeline)
+        schedule.moments.push_back({entry.moment, entry.start, entry.record ? entry.record->GetName() : ""});
+    std::stable_sort(schedule.moments.begin(), schedule.moments.end(),
+                     [](const CDisplayMoment& a, const CDisplayMoment& b) { return a.moment < b.moment; });
+    return schedule;
+}
+
+int64_t TimeOfDayMs(const CHighTime& time)
+{
+    CHighTime midnight;
+    midnight.SetTime(0, 0, 0);
+    return (time - midnight).GetValue() / kUnitsPerMs;
+}
+
+int64_t ScheduleDayMs(const CDisplaySchedule& schedule, int64_t nowMs)
+{
+    const int64_t today = LocalMidnightMs(nowMs, 0);
+    if (schedule.starts.empty() && schedule.moments.empty())
+        return today;
+    int64_t first = INT64_MAX, last = INT64_MIN;
+    for (const CHighTime& start : schedule.starts) {
+        first = std::min(first, TimeOfDayMs(start));
+        last = std::max(last, TimeOfDayMs(start));
+    }
+    for (const CDisplayMoment& moment : schedule.moments) {
+        first = std::min(first, TimeOfDayMs(moment.moment));
+        last = std::max(last, TimeOfDayMs(moment.moment));
+    }
+    const int64_t yesterday = LocalMidnightMs(nowMs, -1);
+    if (nowMs < OnDay(today, first) && nowMs <= OnDay(yesterday, last))
+        return yesterday;
+    return today;
+}
+
+int64_t UtcOffsetMs(int64_t nowMs)
+{
+    const std::time_t now = static_cast<std::time_t>(nowMs / 1000);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<int64_t>(local.tm_gmtoff) * 1000;
+}
+
+std::string JsonString(const std::string& text)
+{
+    std::string json = "\"";
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\')
+            json += std::string("\\") + c;
+        else if (u < 0x20 || c == '<' || c == '>' || c == '&') {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
+            json += escaped;
+        } else
+            json += c;
+    }
+    return json + "\"";
+}
+
+std::string ScheduleJsonTimes(const CDisplaySchedule& schedule, int64_t dayMs)
+{
+    std::vector<int64_t> starts;
+    for (const CHighTime& start : schedule.starts)
+        starts.push_back(OnDay(dayMs, TimeOfDayMs(start)));
+    std::string moments = "[";
+    for (size_t i = 0; i < schedule.moments.size(); ++i) {
+        const CDisplayMoment& m = schedule.moments[i];
+        moments += std::string(i ? "," : "") + "{\"at\":" + std::to_string(OnDay(dayMs, TimeOfDayMs(m.moment))) +
+                   ",\"start\":" + std::to_string(OnDay(dayMs, TimeOfDayMs(m.start))) +
+                   ",\"name\":" + JsonString(m.name) + "}";
+    }
+    moments += "]";
+    return "\"dayMs\":" + std::to_string(dayMs) + ",\"starts\":" + MsList(starts) + ",\"moments\":" + moments + "}";
+}
+
+std::string ScheduleJsonHead(int64_t nowMs)
+{
+    return "{\"serverTimeMs\":" + std::to_string(nowMs) + ",\"utcOffsetMs\":" + std::to_string(UtcOffsetMs(nowMs)) + ",";
+}
+
+std::string ScheduleJson(const CDisplaySchedule& schedule, int64_t nowMs)
+{
+    return ScheduleJsonHead(nowMs) + ScheduleJsonTimes(schedule, ScheduleDayMs(schedule, nowMs));
+}
+
+int64_t SystemNowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
