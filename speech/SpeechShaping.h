@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+// The stock clock voice peaks at -1 dBFS; speech made here is scaled to the
+// same peak, so typed messages and spoken times sound equally loud.
+inline constexpr int16_t kStockPeak = 29205;
+// Quieter than -45 dBFS counts as silence when trimming, as for the stock words.
+inline constexpr int16_t kSilenceLevel = 184;
+
+// Scales the samples so that the loudest one reaches kStockPeak.
+void MatchStockPeak(std::vector<int16_t>& samples);
+// Removes the samples before the first and after the last one louder than
+// kSilenceLevel: the first sample kept is the first audible one. The last
+// 5 ms fade out.
+void TrimSilence(std::vector<int16_t>& samples);
+// Both, in the order that makes the silence level relative to the final peak.
+void ShapeSpeech(std::vector<int16_t>& samples);
