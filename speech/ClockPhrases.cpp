@@ -64,7 +64,8 @@ std::vector<std::string> CClockLanguage::MissingTitles() const
 bool CClockPhrases::Parse(const std::string& text, std::string& error)
 {
     m_languages.clear();
-    std::istringstream in(text);
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    std::istringstream in(text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text);
     int lineNumber = 0;
     for (std::string raw; std::getline(in, raw);) {
         ++lineNumber;

@@ -253,9 +253,10 @@ TEST(ClockPhrases, AWrongTableIsRefusedWithItsLine)
     }
     CClockPhrases partial;
     std::string error;
-    ASSERT_TRUE(partial.Parse("[xx]\nname = X\nvoice = de\nkshour00 = null\n", error)) << error;
+    ASSERT_TRUE(partial.Parse("\xEF\xBB\xBF[xx]\r\nname = X\r\nvoice = de\nkshour00 = null\n", error)) << error;
     EXPECT_EQ(partial.Find("xx")->MissingTitles().size(), 92u);
     EXPECT_EQ(partial.Find("xx")->voice, "de");
+    EXPECT_EQ(partial.Find("xx")->name, "X") << "a byte-order mark and CR-LF line ends are read";
     EXPECT_FALSE(partial.Load("/nonexistent/clock-phrases.txt", error));
     EXPECT_EQ(error, "Unable to read the clock-voice phrases /nonexistent/clock-phrases.txt.");
 }
