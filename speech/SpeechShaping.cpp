@@ -7,7 +7,26 @@
 namespace {
 
 constexpr size_t kFadeOutSamples = 110; // 5 ms
-constexpr size_t kWindowSamples = 110;
+constexpr size_t kNarrowWindow = 110;   // 5 ms
+constexpr size_t kWideWindow = 441;     // 20 ms
+
+// The level of any run of samples, from running sums of their squares.
+class CLevels {
+public:
+    explicit CLevels(const std::vector<int16_t>& samples) : m_sums(samples.size() + 1, 0)
+    {
+        for (size_t i = 0; i < samples.size(); ++i)
+            m_sums[i + 1] = m_sums[i] + static_cast<int64_t>(samples[i]) * samples[i];
+    }
+    // Whether the RMS level of `length` samples from `start` is above the silence level.
+    bool Loud(size_t start, size_t length) const
+    {
+        return m_sums[start + length] - m_sums[start] > static_cast<int64_t>(length) * kSilenceLevel * kSilenceLevel;
+    }
+
+private:
+    std::vector<int64_t> m_sums;
+};
 
 bool Audible(int16_t sample) { return std::abs(static_cast<int>(sample)) > kSilenceLevel; }
 
@@ -27,29 +46,32 @@ void MatchStockPeak(std::vector<int16_t>& samples)
 
 void TrimSilence(std::vector<int16_t>& samples)
 {
-    // Synthesis leaves a faint hiss with stray peaks around the words: the
-    // sound starts in the first 5 ms whose level is above the silence level,
-    // at its first audible sample, and ends likewise in the last such 5 ms.
-    const size_t window = std::min(samples.size(), kWindowSamples);
-    const int64_t quietSum = static_cast<int64_t>(window) * kSilenceLevel * kSilenceLevel;
-    std::vector<int64_t> sums(samples.size() + 1, 0);
-    for (size_t i = 0; i < samples.size(); ++i)
-        sums[i + 1] = sums[i] + static_cast<int64_t>(samples[i]) * samples[i];
-    size_t first = samples.size(), last = 0;
-    for (size_t i = 0; window > 0 && i + window <= samples.size(); ++i) {
-        if (sums[i + window] - sums[i] > quietSum) {
-            first = std::min(first, i);
-            last = i + window;
-        }
-    }
-    if (first >= last) {
+    // Synthesis leaves a faint hiss, with bursts, around the words. The
+    // words are where the level over 20 ms rises above the silence level;
+    // their first 5 ms above it, and its first audible sample, start the
+    // sound. The end is found likewise from the other side.
+    const CLevels levels(samples);
+    const size_t count = samples.size();
+    const size_t wide = std::min(count, kWideWindow), narrow = std::min(count, kNarrowWindow);
+    size_t first = 0;
+    while (first + wide <= count && !levels.Loud(first, wide))
+        ++first;
+    if (wide == 0 || first + wide > count) {
         samples.clear();
         return;
     }
-    const auto begin = std::find_if(samples.begin() + first, samples.begin() + last, Audible);
-    const auto end = std::find_if(std::make_reverse_iterator(samples.begin() + last),
-                                  std::make_reverse_iterator(begin), Audible).base();
-    samples = std::vector<int16_t>(begin, end);
+    while (first + narrow < count && !levels.Loud(first, narrow))
+        ++first;
+    size_t last = count - wide;
+    while (!levels.Loud(last, wide))
+        --last;
+    last += wide - narrow;
+    while (last > first && !levels.Loud(last, narrow))
+        --last;
+    const auto begin = std::find_if(samples.begin() + first, samples.begin() + first + narrow, Audible);
+    const auto end = std::find_if(std::make_reverse_iterator(samples.begin() + last + narrow),
+                                  std::make_reverse_iterator(samples.begin() + last), Audible).base();
+    samples = std::vector<int16_t>(begin, std::max(begin, end));
     // A short fade, so a sound cut mid-wave ends without a click.
     const size_t fade = std::min<size_t>(samples.size(), kFadeOutSamples);
     for (size_t i = 0; i < fade; ++i) {

@@ -10,10 +10,9 @@ inline constexpr int16_t kSilenceLevel = 184;
 
 // Scales the samples so that the loudest one reaches kStockPeak.
 void MatchStockPeak(std::vector<int16_t>& samples);
-// Removes the silence around the sound: it starts at the first sample louder
-// than kSilenceLevel within the first 5 ms whose level is above it (so stray
-// peaks in a faint hiss do not count), and ends likewise. The last 5 ms fade
-// out.
+// Removes the silence around the sound, so that its first sample is audible
+// (louder than kSilenceLevel) and the words follow at once: stray peaks and
+// short bursts in a faint hiss do not count. The last 5 ms fade out.
 void TrimSilence(std::vector<int16_t>& samples);
 // Both, in the order that makes the silence level relative to the final peak.
 void ShapeSpeech(std::vector<int16_t>& samples);
