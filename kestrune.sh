@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev libgl-dev libasound2-dev libmp3lame-dev
   libgtest-dev libgmock-dev
   alsa-utils sox ffmpeg mpg123 lame desktop-file-utils help2man xauth xvfb librsvg2-bin
-  flite
+  flite flite1-dev libespeak-ng-dev espeak-ng-data
   libcpp-httplib-dev libqrencode-dev chromium nodejs
   libbenchmark-dev clang libclang-rt-14-dev
 )

@@ -60,6 +60,7 @@ CKestruneDlg::CKestruneDlg(CRecordCollection& collection, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     BuildControls();
+    AddSpeechControls();
     BuildMenu();
     ConnectControls();
     ConnectCommands();

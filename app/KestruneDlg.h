@@ -113,6 +113,11 @@ public:
     void OnStartClockDisplay();
     std::optional<CDisplaySchedule> ReadDisplaySchedule();
 
+    // Speech (KestruneDlgSpeech.cpp): "Speak text..." in the voice panel.
+    static constexpr int kSpeakTextId = 1080;
+    void AddSpeechControls();
+    void OnSpeakText();
+
 protected:
     // The platform's file dialogs and file opener; empty when cancelled.
     // Virtual so that tests answer them without a modal loop.

@@ -4,6 +4,7 @@
 
 #include "cli/CliCommands.h"
 #include "cli/CliDisplay.h"
+#include "cli/CliSpeech.h"
 
 namespace {
 
@@ -85,6 +86,27 @@ const std::vector<CCliCommand>& GetCliCommands()
          "  --stop HH:MM      last possible start (default: the configuration's)\n"
          "  --interval M:SS   time between starts (default: the configuration's)\n",
          "serve the start clock page for the start area", WithConfiguration<RunDisplay>},
+        {"say", {"--language", "--voice", "--device"}, {"--play"},
+         "Usage: kestrune-cli [--data-dir DIR] say NAME TEXT [--language CODE] [--voice NAME] [--play]\n"
+         "Speaks TEXT into the Custom folder as the recording NAME (lower case, .wav), as\n"
+         "a microphone recording would be: silence trimmed, as loud as the clock voice.\n"
+         "--language picks the language's usual voice (default: en, the clock's voice);\n"
+         "--voice names one ('kestrune-cli voices' lists them). --play plays it after,\n"
+         "on the ALSA device --device (default: \"default\").\n",
+         "speak a text into a recording", RunSay},
+        {"voices", {}, {},
+         "Usage: kestrune-cli voices\n"
+         "One line per speech voice, tab-separated: name, the languages it speaks,\n"
+         "the synthesizer, a description.\n",
+         "list the speech voices", RunVoices},
+        {"clock-voice", {"--language", "--voice"}, {"--replace"},
+         "Usage: kestrune-cli [--data-dir DIR] clock-voice --language CODE [--voice NAME] [--replace]\n"
+         "Speaks the 93 clock-voice words of a language (the full hours, the hour and\n"
+         "minute numbers) into the Custom folder, where create uses them instead of the\n"
+         "stock clock voice. Clock-voice files already there are only replaced with\n"
+         "--replace. The words come from the clock-phrases.txt file installed with the\n"
+         "program, which a translator can extend.\n",
+         "speak a clock voice in another language", RunClockVoice},
     };
     return commands;
 }

@@ -46,19 +46,22 @@ void CStderrNotifier::Show(const std::string& text, NoticeIcon icon, const std::
 CTerminalProgress::CTerminalProgress() : m_draw(isatty(STDERR_FILENO) == 1)
 {
     g_cancelled = 0;
-    // A program started with SIGINT ignored (a background job) keeps it so.
+    // A signal ignored at start (SIGINT of a background job) stays ignored.
     struct sigaction action {};
     action.sa_handler = OnInterrupt;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, nullptr, &m_previous);
-    if (m_previous.sa_handler != SIG_IGN)
-        sigaction(SIGINT, &action, nullptr);
+    for (size_t i = 0; i < kCancelSignals.size(); ++i) {
+        sigaction(kCancelSignals[i], nullptr, &m_previous[i]);
+        if (m_previous[i].sa_handler != SIG_IGN)
+            sigaction(kCancelSignals[i], &action, nullptr);
+    }
 }
 
 CTerminalProgress::~CTerminalProgress()
 {
     ClearLine();
-    sigaction(SIGINT, &m_previous, nullptr);
+    for (size_t i = 0; i < kCancelSignals.size(); ++i)
+        sigaction(kCancelSignals[i], &m_previous[i], nullptr);
 }
 
 void CTerminalProgress::ClearLine()

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <csignal>
 #include <string>
 
@@ -13,7 +14,9 @@ public:
 };
 
 // A progress bar on stderr (drawn only when stderr is a terminal) with Ctrl-C
-// as Cancel: SIGINT only sets the cancel flag while the bar is alive.
+// as Cancel: SIGINT, and SIGTERM and SIGHUP (a closed terminal, a stopping
+// service), only set the cancel flag while the bar is alive, so the work ends
+// as by Cancel and leaves nothing behind.
 class CTerminalProgress : public IProgressWnd {
 public:
     CTerminalProgress();
@@ -36,7 +39,8 @@ private:
     void Draw();
 
     bool m_draw;
-    struct sigaction m_previous {};
+    static constexpr std::array<int, 3> kCancelSignals{SIGINT, SIGTERM, SIGHUP};
+    std::array<struct sigaction, 3> m_previous{};
     int m_lower = 0, m_upper = 100, m_step = 1, m_pos = 0, m_lastPercent = -1;
     std::string m_title, m_text;
 };

@@ -12,6 +12,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 # The dependencies are read off the binaries (the encoder library brings
 # libmp3lame0); debugging symbols stay in the build tree.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Speech: libflite1 and libespeak-ng1 come from the binaries; the voices'
+# data does not.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "espeak-ng-data")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "alsa-utils, xdg-utils")
 include(CPack)

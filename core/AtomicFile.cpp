@@ -1,6 +1,7 @@
 #include "core/AtomicFile.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -44,6 +45,30 @@ int CreateBeside(const fs::path& target, mode_t mode, std::string& tempPath, std
     }
     error = SystemText(errno);
     return -1;
+}
+
+// Files beside target left by saves that were killed: ours by name (also the
+// older "name.XXXXXX"), and not written for ten minutes (a save takes
+// milliseconds).
+bool IsTemporaryName(const std::string& name, const std::string& target)
+{
+    const std::string hidden = "." + target + ".", plain = target + ".";
+    return (name.size() == hidden.size() + 8 && name.rfind(hidden, 0) == 0) ||
+           (name.size() == plain.size() + 6 && name.rfind(plain, 0) == 0 && name.find('.', plain.size()) == std::string::npos);
+}
+
+void RemoveStaleTemporaries(const fs::path& target)
+{
+    const auto limit = fs::file_time_type::clock::now() - std::chrono::minutes(10);
+    std::error_code ec;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code ignored;
+        if (IsTemporaryName(name, target.filename().string()) && it->is_regular_file(ignored) &&
+            it->last_write_time(ignored) < limit)
+            fs::remove(it->path(), ignored);
+    }
 }
 
 fs::path ResolveLink(const std::string& path)
@@ -100,6 +125,8 @@ CFileReplaceResult ReplaceFileAtomically(const std::string& path, const FileWrit
     }
     if (!ok)
         ::unlink(temp.c_str());
+    else
+        RemoveStaleTemporaries(target);
     result.ok = ok;
     return result;
 }

@@ -89,34 +89,34 @@ private:
     std::string m_path;
 };
 
-std::optional<COutputResult> Make(const CRecordCollection& collection, const CScheduleRequest& request,
-                                  IProgressWnd* progress, bool& begun)
+// Writes the WAV, then the MP3 from it; false after a refusal or Cancel
+// (shown). Throws what the writing throws.
+bool Write(CScheduleAssembler& assembler, const CScheduleRequest& request, IProgressWnd* progress,
+           COutputPlan& plan)
 {
     CTempOutput wav(request.output, ".wav");
-    CScheduleAssembler assembler(collection, progress);
-    COutputPlan plan;
     const auto outcome = assembler.Create(request.start, request.stop, request.frequency, wav.Path(), plan);
-    begun = assembler.TouchedOutput();
+    const bool begun = assembler.TouchedOutput();
     if (outcome == CScheduleAssembler::Outcome::Cancelled)
         ShowMessage(std::string("Create Cancelled") + (begun ? kRemoved : ""));
     else if (outcome == CScheduleAssembler::Outcome::Refused && begun && wav.Exists())
         ShowMessage(std::string("Nothing was created.") + kRemoved, NoticeIcon::Information);
     if (outcome != CScheduleAssembler::Outcome::Done)
-        return std::nullopt;
+        return false;
     if (!wav.Exists()) {
         ShowMessage("There is no message to sound at the starts: nothing was created.");
-        return std::nullopt;
+        return false;
     }
     if (IsWavOutputName(request.output)) {
         wav.MoveTo(request.output);
-    } else {
-        CTempOutput mp3(request.output, ".mp3");
-        std::string errorText;
-        if (!ConvertWaveToMp3(wav.Path(), mp3.Path(), progress, errorText))
-            return std::nullopt;
-        mp3.MoveTo(request.output);
+        return true;
     }
-    return COutputResult{request.output, plan.totalSamples, plan.origin};
+    CTempOutput mp3(request.output, ".mp3");
+    std::string errorText;
+    if (!ConvertWaveToMp3(wav.Path(), mp3.Path(), progress, errorText))
+        return false;
+    mp3.MoveTo(request.output);
+    return true;
 }
 
 } // namespace
@@ -128,9 +128,11 @@ std::optional<COutputResult> MakeOutput(const CRecordCollection& collection, con
         ShowMessage(*refusal);
         return std::nullopt;
     }
-    bool begun = false;
+    CScheduleAssembler assembler(collection, progress);
+    COutputPlan plan;
     try {
-        return Make(collection, request, progress, begun);
+        if (!Write(assembler, request, progress, plan))
+            return std::nullopt;
     } catch (const std::exception& e) {
         // Cancel during the conversion arrives as a thrown text.
         if (progress && progress->IsCancelled()) {
@@ -138,10 +140,11 @@ std::optional<COutputResult> MakeOutput(const CRecordCollection& collection, con
             return std::nullopt;
         }
         // The temporary files are gone by now; say so with the reason.
-        if (!begun)
+        if (!assembler.TouchedOutput())
             throw;
         throw CTextException(e.what() + std::string(kRemoved));
     }
+    return COutputResult{request.output, plan.totalSamples, plan.origin};
 }
 
 std::string DescribeOutput(const COutputResult& result)

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <csignal>
+#include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/TextException.h"
@@ -30,11 +33,32 @@ std::string TempBase()
     return "/tmp";
 }
 
+// Folders of processes that were killed before they could remove theirs: the
+// name holds the process id, and a folder whose process is gone is stale.
+void RemoveStaleFolders(const std::string& base)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        int pid = 0;
+        if (std::sscanf(name.c_str(), "kestrune-%d-", &pid) != 1 || pid <= 0 || pid == getpid())
+            continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid())
+            continue;
+        if (::kill(pid, 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            fs::remove_all(it->path(), ignored);
+        }
+    }
+}
+
 } // namespace
 
 CTempSoundFolder::CTempSoundFolder()
 {
-    std::string pattern = TempBase() + "/kestrune-XXXXXX";
+    RemoveStaleFolders(TempBase());
+    std::string pattern = TempBase() + "/kestrune-" + std::to_string(getpid()) + "-XXXXXX";
     if (!mkdtemp(pattern.data()))
         throw CTextException("Unable to make a temporary folder in " + TempBase() + ": " + std::strerror(errno));
     m_folder = pattern;

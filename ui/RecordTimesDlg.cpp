@@ -13,6 +13,7 @@
 #include "core/UserNotifier.h"
 #include "platform/MessageIds.h"
 #include "platform/PlaySound.h"
+#include "ui/ClockVoiceLanguageDlg.h"
 #include "ui/ColorStatic.h"
 #include "ui/DialogUnits.h"
 #include "ui/DynamicLED.h"
@@ -191,6 +192,21 @@ void CRecordTimesDlg::BuildControls()
     connect(play, &QPushButton::clicked, this, &CRecordTimesDlg::OnPlay);
     connect(m_startStop, &QPushButton::clicked, this, &CRecordTimesDlg::OnStartStop);
     connect(doneButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Speech: a whole clock voice in another language, beside the recording.
+    auto* language = new QPushButton(QStringLiteral("Clock voice in a language..."), this);
+    place(language, kClockVoiceLanguageId, 100, 186, 136, 19);
+    language->setAutoDefault(false);
+    connect(language, &QPushButton::clicked, this, &CRecordTimesDlg::OnClockVoiceLanguage);
+}
+
+void CRecordTimesDlg::OnClockVoiceLanguage()
+{
+    if (m_bRecording)
+        return;
+    CClockVoiceLanguageDlg dlg(this, m_strCustomFolder);
+    if (dlg.HasLanguages())
+        dlg.exec();
 }
 
 void CRecordTimesDlg::OnInitDialog()

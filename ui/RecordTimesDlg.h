@@ -69,6 +69,9 @@ public:
     // What the writer thread says, on this window's thread.
     void OnRecordingFinished();
     void OnRecordingFailed(const std::string& text);
+    // Speech: the clock voice of a language, spoken into the custom folder.
+    static constexpr int kClockVoiceLanguageId = 1081;
+    void OnClockVoiceLanguage();
 
     int m_nIndex = 0;
     bool m_bRecording = false;

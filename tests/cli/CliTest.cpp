@@ -236,35 +236,37 @@ TEST_F(CliTest, CreateRefusalsPrintTheTextAndExit1)
     EXPECT_EQ(missing.err, "error: Unable to open " + (dir / "nowhere/forDoruvan.xml") + " to read from.\n");
 }
 
-TEST_F(CliTest, CtrlCCancelsCreate)
+TEST_F(CliTest, CtrlCTermAndHangUpCancelCreate)
 {
-    // Six hours of the demo take minutes to encode; Ctrl-C comes long before.
+    // Six hours of the demo take minutes to encode; the signal comes long before.
     const std::string sounds = std::string(KESTRUNE_SOURCE_DIR) + "/sounds";
-    std::vector<std::string> args = {Binary(), "--data-dir", data, "--sounds-dir", sounds, "create",
-                                     "--output", dir / "long.mp3", "--stop", "20:00"};
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        std::signal(SIGINT, SIG_DFL);
-        const int err = open((dir / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(err, STDERR_FILENO);
-        std::vector<char*> argv;
-        for (auto& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        std::vector<std::string> args = {Binary(), "--data-dir", data, "--sounds-dir", sounds, "create",
+                                         "--output", dir / "long.mp3", "--stop", "20:00"};
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            std::signal(signal, SIG_DFL);
+            const int err = open((dir / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(err, STDERR_FILENO);
+            std::vector<char*> argv;
+            for (auto& arg : args)
+                argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        kill(pid, signal);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << "the program ends by itself, not by signal " << signal;
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(ReadText(dir / "stderr"), "warning: Create Cancelled The unfinished output was removed.\n");
+        // Nothing of the output is left, not even a temporary file.
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            EXPECT_TRUE(entry.path().filename() == "stderr" || entry.path().filename() == "demo") << entry.path();
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    kill(pid, SIGINT);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status)) << "the program ends by itself, not by the signal";
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(ReadText(dir / "stderr"), "warning: Create Cancelled The unfinished output was removed.\n");
-    // Nothing of the output is left, not even a temporary file.
-    for (const auto& entry : fs::directory_iterator(dir.path()))
-        EXPECT_TRUE(entry.path().filename() == "stderr" || entry.path().filename() == "demo") << entry.path();
 }
 
 TEST_F(CliTest, AddAndDeleteGoThroughTheCollectionAndSave)

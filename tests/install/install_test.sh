@@ -15,6 +15,7 @@ expect=(
   share/kestrune/sounds/gap.wav
   share/kestrune/sounds/kshour00.wav share/kestrune/sounds/kshour23.wav
   share/kestrune/sounds/ksnum00.wav share/kestrune/sounds/ksnum59.wav share/kestrune/sounds/ksnum9.wav
+  share/kestrune/speech/clock-phrases.txt
 )
 if [ "$gui" = gui ]; then
   expect+=(bin/kestrune share/applications/kestrune.desktop share/icons/hicolor/scalable/apps/kestrune.svg
@@ -45,4 +46,9 @@ if command -v ffprobe >/dev/null; then
   info=$(ffprobe -v error -show_entries stream=codec_name,sample_rate,channels -of csv=p=0 "$work/demo.mp3")
   [ "$info" = "mp3,22050,1" ] || fail "unexpected MP3 stream: $info"
 fi
+
+# The installed command line finds its installed clock-voice phrases.
+"$prefix/bin/kestrune-cli" --data-dir "$work/speech" clock-voice --language de >/dev/null \
+  || fail "installed kestrune-cli could not make a German clock voice"
+[ "$(ls "$work"/speech/Custom/*.wav | wc -l)" -eq 93 ] || fail "not 93 clock-voice files"
 echo "install layout and demo: ok"

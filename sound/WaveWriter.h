@@ -1,0 +1,10 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Writes `samples` as a new sound in the program's format and in the layout a
+// microphone recording has: RIFF, an 18-byte format chunk (PCM, mono,
+// 22,050 Hz, 16-bit), then the data chunk. The file is replaced only once
+// the new one is complete; false with the reason when it could not be.
+bool WriteWaveSamples(const std::string& path, const std::vector<int16_t>& samples, std::string& error);

@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "speech/SpeechVoices.h"
+
+// Longer texts are refused: a message is a short call, and synthesis time
+// grows with the text.
+inline constexpr size_t kMaxSpokenTextLength = 1000;
+
+// The text spoken by the voice, shaped as a recording: level matched to the
+// stock clock voice and silence trimmed, so the first sample is audible.
+bool SpeakText(const std::string& text, const CSpeechVoice& voice, std::vector<int16_t>& samples,
+               std::string& error);
+
+// As SpeakText, written to `path` in the layout of a microphone recording.
+bool SpeakTextToFile(const std::string& text, const CSpeechVoice& voice, const std::string& path, std::string& error);
+
+// Speaks the text into the custom folder as the recording `name`, under the
+// rules for a recording's name; an existing recording of that name (in any
+// letter case) is replaced, as a new microphone recording would. `path`
+// receives the file written. False with the text to show.
+bool SpeakIntoRecording(const std::string& name, const std::string& text, const CSpeechVoice& voice,
+                        std::string& path, std::string& error);

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "speech/SpeechVoices.h"
+
+// The two libraries behind SpeechVoices; each is used by one thread at a time.
+std::vector<CSpeechVoice> ListFliteVoices();
+bool SynthesizeWithFlite(const std::string& voice, const std::string& text, std::vector<int16_t>& samples,
+                         std::string& error);
+
+std::vector<CSpeechVoice> ListEspeakVoices();
+bool SynthesizeWithEspeak(const std::string& voice, const std::string& text, std::vector<int16_t>& samples,
+                          std::string& error);

@@ -1,0 +1,78 @@
+#include "ui/ClockVoiceLanguageDlg.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/AppPaths.h"
+#include "core/UserNotifier.h"
+#include "speech/ClockVoice.h"
+
+CClockVoiceLanguageDlg::CClockVoiceLanguageDlg(QWidget* parent, const std::string& customFolder)
+    : QDialog(parent), m_strCustomFolder(customFolder)
+{
+    setWindowTitle(QStringLiteral("Clock Voice in a Language"));
+    m_language = new QComboBox(this);
+    m_language->setObjectName(QStringLiteral("language"));
+    std::string error;
+    if (!m_phrases.Load(FindClockPhrasesFile(GetAppPaths().programFolder), error))
+        ShowMessage(error, NoticeIcon::Warning);
+    for (const CClockLanguage& language : m_phrases.Languages())
+        m_language->addItem(QString::fromStdString(language.name + " (" + language.code + ")"),
+                            QString::fromStdString(language.code));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Language:"), m_language);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* make = buttons->addButton(QStringLiteral("&Make Clock Voice"), QDialogButtonBox::AcceptRole);
+    make->setObjectName(QStringLiteral("make"));
+    make->setEnabled(HasLanguages());
+    buttons->addButton(QDialogButtonBox::Cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    connect(make, &QPushButton::clicked, this, &CClockVoiceLanguageDlg::OnMake);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+bool CClockVoiceLanguageDlg::HasLanguages() const
+{
+    return !m_phrases.Languages().empty();
+}
+
+void CClockVoiceLanguageDlg::OnMake()
+{
+    const CClockLanguage* language = m_phrases.Find(m_language->currentData().toString().toStdString());
+    if (!language)
+        return;
+    CSpeechVoice voice;
+    std::string error;
+    if (!ChooseSpeechVoice(language->code, language->voice, voice, error)) {
+        ShowMessage(error, NoticeIcon::Warning);
+        return;
+    }
+    const int existing = static_cast<int>(ExistingClockVoiceFiles(m_strCustomFolder).size());
+    if (existing > 0 && !AskReplace(existing))
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool made = MakeClockVoice(*language, voice, m_strCustomFolder, true, error);
+    QApplication::restoreOverrideCursor();
+    if (!made) {
+        ShowMessage(error, NoticeIcon::Warning);
+        return;
+    }
+    ShowMessage("The " + language->name + " clock voice is made; the spoken times use it from now on.",
+                NoticeIcon::Information);
+    accept();
+}
+
+bool CClockVoiceLanguageDlg::AskReplace(int count)
+{
+    const QString text = QStringLiteral("The Custom folder already holds %1 clock-voice files. Replace them?")
+                             .arg(count);
+    return QMessageBox::question(this, windowTitle(), text) == QMessageBox::Yes;
+}

@@ -1,0 +1,163 @@
+#include "ui/SpeakTextDlg.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <unistd.h>
+
+#include "core/TextException.h"
+#include "core/UserNotifier.h"
+#include "platform/PlaySound.h"
+#include "speech/SpeakText.h"
+
+namespace {
+
+// Every language some voice speaks, English first.
+std::vector<std::string> SpokenLanguages()
+{
+    std::set<std::string> codes;
+    for (const CSpeechVoice& voice : ListSpeechVoices())
+        codes.insert(voice.languages.begin(), voice.languages.end());
+    std::vector<std::string> languages(codes.begin(), codes.end());
+    auto english = std::find(languages.begin(), languages.end(), kDefaultLanguage);
+    if (english != languages.end())
+        std::rotate(languages.begin(), english, english + 1);
+    return languages;
+}
+
+bool SpeaksLanguage(const CSpeechVoice& voice, const std::string& code)
+{
+    return std::any_of(voice.languages.begin(), voice.languages.end(), [&](const std::string& spoken) {
+        return spoken == code || spoken.rfind(code + "-", 0) == 0;
+    });
+}
+
+// A fresh name in the temporary folder for a sound heard before saving.
+std::string TemporaryWavePath()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "kestrune-speakXXXXXX").string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        return {};
+    ::close(fd);
+    return pattern;
+}
+
+} // namespace
+
+CSpeakTextDlg::CSpeakTextDlg(QWidget* parent, const std::string& name) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Speak Text"));
+    m_text = new QLineEdit(this);
+    m_text->setObjectName(QStringLiteral("text"));
+    m_text->setMaxLength(static_cast<int>(kMaxSpokenTextLength));
+    m_name = new QLineEdit(QString::fromStdString(name), this);
+    m_name->setObjectName(QStringLiteral("name"));
+    m_language = new QComboBox(this);
+    m_language->setObjectName(QStringLiteral("language"));
+    for (const std::string& code : SpokenLanguages())
+        m_language->addItem(QString::fromStdString(code));
+    m_voice = new QComboBox(this);
+    m_voice->setObjectName(QStringLiteral("voice"));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Text:"), m_text);
+    form->addRow(QStringLiteral("&Language:"), m_language);
+    form->addRow(QStringLiteral("&Voice:"), m_voice);
+    form->addRow(QStringLiteral("&Recording name:"), m_name);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* play = buttons->addButton(QStringLiteral("&Play"), QDialogButtonBox::ActionRole);
+    play->setObjectName(QStringLiteral("play"));
+    QPushButton* save = buttons->addButton(QStringLiteral("&Save"), QDialogButtonBox::AcceptRole);
+    save->setObjectName(QStringLiteral("save"));
+    buttons->addButton(QDialogButtonBox::Cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    connect(m_language, &QComboBox::currentIndexChanged, this, &CSpeakTextDlg::OnLanguageChanged);
+    connect(play, &QPushButton::clicked, this, &CSpeakTextDlg::OnPlay);
+    // Save keeps the dialog open when the recording could not be made.
+    disconnect(buttons, &QDialogButtonBox::accepted, nullptr, nullptr);
+    connect(save, &QPushButton::clicked, this, &CSpeakTextDlg::OnSave);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    OnLanguageChanged();
+    m_text->setFocus();
+}
+
+// The voices of the language, its usual one first.
+void CSpeakTextDlg::OnLanguageChanged()
+{
+    const std::string code = m_language->currentText().toStdString();
+    m_voice->clear();
+    CSpeechVoice usual;
+    std::string error;
+    if (ChooseSpeechVoice(code, "", usual, error))
+        m_voice->addItem(QString::fromStdString(usual.name));
+    for (const CSpeechVoice& voice : ListSpeechVoices()) {
+        if (voice.name != usual.name && SpeaksLanguage(voice, code))
+            m_voice->addItem(QString::fromStdString(voice.name));
+    }
+}
+
+bool CSpeakTextDlg::ChosenVoice(CSpeechVoice& voice) const
+{
+    std::string error;
+    if (ChooseSpeechVoice(m_language->currentText().toStdString(), m_voice->currentText().toStdString(), voice,
+                          error))
+        return true;
+    ShowMessage(error, NoticeIcon::Warning);
+    return false;
+}
+
+void CSpeakTextDlg::OnPlay()
+{
+    CSpeechVoice voice;
+    if (!ChosenVoice(voice))
+        return;
+    const std::string reserved = TemporaryWavePath();
+    if (reserved.empty()) {
+        ShowMessage("No temporary file could be made to play the text.", NoticeIcon::Warning);
+        return;
+    }
+    const std::string path = reserved + ".wav";
+    std::string error;
+    if (!SpeakTextToFile(m_text->text().toStdString(), voice, path, error))
+        ShowMessage(error, NoticeIcon::Warning);
+    else {
+        try {
+            PlayFile(path);
+        } catch (const CTextException& e) {
+            ShowMessage(e.what(), NoticeIcon::Warning);
+        }
+    }
+    std::remove(path.c_str());
+    std::remove(reserved.c_str());
+}
+
+void CSpeakTextDlg::OnSave()
+{
+    CSpeechVoice voice;
+    if (!ChosenVoice(voice))
+        return;
+    const std::string name = m_name->text().toStdString();
+    std::string path, error;
+    if (!SpeakIntoRecording(name, m_text->text().toStdString(), voice, path, error)) {
+        ShowMessage(error, NoticeIcon::Warning);
+        return;
+    }
+    m_strSavedName = name;
+    accept();
+}
+
+void CSpeakTextDlg::PlayFile(const std::string& path)
+{
+    PlayWaveFile(path);
+}
