@@ -78,8 +78,14 @@ public:
 
     const std::string& Path() const { return m_path; }
     bool Exists() const { return ::access(m_path.c_str(), F_OK) == 0; }
+    // The old file goes first: renaming over it would make the file system
+    // flush the new one at once (its guard for replaced files), which costs
+    // seconds for a long output.
     void MoveTo(const std::string& target)
     {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+            ::unlink(target.c_str());
         if (::rename(m_path.c_str(), target.c_str()) != 0)
             throw CTextException("Unable to write " + target + ": " + std::strerror(errno));
         m_path.clear();

@@ -86,16 +86,16 @@ bool CWaveFile::WriteAt(uint64_t offset, const void* data, uint64_t size, std::s
 
 bool CWaveFile::WriteZerosAt(uint64_t offset, uint64_t size, std::string& error)
 {
-    // Past the end of the file, reserving the space gives zeros without
-    // copying any, and a full disk is still reported here.
-    if (size > 0 && offset >= m_nSize &&
-        ::fallocate(m_fd, 0, static_cast<off_t>(offset), static_cast<off_t>(size)) == 0) {
+    // Past the end of the file, extending it gives zeros without writing any
+    // (the file system keeps a hole); the sounds written after it still
+    // meet a full disk.
+    if (size > 0 && offset >= m_nSize) {
+        if (::ftruncate(m_fd, static_cast<off_t>(offset + size)) != 0) {
+            error = SystemText(errno);
+            return false;
+        }
         m_nSize = offset + size;
         return true;
-    }
-    if (size > 0 && errno != EOPNOTSUPP && errno != ENOSYS && errno != EINTR && offset >= m_nSize) {
-        error = SystemText(errno);
-        return false;
     }
     static const std::vector<uint8_t> zeros(kChunk, 0);
     while (size > 0) {
