@@ -65,6 +65,15 @@ CHighTime MessageStart(const CRecordCollection& collection, CRecording* r, const
     return t;
 }
 
+// A message's sound into `file`; a sound that could not be made at all (its
+// recording is missing or unreadable) stops the Create with the names.
+void MakeSound(const CTimelineEntry& entry, const std::string& file)
+{
+    if (!entry.record->CreateSound(entry.start, file) && !FileExists(file))
+        throw CTextException("The sound of \"" + entry.record->GetName() + "\" for " +
+                             entry.moment.Format("%H:%M:%S") + " could not be made.");
+}
+
 } // namespace
 
 CScheduleAssembler::CScheduleAssembler(const CRecordCollection& collection, IProgressWnd* progress)
@@ -279,7 +288,7 @@ CScheduleAssembler::Outcome CScheduleAssembler::WriteOutput(CCreatePlan& plan)
         CWaveAppender leadIn(plan.path);
         WriteLeadIn(plan, leadIn);
     }
-    first.record->CreateSound(first.start, plan.path);
+    MakeSound(first, plan.path);
 
     CWaveAppender output(plan.path);
     if (!output.IsValid()) {
@@ -313,7 +322,7 @@ bool CScheduleAssembler::AppendEntry(CCreatePlan& plan, const CTimelineEntry& en
     if (const CWave* kept = plan.FindSound(entry.record))
         return output.AppendWave(*kept);
     CTempWavFile temp(tempFolder);
-    entry.record->CreateSound(entry.start, temp.GetPath());
+    MakeSound(entry, temp.GetPath());
     if (!plan.WantsToKeep(entry.record, temp.GetPath()))
         return output.AppendWaveFile(temp.GetPath());
     auto made = std::make_unique<CWave>(temp.GetPath());

@@ -451,7 +451,7 @@ bool CWaveAppender::AppendWaveFile(const std::string& fileName)
     if (!source.Open(fileName, O_RDONLY, error) ||
         !ReadWaveHeader(source, ReadMode::WholeSound, other, hasFact, error) ||
         !CheckDataInFile(source, other, error)) {
-        ShowMessage(error);
+        ShowMessage("Unable to read " + fileName + ": " + error);
         return false;
     }
     if (!CanGrow(other))
@@ -481,8 +481,11 @@ bool MeasureWave(const std::string& fileName, double& seconds, std::string& erro
     CWaveFile file;
     WaveHeader h;
     bool hasFact = false;
-    if (!file.Open(fileName, O_RDONLY, error) || !ReadWaveHeader(file, ReadMode::WholeSound, h, hasFact, error) ||
-        !CheckDataInFile(file, h, error))
+    if (!file.Open(fileName, O_RDONLY, error)) {
+        error = fileName + ": " + error;
+        return false;
+    }
+    if (!ReadWaveHeader(file, ReadMode::WholeSound, h, hasFact, error) || !CheckDataInFile(file, h, error))
         return false;
     seconds = static_cast<double>(h.sampleCount) / h.sampleRate;
     return true;

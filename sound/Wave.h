@@ -116,7 +116,8 @@ private:
 };
 
 // Checks a sound file as CWave does (header and data length) without reading
-// its samples; false with the reason in `error`.
+// its samples; false with the reason in `error`, which names the file when
+// it cannot be opened.
 bool MeasureWave(const std::string& fileName, double& seconds, std::string& error);
 
 // Validates a header and reports where the samples are; reads no samples.

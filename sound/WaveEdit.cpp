@@ -12,10 +12,10 @@ bool AppendWaveFile(const std::string& source, const std::string& target)
     if (std::filesystem::exists(target, ec)) {
         CWave targetWave(target);
         if (!targetWave.IsValid())
-            throw CTextException(targetWave.GetErrorText());
+            throw CTextException("Unable to read " + target + ": " + targetWave.GetErrorText());
         CWave sourceWave(source);
         if (!sourceWave.IsValid())
-            throw CTextException(sourceWave.GetErrorText());
+            throw CTextException("Unable to read " + source + ": " + sourceWave.GetErrorText());
         // The target is written back also when the formats differ.
         const bool appended = targetWave.Append(sourceWave);
         if (!targetWave.Save())

@@ -379,23 +379,25 @@ TEST_F(CreateTest, CancelStopsAfterTheUnitInProgress)
     c.SetProgressWnd(nullptr);
 }
 
-TEST_F(CreateTest, AMissingRecordingEndsCreateWithItsText)
+TEST_F(CreateTest, AMissingRecordingEndsCreateWithItsName)
 {
-    // Its length counts as 0 with a warning; making its sound then fails.
+    // Its length counts as 0 with a warning naming the file; making its sound
+    // then fails, saying which message it is.
     Recording("First", 100, 1);
     c.AddCustomOffset("First", false, "00:00.0");
     c.AddCustomOffset("Gone", false, "00:10.0");
-    EXPECT_FALSE(Create());
-    EXPECT_EQ(notes.Texts().front(), "Problem with Gone: No such file or directory");
-    EXPECT_EQ(notes.Texts().back(), "No such file or directory");
-
-    // Appended to a lead-in, the missing file leaves Create as an exception.
-    c.DeleteRecord("First");
-    try {
-        Create();
-        ADD_FAILURE() << "Create went on without the recording";
-    } catch (const CTextException& e) {
-        EXPECT_STREQ(e.what(), "No such file or directory");
+    for (bool leadIn : {false, true}) {
+        if (leadIn)
+            c.DeleteRecord("First");
+        try {
+            Create();
+            ADD_FAILURE() << "Create went on without the recording";
+        } catch (const CTextException& e) {
+            EXPECT_EQ(e.GetText(), leadIn ? "Unable to read " + (dir / "Custom/Gone.wav") + ": No such file or directory"
+                                          : "The sound of \"Gone\" for 14:00:10 could not be made.");
+        }
+        EXPECT_EQ(notes.Texts().front(),
+                  "Problem with Gone: " + (dir / "Custom/Gone.wav") + ": No such file or directory");
     }
 }
 

@@ -81,7 +81,8 @@ TEST(CustomRecording, UnusableRecordingIsToldAndCountsAsZero)
         RecordingNotifier notifier;
         EXPECT_EQ(r.GetDuration(), 0.0f);
         ASSERT_EQ(notifier.notices.size(), 1u);
-        EXPECT_EQ(notifier.notices[0].text, "Problem with Welcome: " + c.reason);
+        const std::string file = c.write ? "" : folders.Custom("Welcome.wav") + ": ";
+        EXPECT_EQ(notifier.notices[0].text, "Problem with Welcome: " + file + c.reason);
         EXPECT_EQ(notifier.notices[0].icon, NoticeIcon::Warning);
     }
 }
@@ -106,7 +107,8 @@ TEST(CustomRecording, CreateSoundOfAMissingRecordingThrows)
     const std::string out = folders.Custom("../out.wav");
     WriteWav(out, Tone(10, 1));
     CCustomRecording r("Welcome", false, "00:00.0");
-    EXPECT_EQ(ThrownText([&] { r.CreateSound(At(14, 0), out); }), std::strerror(ENOENT));
+    EXPECT_EQ(ThrownText([&] { r.CreateSound(At(14, 0), out); }),
+              "Unable to read " + folders.Custom("Welcome.wav") + ": " + std::strerror(ENOENT));
     EXPECT_EQ(ReadBytes(out), MakeWavBytes(Tone(10, 1)));
 }
 

@@ -79,18 +79,19 @@ TEST(AppendWaveFile, AnUnreadableFileThrowsItsTextAndChangesNothing)
     const auto good = ReadBytes(dir / "good.wav");
     const auto stereo = ReadBytes(dir / "stereo.wav");
 
-    const std::tuple<std::string, std::string, std::string> cases[] = {
-        {"stereo.wav", "good.wav", mono},             // source
-        {"good.wav", "stereo.wav", mono},             // target
-        {"missing.wav", "good.wav", std::strerror(ENOENT)},
+    // The text names the file it is about.
+    const std::tuple<std::string, std::string, std::string, std::string> cases[] = {
+        {"stereo.wav", "good.wav", "stereo.wav", mono}, // source
+        {"good.wav", "stereo.wav", "stereo.wav", mono}, // target
+        {"missing.wav", "good.wav", "missing.wav", std::strerror(ENOENT)},
     };
-    for (const auto& [source, target, text] : cases) {
+    for (const auto& [source, target, named, text] : cases) {
         SCOPED_TRACE(source + " onto " + target);
         try {
             AppendWaveFile(dir / source, dir / target);
             ADD_FAILURE() << "no exception";
         } catch (const CTextException& e) {
-            EXPECT_EQ(e.what(), text);
+            EXPECT_EQ(e.what(), "Unable to read " + (dir / named) + ": " + text);
         }
         EXPECT_EQ(ReadBytes(dir / "good.wav"), good);
         EXPECT_EQ(ReadBytes(dir / "stereo.wav"), stereo);
