@@ -219,7 +219,8 @@ void CLivePlayer::WriteBlock(size_t count, WallNs writtenAt)
         WallNs sounds = writtenAt;
         if (!m_paced && known) {
             const uint64_t markFrame = blockFrame + (at == 0 && change > 0 ? static_cast<uint64_t>(change) : 0);
-            sounds = measuredAt + FramesToNs(delay - static_cast<int64_t>(m_written - markFrame));
+            // A sample never sounds before it is written.
+            sounds = std::max(writtenAt, measuredAt + FramesToNs(delay - static_cast<int64_t>(m_written - markFrame)));
         }
         if (m_observer)
             m_observer->OnOnset(m_marks[m_nextMark], sounds, sounds - DueAt(blockSample));

@@ -30,14 +30,18 @@ WallNs LocalWallTime(const CHighTime& timeOfDay, WallNs now, int dayShift)
 
 WallNs ChooseOrigin(const CHighTime& timeOfDay, WallNs length, WallNs now)
 {
-    const WallNs yesterday = LocalWallTime(timeOfDay, now, -1);
-    if (now < yesterday + length)
-        return yesterday;
-    const WallNs today = LocalWallTime(timeOfDay, now, 0);
-    if (now < today + length)
-        return today;
-    const WallNs tomorrow = LocalWallTime(timeOfDay, now, 1);
-    return tomorrow - now < 12 * 3600 * kNsPerSecond ? tomorrow : today;
+    constexpr WallNs kNear = 12 * 3600 * kNsPerSecond;
+    WallNs coming = 0, over = 0;
+    for (int day = -1; day <= 1; ++day) {
+        const WallNs origin = LocalWallTime(timeOfDay, now, day);
+        if (origin <= now && now < origin + length)
+            return origin;
+        if (origin > now && origin - now < kNear && coming == 0)
+            coming = origin;
+        if (origin + length <= now)
+            over = origin;
+    }
+    return coming != 0 ? coming : over;
 }
 
 std::string FormatWallTime(WallNs when, bool milliseconds)

@@ -10,9 +10,9 @@
 // `timeOfDay` on the local day `dayShift` days after the day of `now`.
 WallNs LocalWallTime(const CHighTime& timeOfDay, WallNs now, int dayShift);
 
-// The wall time of an output's first sample: on the day whose playing is
-// running at `now`, or else the next one to come within 12 hours, or else
-// today's (over already).
+// The wall time of an output's first sample: on the day (yesterday, today
+// or tomorrow) whose playing is running at `now`, or else the one to come
+// within 12 hours, or else the last one over.
 WallNs ChooseOrigin(const CHighTime& timeOfDay, WallNs length, WallNs now);
 
 // "HH:MM:SS" (or "HH:MM:SS.mmm") in local time.

@@ -45,6 +45,8 @@ TEST_F(WallTimeTest, OriginIsTheRunningOrNextPlaying)
          kDay + 24 * kHour + 10 * 60 * kNsPerSecond},
         {"yesterday's still running", TimeOfDay(1, 23, 0), 2 * kHour, kDay + 5 * 60 * kNsPerSecond,
          kDay - kHour},
+        {"yesterday's over, today's far", TimeOfDay(1, 23, 30), 2 * kNsPerSecond, kDay + kHour / 2,
+         kDay - kHour / 2},
         {"next day of the schedule", TimeOfDay(2, 0, 30), kHour, kDay + 10 * kHour, kDay + 24 * kHour + kHour / 2},
     };
     for (const auto& c : cases)

@@ -1,0 +1,289 @@
+// live and the timeline's cue sheets: the output played on the wall clock,
+// and where each message lies in it.
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+
+#include "cli/CliCommands.h"
+#include "core/AppPaths.h"
+#include "core/TextException.h"
+#include "core/UserNotifier.h"
+#include "live/AlsaSink.h"
+#include "live/LivePlayer.h"
+#include "live/WallTime.h"
+#include "model/Recording.h"
+#include "sound/Wave.h"
+
+namespace {
+
+// What the player needs to know of the schedule: where the output's first
+// sample lies, how long the output is, and each message in it.
+struct CLiveEntry {
+    CHighTime moment, start;
+    std::string name;
+    uint64_t sample = 0, endSample = 0;
+};
+struct CLivePlan {
+    CHighTime origin;           // a time of day: the output's first sample
+    uint64_t totalSamples = 0;  // 0: not known
+    std::vector<CLiveEntry> entries;
+    std::vector<CHighTime> starts;
+};
+
+uint64_t SampleOf(const CHighTime& origin, const CHighTime& moment)
+{
+    const int64_t units = (moment - origin).GetValue();
+    return static_cast<uint64_t>((std::max<int64_t>(units, 0) * kLiveRate + 5'000'000) / 10'000'000);
+}
+
+CHighTime MinuteOf(const CHighTime& t)
+{
+    CHighTime minute;
+    minute.SetDateTime(t.GetYear(), t.GetMonth(), t.GetDay(), t.GetHour(), t.GetMinute(), 0);
+    return minute;
+}
+
+// The first sample lies on the minute when Create writes a lead-in, else on
+// the first message's moment.
+CHighTime FirstSampleTime(const CHighTime& firstMoment)
+{
+    const CHighTime minute = MinuteOf(firstMoment);
+    CWaveReader gap(GetAppPaths().soundsFolder + "/gap.wav");
+    const double gapSeconds = gap.IsValid() ? gap.GetDuration() : 0.0;
+    const double late = static_cast<double>((firstMoment - minute).GetValue()) / 1e7;
+    return late - gapSeconds < 0.001 ? firstMoment : minute;
+}
+
+bool PlanLive(CRecordCollection& collection, const CSchedule& schedule, CLivePlan& plan)
+{
+    std::vector<CTimelineEntry> timeline;
+    if (!collection.GetTimeline(schedule.start, schedule.stop, schedule.frequency, timeline))
+        return false;
+    if (timeline.empty())
+        return true;
+    plan.origin = FirstSampleTime(timeline.front().moment);
+    for (const CTimelineEntry& entry : timeline) {
+        const CHighTimeSpan length = entry.record->GetDurationAt(entry.start);
+        plan.entries.push_back({entry.moment, entry.start, entry.record->GetName(), SampleOf(plan.origin, entry.moment),
+                                SampleOf(plan.origin, entry.moment + length)});
+        if (plan.starts.empty() || plan.starts.back() != entry.start)
+            plan.starts.push_back(entry.start);
+    }
+    return true;
+}
+
+std::string Option(const CCliArgs& args, const std::string& name)
+{
+    auto it = args.options.find(name);
+    return it == args.options.end() ? std::string() : it->second;
+}
+
+std::string CsvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+double Seconds(uint64_t samples) { return static_cast<double>(samples) / kLiveRate; }
+
+std::atomic<bool> g_stop{false};
+extern "C" void OnLiveInterrupt(int) { g_stop = true; }
+
+// Tells how the playing goes: one status line on a terminal, else a line
+// per message onset.
+class CLiveReport : public ILiveObserver {
+public:
+    CLiveReport(const CLivePlan& plan, WallNs origin) : m_plan(plan), m_origin(origin), m_tty(isatty(STDOUT_FILENO) == 1)
+    {
+    }
+    ~CLiveReport() override
+    {
+        if (m_shown)
+            std::fputs("\n", stdout);
+    }
+
+    void OnOnset(const CLiveMark& mark, WallNs sounds, int64_t errorNs) override
+    {
+        if (m_tty)
+            return;
+        std::printf("%s\t%s\t%+.1f ms\n", FormatWallTime(sounds, true).c_str(), mark.name.c_str(), errorNs / 1e6);
+        std::fflush(stdout);
+    }
+
+    void OnStatus(const CLiveStatus& status) override
+    {
+        if (!m_tty || status.now - m_lastShown < 200'000'000)
+            return;
+        m_lastShown = status.now;
+        std::string line = FormatWallTime(status.now);
+        const uint64_t at = CLivePlayer::SampleDueAt(m_origin, status.now);
+        if (!status.playing)
+            line += "  starts in " + Countdown(m_origin - status.now);
+        else if (const WallNs next = NextStart(status.now); next > status.now)
+            line += "  next start in " + Countdown(next - status.now);
+        const CLiveEntry* now = nullptr;
+        const CLiveEntry* next = nullptr;
+        for (const CLiveEntry& entry : m_plan.entries) {
+            if (entry.sample <= at && at < entry.endSample)
+                now = &entry;
+            if (entry.sample > at) {
+                next = &entry;
+                break;
+            }
+        }
+        line += "  now: " + (now ? now->name : std::string("-"));
+        if (next)
+            line += "  next: " + next->name + " at " + FormatWallTime(WallOf(next->sample));
+        if (status.playing) {
+            char error[48];
+            std::snprintf(error, sizeof error, "  error %+.1f ms%s", status.errorNs / 1e6,
+                          status.paced ? " (paced by the clock)" : "");
+            line += error;
+        }
+        std::printf("\r\033[K%s", line.c_str());
+        std::fflush(stdout);
+        m_shown = true;
+    }
+
+private:
+    WallNs WallOf(uint64_t sample) const { return m_origin + static_cast<WallNs>(sample * kNsPerSecond / kLiveRate); }
+    WallNs NextStart(WallNs now) const
+    {
+        for (const CHighTime& start : m_plan.starts) {
+            const WallNs wall = WallOf(SampleOf(m_plan.origin, start));
+            if (wall > now)
+                return wall;
+        }
+        return 0;
+    }
+    static std::string Countdown(WallNs span)
+    {
+        const int64_t seconds = (span + kNsPerSecond - 1) / kNsPerSecond;
+        char text[32];
+        std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+                      static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+        return text;
+    }
+
+    const CLivePlan& m_plan;
+    WallNs m_origin;
+    bool m_tty;
+    bool m_shown = false;
+    WallNs m_lastShown = 0;
+};
+
+int PlayLive(ISampleSource& source, const CLivePlan& plan, WallNs origin, const std::string& device)
+{
+    CAlsaSink sink(device);
+    CSystemClock clock;
+    CLivePlayer player(source, sink, clock);
+    std::vector<CLiveMark> marks;
+    for (const CLiveEntry& entry : plan.entries)
+        marks.push_back({entry.sample, entry.name});
+    player.SetMarks(std::move(marks));
+    CLiveReport report(plan, origin);
+    player.SetObserver(&report);
+
+    struct sigaction action {}, previous {};
+    action.sa_handler = OnLiveInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &previous);
+    g_stop = false;
+    const LiveEnd end = player.Play(origin, g_stop);
+    sigaction(SIGINT, &previous, nullptr);
+    if (end == LiveEnd::AlreadyOver) {
+        const WallNs over = origin + static_cast<WallNs>(Seconds(source.GetTotalSamples()) * 1e9);
+        ShowMessage("The file's playing ended at " + FormatWallTime(over) + "; there is nothing left to play.");
+        return 1;
+    }
+    return end == LiveEnd::Stopped ? 130 : 0;
+}
+
+} // namespace
+
+int RunLive(CRecordCollection& collection, const CCliArgs& args)
+{
+    if (!args.arguments.empty()) {
+        ShowMessage("live takes no arguments. Try 'kestrune-cli live --help'.", NoticeIcon::Error);
+        return kExitUsage;
+    }
+    CHighTime at;
+    const bool atGiven = args.options.count("--at") != 0;
+    if (atGiven && !ParseTimeOfDay(Option(args, "--at"), at)) {
+        ShowMessage("--at needs a time of day HH:MM or HH:MM:SS, not '" + Option(args, "--at") + "'.",
+                    NoticeIcon::Error);
+        return kExitUsage;
+    }
+    const auto schedule = ReadSchedule(collection, args);
+    if (!schedule)
+        return 1;
+    try {
+        CLivePlan plan;
+        if (!PlanLive(collection, *schedule, plan) && !atGiven)
+            return 1;
+        if (!atGiven && plan.entries.empty()) {
+            ShowMessage("The schedule has no messages, so the output has no time to be played at.");
+            return 1;
+        }
+        auto source = OpenSampleSource(schedule->output);
+        const uint64_t total = source->GetTotalSamples();
+        if (!atGiven && plan.totalSamples != 0 && plan.totalSamples != total) {
+            char text[512];
+            std::snprintf(text, sizeof text,
+                          "%s does not match the schedule: it holds %.3f s of sound, the schedule makes %.3f s. It is "
+                          "stale: create it again, or give the time of its first sample with --at.",
+                          schedule->output.c_str(), Seconds(total), Seconds(plan.totalSamples));
+            ShowMessage(text);
+            return 1;
+        }
+        CSystemClock clock;
+        const WallNs length = static_cast<WallNs>(Seconds(total) * 1e9);
+        const WallNs origin = ChooseOrigin(atGiven ? at : plan.origin, length, clock.Now());
+        ShowMessage("Playing " + schedule->output + " with its first sample at " + FormatWallTime(origin, true) +
+                        "; " + DescribeClockSync(ReadClockSync()) + ".",
+                    NoticeIcon::Information);
+        const std::string device = args.options.count("--device") ? Option(args, "--device") : "default";
+        return PlayLive(*source, plan, origin, device);
+    } catch (const std::exception& e) {
+        ShowMessage(e.what());
+        return 1;
+    }
+}
+
+int RunTimelineFormat(CRecordCollection& collection, const CCliArgs& args)
+{
+    const std::string format = Option(args, "--format");
+    if (format != "csv" && format != "labels") {
+        ShowMessage("--format is csv or labels, not '" + format + "'.", NoticeIcon::Error);
+        return kExitUsage;
+    }
+    const auto schedule = ReadSchedule(collection, args);
+    if (!schedule)
+        return 1;
+    CLivePlan plan;
+    try {
+        if (!PlanLive(collection, *schedule, plan))
+            return 1;
+    } catch (const std::exception& e) {
+        ShowMessage(std::string("Unexpected error: ") + e.what());
+        return 1;
+    }
+    if (format == "csv")
+        std::printf("moment,start,message,begin,end\n");
+    for (const CLiveEntry& entry : plan.entries) {
+        if (format == "csv")
+            std::printf("%s,%s,%s,%.3f,%.3f\n", entry.moment.Format("%H:%M:%S.%s").c_str(),
+                        entry.start.Format("%H:%M").c_str(), CsvField(entry.name).c_str(), Seconds(entry.sample),
+                        Seconds(entry.endSample));
+        else
+            std::printf("%.6f\t%.6f\t%s\n", Seconds(entry.sample), Seconds(entry.endSample), entry.name.c_str());
+    }
+    return 0;
+}
