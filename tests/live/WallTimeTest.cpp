@@ -47,7 +47,7 @@ TEST_F(WallTimeTest, OriginIsTheRunningOrNextPlaying)
          kDay - kHour},
         {"yesterday's over, today's far", TimeOfDay(1, 23, 30), 2 * kNsPerSecond, kDay + kHour / 2,
          kDay - kHour / 2},
-        {"next day of the schedule", TimeOfDay(2, 0, 30), kHour, kDay + 10 * kHour, kDay + 24 * kHour + kHour / 2},
+        {"next day of the schedule", TimeOfDay(2, 0, 30), kHour, kDay + 13 * kHour, kDay + 24 * kHour + kHour / 2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ChooseOrigin(c.origin, c.length, c.now), c.chosen) << c.name;
