@@ -198,12 +198,7 @@ int PlayLive(ISampleSource& source, const CLivePlan& plan, WallNs origin, const 
     g_stop = false;
     const LiveEnd end = player.Play(origin, g_stop);
     sigaction(SIGINT, &previous, nullptr);
-    if (end == LiveEnd::AlreadyOver) {
-        const WallNs over = origin + static_cast<WallNs>(Seconds(source.GetTotalSamples()) * 1e9);
-        ShowMessage("The file's playing ended at " + FormatWallTime(over) + "; there is nothing left to play.");
-        return 1;
-    }
-    return end == LiveEnd::Stopped ? 130 : 0;
+    return end == LiveEnd::Stopped ? 130 : end == LiveEnd::AlreadyOver ? 1 : 0;
 }
 
 } // namespace
@@ -246,6 +241,11 @@ int RunLive(CRecordCollection& collection, const CCliArgs& args)
         CSystemClock clock;
         const WallNs length = static_cast<WallNs>(Seconds(total) * 1e9);
         const WallNs origin = ChooseOrigin(atGiven ? at : plan.origin, length, clock.Now());
+        if (CLivePlayer::SampleDueAt(origin, clock.Now()) >= total) {
+            ShowMessage("The file's playing ended at " + FormatWallTime(origin + length) +
+                        "; there is nothing left to play.");
+            return 1;
+        }
         ShowMessage("Playing " + schedule->output + " with its first sample at " + FormatWallTime(origin, true) +
                         "; " + DescribeClockSync(ReadClockSync()) + ".",
                     NoticeIcon::Information);
