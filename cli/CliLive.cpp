@@ -11,11 +11,11 @@
 #include "core/AppPaths.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
+#include "engine/OutputPlan.h"
 #include "live/AlsaSink.h"
 #include "live/LivePlayer.h"
 #include "live/WallTime.h"
 #include "model/Recording.h"
-#include "sound/Wave.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ struct CLiveEntry {
 };
 struct CLivePlan {
     CHighTime origin;           // a time of day: the output's first sample
-    uint64_t totalSamples = 0;  // 0: not known
+    uint64_t totalSamples = 0;
     std::vector<CLiveEntry> entries;
     std::vector<CHighTime> starts;
 };
@@ -39,38 +39,22 @@ uint64_t SampleOf(const CHighTime& origin, const CHighTime& moment)
     return static_cast<uint64_t>((std::max<int64_t>(units, 0) * kLiveRate + 5'000'000) / 10'000'000);
 }
 
-CHighTime MinuteOf(const CHighTime& t)
-{
-    CHighTime minute;
-    minute.SetDateTime(t.GetYear(), t.GetMonth(), t.GetDay(), t.GetHour(), t.GetMinute(), 0);
-    return minute;
-}
+// The lengths the schedule measures are whole milliseconds, so its length
+// of an output may differ from the written file's by a few samples.
+constexpr uint64_t kLengthTolerance = kLiveRate / 20;
 
-// The first sample lies on the minute when Create writes a lead-in, else on
-// the first message's moment.
-CHighTime FirstSampleTime(const CHighTime& firstMoment)
+bool PlanLive(const CRecordCollection& collection, const CScheduleRequest& schedule, CLivePlan& plan)
 {
-    const CHighTime minute = MinuteOf(firstMoment);
-    CWaveReader gap(GetAppPaths().soundsFolder + "/gap.wav");
-    const double gapSeconds = gap.IsValid() ? gap.GetDuration() : 0.0;
-    const double late = static_cast<double>((firstMoment - minute).GetValue()) / 1e7;
-    return late - gapSeconds < 0.001 ? firstMoment : minute;
-}
-
-bool PlanLive(CRecordCollection& collection, const CSchedule& schedule, CLivePlan& plan)
-{
-    std::vector<CTimelineEntry> timeline;
-    if (!collection.GetTimeline(schedule.start, schedule.stop, schedule.frequency, timeline))
+    COutputPlan output;
+    if (!PlanOutput(collection, schedule.start, schedule.stop, schedule.frequency, output))
         return false;
-    if (timeline.empty())
-        return true;
-    plan.origin = FirstSampleTime(timeline.front().moment);
-    for (const CTimelineEntry& entry : timeline) {
+    plan.origin = output.origin;
+    plan.totalSamples = output.totalSamples;
+    plan.starts = output.starts;
+    for (const CTimelineEntry& entry : output.timeline) {
         const CHighTimeSpan length = entry.record->GetDurationAt(entry.start);
         plan.entries.push_back({entry.moment, entry.start, entry.record->GetName(), SampleOf(plan.origin, entry.moment),
                                 SampleOf(plan.origin, entry.moment + length)});
-        if (plan.starts.empty() || plan.starts.back() != entry.start)
-            plan.starts.push_back(entry.start);
     }
     return true;
 }
@@ -229,7 +213,8 @@ int RunLive(CRecordCollection& collection, const CCliArgs& args)
         }
         auto source = OpenSampleSource(schedule->output);
         const uint64_t total = source->GetTotalSamples();
-        if (!atGiven && plan.totalSamples != 0 && plan.totalSamples != total) {
+        const uint64_t off = total > plan.totalSamples ? total - plan.totalSamples : plan.totalSamples - total;
+        if (!atGiven && off > kLengthTolerance) {
             char text[512];
             std::snprintf(text, sizeof text,
                           "%s does not match the schedule: it holds %.3f s of sound, the schedule makes %.3f s. It is "

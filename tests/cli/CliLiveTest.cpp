@@ -199,12 +199,14 @@ TEST_F(CliLiveTest, RefusesWhatCannotBePlayed)
         {{"--at", ClockIn(5), "--output", dir / "missing.wav"}, 1, "missing.wav"},
         {{"--at", ClockIn(5), "--device", "kestrune_no_such_device"}, 1, "kestrune_no_such_device"},
         {{"stray"}, 2, "live takes no arguments"},
+        // The demo's schedule makes almost six minutes, not one second.
+        {{}, 1, "is stale: create it again, or give the time of its first sample with --at."},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"live", "--output", dir / "short.wav"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         Result r = Run(args);
-        EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0] << ": " << r.err;
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.err << ": " << r.err;
         EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
         EXPECT_TRUE(NothingPlayed(device));
     }
