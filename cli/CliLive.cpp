@@ -5,59 +5,15 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
 
 #include "cli/CliCommands.h"
-#include "core/AppPaths.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
-#include "engine/OutputPlan.h"
 #include "live/AlsaSink.h"
-#include "live/LivePlayer.h"
+#include "live/LiveSession.h"
 #include "live/WallTime.h"
-#include "model/Recording.h"
 
 namespace {
-
-// What the player needs to know of the schedule: where the output's first
-// sample lies, how long the output is, and each message in it.
-struct CLiveEntry {
-    CHighTime moment, start;
-    std::string name;
-    uint64_t sample = 0, endSample = 0;
-};
-struct CLivePlan {
-    CHighTime origin;           // a time of day: the output's first sample
-    uint64_t totalSamples = 0;
-    std::vector<CLiveEntry> entries;
-    std::vector<CHighTime> starts;
-};
-
-uint64_t SampleOf(const CHighTime& origin, const CHighTime& moment)
-{
-    const int64_t units = (moment - origin).GetValue();
-    return static_cast<uint64_t>((std::max<int64_t>(units, 0) * kLiveRate + 5'000'000) / 10'000'000);
-}
-
-// The lengths the schedule measures are whole milliseconds, so its length
-// of an output may differ from the written file's by a few samples.
-constexpr uint64_t kLengthTolerance = kLiveRate / 20;
-
-bool PlanLive(const CRecordCollection& collection, const CScheduleRequest& schedule, CLivePlan& plan)
-{
-    COutputPlan output;
-    if (!PlanOutput(collection, schedule.start, schedule.stop, schedule.frequency, output))
-        return false;
-    plan.origin = output.origin;
-    plan.totalSamples = output.totalSamples;
-    plan.starts = output.starts;
-    for (const CTimelineEntry& entry : output.timeline) {
-        const CHighTimeSpan length = entry.record->GetDurationAt(entry.start);
-        plan.entries.push_back({entry.moment, entry.start, entry.record->GetName(), SampleOf(plan.origin, entry.moment),
-                                SampleOf(plan.origin, entry.moment + length)});
-    }
-    return true;
-}
 
 std::string Option(const CCliArgs& args, const std::string& name)
 {
@@ -77,6 +33,14 @@ std::string CsvField(const std::string& text)
 
 double Seconds(uint64_t samples) { return static_cast<double>(samples) / kLiveRate; }
 
+std::string Countdown(WallNs span)
+{
+    const long long seconds = (span + kNsPerSecond - 1) / kNsPerSecond;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return text;
+}
+
 std::atomic<bool> g_stop{false};
 extern "C" void OnLiveInterrupt(int) { g_stop = true; }
 
@@ -84,9 +48,7 @@ extern "C" void OnLiveInterrupt(int) { g_stop = true; }
 // per message onset.
 class CLiveReport : public ILiveObserver {
 public:
-    CLiveReport(const CLivePlan& plan, WallNs origin) : m_plan(plan), m_origin(origin), m_tty(isatty(STDOUT_FILENO) == 1)
-    {
-    }
+    explicit CLiveReport(const CLiveSession& session) : m_session(session), m_tty(isatty(STDOUT_FILENO) == 1) {}
     ~CLiveReport() override
     {
         if (m_shown)
@@ -107,24 +69,14 @@ public:
             return;
         m_lastShown = status.now;
         std::string line = FormatWallTime(status.now);
-        const uint64_t at = CLivePlayer::SampleDueAt(m_origin, status.now);
         if (!status.playing)
-            line += "  starts in " + Countdown(m_origin - status.now);
-        else if (const WallNs next = NextStart(status.now); next > status.now)
+            line += "  starts in " + Countdown(m_session.origin - status.now);
+        else if (const WallNs next = m_session.NextStartAfter(status.now); next != 0)
             line += "  next start in " + Countdown(next - status.now);
-        const CLiveEntry* now = nullptr;
-        const CLiveEntry* next = nullptr;
-        for (const CLiveEntry& entry : m_plan.entries) {
-            if (entry.sample <= at && at < entry.endSample)
-                now = &entry;
-            if (entry.sample > at) {
-                next = &entry;
-                break;
-            }
-        }
+        const CLiveEntry* now = m_session.SoundingAt(status.now);
         line += "  now: " + (now ? now->name : std::string("-"));
-        if (next)
-            line += "  next: " + next->name + " at " + FormatWallTime(WallOf(next->sample));
+        if (const CLiveEntry* next = m_session.NextAfter(status.now))
+            line += "  next: " + next->name + " at " + FormatWallTime(m_session.WallOf(next->sample));
         if (status.playing) {
             char error[48];
             std::snprintf(error, sizeof error, "  error %+.1f ms%s", status.errorNs / 1e6,
@@ -137,42 +89,19 @@ public:
     }
 
 private:
-    WallNs WallOf(uint64_t sample) const { return m_origin + static_cast<WallNs>(sample * kNsPerSecond / kLiveRate); }
-    WallNs NextStart(WallNs now) const
-    {
-        for (const CHighTime& start : m_plan.starts) {
-            const WallNs wall = WallOf(SampleOf(m_plan.origin, start));
-            if (wall > now)
-                return wall;
-        }
-        return 0;
-    }
-    static std::string Countdown(WallNs span)
-    {
-        const int64_t seconds = (span + kNsPerSecond - 1) / kNsPerSecond;
-        char text[32];
-        std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
-                      static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
-        return text;
-    }
-
-    const CLivePlan& m_plan;
-    WallNs m_origin;
+    const CLiveSession& m_session;
     bool m_tty;
     bool m_shown = false;
     WallNs m_lastShown = 0;
 };
 
-int PlayLive(ISampleSource& source, const CLivePlan& plan, WallNs origin, const std::string& device)
+int PlayLive(CLiveSession& session, const std::string& device)
 {
     CAlsaSink sink(device);
     CSystemClock clock;
-    CLivePlayer player(source, sink, clock);
-    std::vector<CLiveMark> marks;
-    for (const CLiveEntry& entry : plan.entries)
-        marks.push_back({entry.sample, entry.name});
-    player.SetMarks(std::move(marks));
-    CLiveReport report(plan, origin);
+    CLivePlayer player(*session.source, sink, clock);
+    player.SetMarks(session.Marks());
+    CLiveReport report(session);
     player.SetObserver(&report);
 
     struct sigaction action {}, previous {};
@@ -180,7 +109,7 @@ int PlayLive(ISampleSource& source, const CLivePlan& plan, WallNs origin, const 
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, &previous);
     g_stop = false;
-    const LiveEnd end = player.Play(origin, g_stop);
+    const LiveEnd end = player.Play(session.origin, g_stop);
     sigaction(SIGINT, &previous, nullptr);
     return end == LiveEnd::Stopped ? 130 : end == LiveEnd::AlreadyOver ? 1 : 0;
 }
@@ -203,39 +132,15 @@ int RunLive(CRecordCollection& collection, const CCliArgs& args)
     const auto schedule = ReadSchedule(collection, args);
     if (!schedule)
         return 1;
+    CSystemClock clock;
+    CLiveSession session;
     try {
-        CLivePlan plan;
-        if (!PlanLive(collection, *schedule, plan) && !atGiven)
+        if (!PrepareLive(collection, *schedule, atGiven ? &at : nullptr, clock.Now(), session))
             return 1;
-        if (!atGiven && plan.entries.empty()) {
-            ShowMessage("The schedule has no messages, so the output has no time to be played at.");
-            return 1;
-        }
-        auto source = OpenSampleSource(schedule->output);
-        const uint64_t total = source->GetTotalSamples();
-        const uint64_t off = total > plan.totalSamples ? total - plan.totalSamples : plan.totalSamples - total;
-        if (!atGiven && off > kLengthTolerance) {
-            char text[512];
-            std::snprintf(text, sizeof text,
-                          "%s does not match the schedule: it holds %.3f s of sound, the schedule makes %.3f s. It is "
-                          "stale: create it again, or give the time of its first sample with --at.",
-                          schedule->output.c_str(), Seconds(total), Seconds(plan.totalSamples));
-            ShowMessage(text);
-            return 1;
-        }
-        CSystemClock clock;
-        const WallNs length = static_cast<WallNs>(Seconds(total) * 1e9);
-        const WallNs origin = ChooseOrigin(atGiven ? at : plan.origin, length, clock.Now());
-        if (CLivePlayer::SampleDueAt(origin, clock.Now()) >= total) {
-            ShowMessage("The file's playing ended at " + FormatWallTime(origin + length) +
-                        "; there is nothing left to play.");
-            return 1;
-        }
-        ShowMessage("Playing " + schedule->output + " with its first sample at " + FormatWallTime(origin, true) +
+        ShowMessage("Playing " + session.path + " with its first sample at " + FormatWallTime(session.origin, true) +
                         "; " + DescribeClockSync(ReadClockSync()) + ".",
                     NoticeIcon::Information);
-        const std::string device = args.options.count("--device") ? Option(args, "--device") : "default";
-        return PlayLive(*source, plan, origin, device);
+        return PlayLive(session, args.options.count("--device") ? Option(args, "--device") : "default");
     } catch (const std::exception& e) {
         ShowMessage(e.what());
         return 1;
@@ -252,9 +157,12 @@ int RunTimelineFormat(CRecordCollection& collection, const CCliArgs& args)
     const auto schedule = ReadSchedule(collection, args);
     if (!schedule)
         return 1;
-    CLivePlan plan;
+    CHighTime origin;
+    uint64_t total = 0;
+    std::vector<CLiveEntry> entries;
+    std::vector<CHighTime> starts;
     try {
-        if (!PlanLive(collection, *schedule, plan))
+        if (!PlanLiveEntries(collection, *schedule, origin, total, entries, starts))
             return 1;
     } catch (const std::exception& e) {
         ShowMessage(std::string("Unexpected error: ") + e.what());
@@ -262,7 +170,7 @@ int RunTimelineFormat(CRecordCollection& collection, const CCliArgs& args)
     }
     if (format == "csv")
         std::printf("moment,start,message,begin,end\n");
-    for (const CLiveEntry& entry : plan.entries) {
+    for (const CLiveEntry& entry : entries) {
         if (format == "csv")
             std::printf("%s,%s,%s,%.3f,%.3f\n", entry.moment.Format("%H:%M:%S.%s").c_str(),
                         entry.start.Format("%H:%M").c_str(), CsvField(entry.name).c_str(), Seconds(entry.sample),

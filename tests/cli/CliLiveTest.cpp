@@ -200,7 +200,7 @@ TEST_F(CliLiveTest, RefusesWhatCannotBePlayed)
         {{"--at", ClockIn(5), "--device", "kestrune_no_such_device"}, 1, "kestrune_no_such_device"},
         {{"stray"}, 2, "live takes no arguments"},
         // The demo's schedule makes almost six minutes, not one second.
-        {{}, 1, "is stale: create it again, or give the time of its first sample with --at."},
+        {{}, 1, "is stale: create it again, or give the time of its first sample."},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"live", "--output", dir / "short.wav"};
