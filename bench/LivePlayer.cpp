@@ -1,6 +1,6 @@
 // How close to their moments the player keeps message onsets on a device
 // that drifts, over two simulated hours, and the CPU time it takes per hour
-// of playing (with the simulated device and file, which cost their share).
+// of playing, with the simulated device and file and without them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -57,6 +57,74 @@ void BM_OnsetErrorTwoHours(benchmark::State& state)
     state.counters["median_error_ms"] = errors.empty() ? 0 : errors[errors.size() / 2] / 1e6;
     state.counters["cpu_s_per_hour"] = cpuSeconds / 2;
 }
+
+// The player's own CPU time per hour: a file already in memory and a device
+// that only counts, consuming at exactly 22,050 Hz.
+class CMemorySource : public ISampleSource {
+public:
+    explicit CMemorySource(uint64_t total) : m_total(total), m_minute(60 * kRate, 0)
+    {
+        for (size_t i = 0; i < 3 * kRate; ++i)
+            m_minute[i] = static_cast<int16_t>(1 + i % 1000);
+    }
+    uint64_t GetTotalSamples() const override { return m_total; }
+    void Seek(uint64_t sample) override { m_pos = sample; }
+    size_t Read(int16_t* samples, size_t count) override
+    {
+        count = static_cast<size_t>(std::min<uint64_t>(count, m_total - m_pos));
+        for (size_t i = 0; i < count; ++i)
+            samples[i] = m_minute[(m_pos + i) % m_minute.size()];
+        m_pos += count;
+        return count;
+    }
+
+private:
+    uint64_t m_total, m_pos = 0;
+    std::vector<int16_t> m_minute;
+};
+
+class CCountingDevice : public ILiveSink {
+public:
+    explicit CCountingDevice(CSimClock& clock) : m_clock(clock) {}
+    void Write(const int16_t*, size_t count) override
+    {
+        if (m_written == 0)
+            m_start = m_clock.Now();
+        m_written += count;
+    }
+    bool GetDelay(int64_t& frames, WallNs& at) override
+    {
+        at = m_clock.Now();
+        const auto played = static_cast<uint64_t>((at - m_start) * static_cast<__int128>(kRate) / kNsPerSecond);
+        frames = static_cast<int64_t>(m_written - std::min(played, m_written));
+        return m_written > 0;
+    }
+    void Drain() override {}
+
+private:
+    CSimClock& m_clock;
+    WallNs m_start = 0;
+    uint64_t m_written = 0;
+};
+
+void BM_PlayerCpuPerHour(benchmark::State& state)
+{
+    double cpuSeconds = 0;
+    for (auto _ : state) {
+        std::mt19937 random(5);
+        CSimClock clock(kOrigin, 0, random);
+        CCountingDevice device(clock);
+        CMemorySource source(3600 * kRate);
+        CLivePlayer player(source, device, clock);
+        std::atomic<bool> stop{false};
+        const std::clock_t before = std::clock();
+        player.Play(kOrigin, stop);
+        cpuSeconds = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+    }
+    state.counters["cpu_s_per_hour"] = cpuSeconds;
+}
+
+BENCHMARK(BM_PlayerCpuPerHour)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_OnsetErrorTwoHours)->Arg(0)->Arg(100)->Arg(1000)->Arg(-1000)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -137,9 +137,10 @@ int RunLive(CRecordCollection& collection, const CCliArgs& args)
     try {
         if (!PrepareLive(collection, *schedule, atGiven ? &at : nullptr, clock.Now(), session))
             return 1;
+        const CClockSync sync = ReadClockSync();
         ShowMessage("Playing " + session.path + " with its first sample at " + FormatWallTime(session.origin, true) +
-                        "; " + DescribeClockSync(ReadClockSync()) + ".",
-                    NoticeIcon::Information);
+                        "; " + DescribeClockSync(sync) + ".",
+                    sync.known && !sync.synchronised ? NoticeIcon::Warning : NoticeIcon::Information);
         return PlayLive(session, args.options.count("--device") ? Option(args, "--device") : "default");
     } catch (const std::exception& e) {
         ShowMessage(e.what());

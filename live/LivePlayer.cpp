@@ -7,6 +7,9 @@ namespace {
 
 // How often a wait looks at the stop request and tells the observer.
 constexpr WallNs kWaitSlice = 50'000'000;
+// How long after the first write a device is watched for taking samples
+// faster than real time.
+constexpr WallNs kPacingProbe = 2 * kNsPerSecond;
 
 int64_t FramesToNs(int64_t frames) { return frames * kNsPerSecond / kLiveRate; }
 
@@ -197,9 +200,11 @@ void CLivePlayer::WriteBlock(size_t count, WallNs writtenAt)
     int64_t delay = 0;
     WallNs measuredAt = 0;
     const bool known = m_sink.GetDelay(delay, measuredAt);
-    if (known && !m_paced) {
+    if (known && !m_paced && measuredAt - m_firstWrite < kPacingProbe) {
         // A device that has taken clearly more than real time allows plays
         // nothing itself (a file or null device): the clock paces it from now.
+        // It shows at once; looking only then keeps a later step of the
+        // clock from making a real device look like one.
         const double realFrames = static_cast<double>(measuredAt - m_firstWrite) * kLiveRate / kNsPerSecond;
         const double taken = static_cast<double>(m_written) - static_cast<double>(delay);
         if (taken > realFrames * 1.01 + static_cast<double>(m_settings.leadNs) * kLiveRate / kNsPerSecond / 2) {

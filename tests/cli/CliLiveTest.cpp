@@ -179,7 +179,9 @@ TEST_F(CliLiveTest, PlaysAtTheGivenTimeOnTheFileDevice)
         EXPECT_EQ(match[1], names[i]);
         EXPECT_LE(std::abs(std::stod(match[2])), 10.0) << lines[i];
     }
-    EXPECT_NE(r.err.find("info: Playing "), std::string::npos) << r.err;
+    // A warning when the kernel says the clock is not synchronised.
+    EXPECT_TRUE(r.err.rfind("info: Playing ", 0) == 0 || r.err.rfind("warning: Playing ", 0) == 0) << r.err;
+    EXPECT_NE(r.err.find("; clock "), std::string::npos) << r.err;
 }
 
 TEST_F(CliLiveTest, RefusesWhatCannotBePlayed)
