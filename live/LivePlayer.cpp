@@ -64,13 +64,11 @@ LiveEnd CLivePlayer::Play(WallNs origin, const std::atomic<bool>& stop)
                          [](const CLiveMark& mark, uint64_t sample) { return mark.sample < sample; })
         - m_marks.begin());
 
-    const WallNs start = DueAt(first);
-    if (!WaitUntil(start, first, stop))
+    if (!WaitUntil(DueAt(first), first, stop))
         return LiveEnd::Stopped;
     while (Fill(m_settings.blockSamples + m_settings.minSilence)) {
         const size_t count = NextBlockSize();
-        const WallNs writeAt = m_paced ? DueAt(m_pos) : std::max(DueAt(m_pos) - m_settings.leadNs, start);
-        if (!WaitUntil(writeAt, m_pos, stop))
+        if (!(m_paced ? WaitUntil(DueAt(m_pos), m_pos, stop) : WaitForRoom(stop)))
             return LiveEnd::Stopped;
         WriteBlock(count, m_clock.Now());
     }
@@ -86,6 +84,23 @@ bool CLivePlayer::WaitUntil(WallNs when, uint64_t sample, const std::atomic<bool
         if (m_observer && m_written == 0)
             m_observer->OnStatus({now, sample, false, 0, false});
         m_clock.SleepUntil(std::min(when, now + kWaitSlice));
+    }
+    return !stop;
+}
+
+// Waits while the device holds more than the lead: fed by its own
+// consumption, it keeps the lead whatever the clock does (a step of the clock
+// is made up in the silences).
+bool CLivePlayer::WaitForRoom(const std::atomic<bool>& stop)
+{
+    int64_t delay = 0;
+    WallNs at = 0;
+    while (!stop && m_sink.GetDelay(delay, at)) {
+        const WallNs ahead = FramesToNs(delay) - m_settings.leadNs;
+        if (ahead <= 0)
+            break;
+        const WallNs now = m_clock.Now();
+        m_clock.SleepUntil(now + std::min(ahead, kWaitSlice));
     }
     return !stop;
 }
@@ -174,8 +189,12 @@ void CLivePlayer::WriteBlock(size_t count, WallNs writtenAt)
         const auto [offset, zeros] = AdjustableZeros(count);
         const int64_t wanted = std::llround(static_cast<double>(m_errorNs) * kLiveRate / kNsPerSecond);
         at = offset;
+        // Added silence is spread over several writes, so the device's
+        // buffer never has to take much more than the lead.
+        const int64_t mostAdded = 10 * static_cast<int64_t>(m_settings.blockSamples);
         if (zeros > 0)
-            change = wanted > 0 ? -std::min<int64_t>(wanted, static_cast<int64_t>(zeros)) : -wanted;
+            change = wanted > 0 ? -std::min<int64_t>(wanted, static_cast<int64_t>(zeros))
+                                : std::min<int64_t>(-wanted, mostAdded);
     }
     const uint64_t blockFrame = m_written;
     if (change == 0) {

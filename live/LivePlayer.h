@@ -70,6 +70,7 @@ public:
 private:
     WallNs DueAt(uint64_t sample) const;
     bool WaitUntil(WallNs when, uint64_t sample, const std::atomic<bool>& stop);
+    bool WaitForRoom(const std::atomic<bool>& stop);
     bool Fill(size_t wanted);
     void ScanSilence(size_t from);
     std::pair<size_t, size_t> AdjustableZeros(size_t count) const;

@@ -106,6 +106,59 @@ INSTANTIATE_TEST_SUITE_P(Devices, LivePlayerDrift,
                                            DriftCase{"fileLike", 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class CStepAt : public ILiveObserver {
+public:
+    CStepAt(CSimClock& clock, WallNs at, WallNs by) : m_clock(clock), m_at(at), m_by(by) {}
+    void OnStatus(const CLiveStatus& status) override
+    {
+        if (!m_done && status.now >= m_at) {
+            m_clock.Step(m_by);
+            m_done = true;
+        }
+    }
+
+private:
+    CSimClock& m_clock;
+    WallNs m_at, m_by;
+    bool m_done = false;
+};
+
+// When the system clock is stepped (a time server corrects it), the device
+// is still fed whole, and within a minute the onsets follow the clock again.
+TEST(LivePlayer, FollowsASteppedClockWithoutBreakingASound)
+{
+    for (WallNs step : {-kNsPerSecond, kNsPerSecond}) {
+        SCOPED_TRACE("step " + std::to_string(step / kMs) + " ms");
+        std::mt19937 random(11);
+        CSimClock clock(kOrigin - kNsPerSecond, 2 * kMs, random);
+        CSimDevice device(clock, 100, kMs / 3, random);
+        const auto messages = EveryMinute(10);
+        CSynthSource source(messages, Samples(600));
+        CLivePlayer player(source, device, clock);
+        const WallNs stepAt = kOrigin + 150 * kNsPerSecond;
+        CStepAt stepper(clock, stepAt, step);
+        player.SetObserver(&stepper);
+        std::atomic<bool> stop{false};
+
+        ASSERT_EQ(player.Play(kOrigin, stop), LiveEnd::Finished);
+
+        EXPECT_FALSE(device.RanDry());
+        const auto expected = source.Expected();
+        const auto& played = device.Stretches();
+        ASSERT_EQ(played.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(played[i].hash, expected[i].hash) << i;
+            const WallNs due = kOrigin + static_cast<WallNs>(expected[i].frame * kNsPerSecond / kRate);
+            if (due < stepAt || due > stepAt + 60 * kNsPerSecond) {
+                ASSERT_LE(std::llabs(played[i].sounds - due), 10 * kMs) << i;
+            }
+        }
+        // A clock put back means a second more to play, and the other way.
+        const double drift = 100e-6 * kRate * 600;
+        EXPECT_NEAR(static_cast<double>(player.GetAdjustment()), drift - step * 1e-9 * kRate, 10 * kRate / 1000.0);
+    }
+}
+
 struct JoinCase {
     const char* name;
     WallNs startedAt;

@@ -22,12 +22,12 @@ CSimClock::CSimClock(WallNs start, WallNs wakeJitterNs, std::mt19937& random)
 
 void CSimClock::SleepUntil(WallNs when)
 {
-    m_now = std::max(m_now, when) + m_wake(m_random);
+    m_now = std::max(m_now, when - m_step) + m_wake(m_random);
 }
 
-void CSimClock::AdvanceTo(WallNs when)
+void CSimClock::AdvanceTo(WallNs trueTime)
 {
-    m_now = std::max(m_now, when);
+    m_now = std::max(m_now, trueTime);
 }
 
 CSimDevice::CSimDevice(CSimClock& clock, double ppm, WallNs stampJitterNs, std::mt19937& random, bool instant)
@@ -47,18 +47,19 @@ uint64_t CSimDevice::Played(WallNs at) const
 
 WallNs CSimDevice::SoundsAt(uint64_t frame) const
 {
-    return m_instant ? m_clock.Now() : m_start + static_cast<WallNs>(std::llround(frame * 1e9 / m_rate));
+    return m_instant ? m_clock.TrueNow() : m_start + static_cast<WallNs>(std::llround(frame * 1e9 / m_rate));
 }
 
 void CSimDevice::Write(const int16_t* samples, size_t count)
 {
     if (m_written == 0)
-        m_start = m_clock.Now();
+        m_start = m_clock.TrueNow();
     if (!m_instant) {
-        if (SoundsAt(m_written) < m_clock.Now())
+        if (SoundsAt(m_written) < m_clock.TrueNow())
             m_ranDry = true;
-        while (m_written + count - Played(m_clock.Now()) > kCapacity)
-            m_clock.AdvanceTo(m_clock.Now() + 1'000'000);
+        // Room for the whole write (or a full buffer, for a longer one).
+        while (m_written + std::min<uint64_t>(count, kCapacity) - Played(m_clock.TrueNow()) > kCapacity)
+            m_clock.AdvanceTo(m_clock.TrueNow() + 1'000'000);
     }
     for (size_t i = 0; i < count; ++i, ++m_written) {
         if (m_first.size() < 64)
@@ -68,7 +69,7 @@ void CSimDevice::Write(const int16_t* samples, size_t count)
             continue;
         }
         if (!m_inStretch)
-            m_stretches.push_back({m_written, SoundsAt(m_written)});
+            m_stretches.push_back({m_written, SoundsAt(m_written) + m_clock.GetStep()});
         m_inStretch = true;
         ++m_stretches.back().length;
         AddToHash(m_stretches.back().hash, samples[i]);
@@ -79,7 +80,7 @@ bool CSimDevice::GetDelay(int64_t& frames, WallNs& at)
 {
     if (m_written == 0)
         return false;
-    frames = static_cast<int64_t>(m_written - Played(m_clock.Now()));
+    frames = static_cast<int64_t>(m_written - Played(m_clock.TrueNow()));
     at = m_clock.Now() + (m_instant ? 0 : m_stamp(m_random));
     return true;
 }

@@ -9,15 +9,21 @@
 
 // Simulated time: it moves only when the player waits (waking up to
 // `wakeJitterNs` late, as a busy system does) or a device makes it wait.
+// The wall clock it shows may be stepped away from the true time, which the
+// devices keep.
 class CSimClock : public ILiveClock {
 public:
     CSimClock(WallNs start, WallNs wakeJitterNs, std::mt19937& random);
-    WallNs Now() override { return m_now; }
+    WallNs Now() override { return m_now + m_step; }
     void SleepUntil(WallNs when) override;
-    void AdvanceTo(WallNs when);
+    WallNs TrueNow() const { return m_now; }
+    void AdvanceTo(WallNs trueTime);
+    void Step(WallNs by) { m_step += by; }
+    WallNs GetStep() const { return m_step; }
 
 private:
     WallNs m_now;
+    WallNs m_step = 0;
     std::uniform_int_distribution<WallNs> m_wake;
     std::mt19937& m_random;
 };
@@ -32,7 +38,7 @@ class CSimDevice : public ILiveSink {
 public:
     struct Stretch {
         uint64_t frame = 0; // the device's frame count at its start
-        WallNs sounds = 0;
+        WallNs sounds = 0;  // by the wall clock as it was then
         uint64_t length = 0;
         uint64_t hash = 1469598103934665603ULL;
     };
