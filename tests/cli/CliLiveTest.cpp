@@ -214,6 +214,36 @@ TEST_F(CliLiveTest, RefusesWhatCannotBePlayed)
     }
 }
 
+std::string Quote(const std::string& arg)
+{
+    std::string quoted = "'";
+    for (char c : arg)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// On a terminal (here the pseudo-terminal of script(1)) one line is redrawn:
+// the countdown and the next message with its moment while waiting, then
+// the message sounding and the measured error; no onset lines.
+TEST_F(CliLiveTest, StatusLineOnATerminal)
+{
+    CFileSoundDevice device;
+    WriteWav(dir / "short.wav", std::vector<int16_t>(22050, 0));
+    std::string command;
+    for (const auto& arg : Command({"live", "--output", dir / "short.wav", "--stop", "14:00", "--at", ClockIn(2),
+                                    "--device", CFileSoundDevice::kOutput}))
+        command += Quote(arg) + " ";
+    const std::string line = "script -qec " + Quote(command) + " /dev/null >" + Quote(dir / "tty") + " 2>&1";
+    ASSERT_EQ(std::system(line.c_str()), 0) << ReadText(dir / "tty");
+    const std::string tty = ReadText(dir / "tty");
+    EXPECT_NE(tty.find("\r\033[K"), std::string::npos) << tty;
+    EXPECT_TRUE(std::regex_search(tty, std::regex(R"(\d\d:\d\d:\d\d  starts in 00:00:0[0-3]  now: -  next: Go at \d\d:\d\d:\d\d)")))
+        << tty;
+    EXPECT_TRUE(std::regex_search(tty, std::regex(R"(now: (Go|Time Message 1)  next: .+ at \d\d:\d\d:\d\d  error [+-]\d+\.\d ms)")))
+        << tty;
+    EXPECT_EQ(tty.find("\tGo\t"), std::string::npos) << tty;
+}
+
 // Ctrl-C while waiting for the start ends at once, exit status 130.
 TEST_F(CliLiveTest, InterruptStops)
 {
