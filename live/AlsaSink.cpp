@@ -3,6 +3,7 @@
 #include <alsa/asoundlib.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 
 #include "core/TextException.h"
@@ -91,13 +92,12 @@ bool CAlsaSink::GetDelay(int64_t& frames, WallNs& at)
     frames = snd_pcm_status_get_delay(status);
     snd_htimestamp_t stamp{};
     snd_pcm_status_get_htstamp(status, &stamp);
-    if (stamp.tv_sec == 0 && stamp.tv_nsec == 0) {
-        // Not every plugin stamps its status: the time is now, near enough.
-        CSystemClock clock;
-        at = clock.Now();
-    } else {
-        at = static_cast<WallNs>(stamp.tv_sec) * kNsPerSecond + stamp.tv_nsec;
-    }
+    const WallNs stamped = static_cast<WallNs>(stamp.tv_sec) * kNsPerSecond + stamp.tv_nsec;
+    // Not every plugin stamps its status, nor on the wall clock: a stamp far
+    // from now is not one, and now is near enough.
+    CSystemClock clock;
+    const WallNs now = clock.Now();
+    at = std::llabs(now - stamped) < kNsPerSecond / 10 ? stamped : now;
     return true;
 }
 
