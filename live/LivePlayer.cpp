@@ -178,37 +178,42 @@ size_t CLivePlayer::NextBlockSize()
     return count;
 }
 
+// Where in the next `count` samples zeros go in (positive) or out, and how
+// many, to make up the measured error.
+CLivePlayer::CChange CLivePlayer::ChooseChange(size_t count) const
+{
+    if (m_paced || !m_measured || std::llabs(m_errorNs) <= m_settings.toleranceNs)
+        return {};
+    const auto [offset, zeros] = AdjustableZeros(count);
+    if (zeros == 0)
+        return {};
+    const int64_t wanted = std::llround(static_cast<double>(m_errorNs) * kLiveRate / kNsPerSecond);
+    // Added silence is spread over several writes, so the device's buffer
+    // never has to take much more than the lead.
+    const int64_t mostAdded = 10 * static_cast<int64_t>(m_settings.blockSamples);
+    return {offset, wanted > 0 ? -std::min<int64_t>(wanted, static_cast<int64_t>(zeros))
+                               : std::min<int64_t>(-wanted, mostAdded)};
+}
+
 void CLivePlayer::WriteBlock(size_t count, WallNs writtenAt)
 {
     while (!m_silences.empty() && m_silences.front().second <= m_pos)
         m_silences.pop_front();
     const int16_t* in = m_ahead.data() + m_aheadStart;
-    int64_t change = 0;
-    size_t at = 0;
-    if (!m_paced && m_measured && std::llabs(m_errorNs) > m_settings.toleranceNs) {
-        const auto [offset, zeros] = AdjustableZeros(count);
-        const int64_t wanted = std::llround(static_cast<double>(m_errorNs) * kLiveRate / kNsPerSecond);
-        at = offset;
-        // Added silence is spread over several writes, so the device's
-        // buffer never has to take much more than the lead.
-        const int64_t mostAdded = 10 * static_cast<int64_t>(m_settings.blockSamples);
-        if (zeros > 0)
-            change = wanted > 0 ? -std::min<int64_t>(wanted, static_cast<int64_t>(zeros))
-                                : std::min<int64_t>(-wanted, mostAdded);
-    }
+    const CChange change = ChooseChange(count);
     const uint64_t blockFrame = m_written;
-    if (change == 0) {
+    if (change.samples == 0) {
         m_sink.Write(in, count);
         m_written += count;
     } else {
-        m_out.assign(in, in + at);
-        if (change > 0)
-            m_out.insert(m_out.end(), static_cast<size_t>(change), 0);
-        m_out.insert(m_out.end(), in + at + (change < 0 ? -change : 0), in + count);
+        m_out.assign(in, in + change.at);
+        if (change.samples > 0)
+            m_out.insert(m_out.end(), static_cast<size_t>(change.samples), 0);
+        m_out.insert(m_out.end(), in + change.at + (change.samples < 0 ? -change.samples : 0), in + count);
         m_sink.Write(m_out.data(), m_out.size());
         m_written += m_out.size();
-        (change > 0 ? m_added : m_removed) += std::llabs(change);
-        m_errorNs += FramesToNs(change);
+        (change.samples > 0 ? m_added : m_removed) += std::llabs(change.samples);
+        m_errorNs += FramesToNs(change.samples);
     }
     if (blockFrame == 0)
         m_firstWrite = writtenAt;
@@ -216,16 +221,28 @@ void CLivePlayer::WriteBlock(size_t count, WallNs writtenAt)
     m_pos += count;
     m_aheadStart += count;
 
-    int64_t delay = 0;
-    WallNs measuredAt = 0;
-    const bool known = m_sink.GetDelay(delay, measuredAt);
-    if (known && !m_paced && measuredAt - m_firstWrite < kPacingProbe) {
+    CDelay delay;
+    delay.known = m_sink.GetDelay(delay.frames, delay.at);
+    Measure(delay, writtenAt, blockSample);
+    if (m_nextMark < m_marks.size() && m_marks[m_nextMark].sample == blockSample) {
+        // The mark is the block's first sample, after any zeros added before it.
+        const uint64_t markFrame =
+            blockFrame + (change.at == 0 && change.samples > 0 ? static_cast<uint64_t>(change.samples) : 0);
+        ReportOnset(delay, writtenAt, markFrame);
+    }
+    if (m_observer)
+        m_observer->OnStatus({writtenAt, blockSample, true, m_errorNs, m_paced});
+}
+
+void CLivePlayer::Measure(const CDelay& delay, WallNs writtenAt, uint64_t blockSample)
+{
+    if (delay.known && !m_paced && delay.at - m_firstWrite < kPacingProbe) {
         // A device that has taken clearly more than real time allows plays
         // nothing itself (a file or null device): the clock paces it from now.
         // It shows at once; looking only then keeps a later step of the
         // clock from making a real device look like one.
-        const double realFrames = static_cast<double>(measuredAt - m_firstWrite) * kLiveRate / kNsPerSecond;
-        const double taken = static_cast<double>(m_written) - static_cast<double>(delay);
+        const double realFrames = static_cast<double>(delay.at - m_firstWrite) * kLiveRate / kNsPerSecond;
+        const double taken = static_cast<double>(m_written) - static_cast<double>(delay.frames);
         if (taken > realFrames * 1.01 + static_cast<double>(m_settings.leadNs) * kLiveRate / kNsPerSecond / 2) {
             m_paced = true;
             m_measured = false;
@@ -233,23 +250,22 @@ void CLivePlayer::WriteBlock(size_t count, WallNs writtenAt)
     }
     if (m_paced) {
         m_errorNs = writtenAt - DueAt(blockSample);
-    } else if (known) {
-        const int64_t raw = measuredAt + FramesToNs(delay) - DueAt(m_pos);
+    } else if (delay.known) {
+        const int64_t raw = delay.at + FramesToNs(delay.frames) - DueAt(m_pos);
         m_errorNs = m_measured ? m_errorNs + (raw - m_errorNs) / 20 : raw;
         m_measured = true;
     }
+}
 
-    if (m_nextMark < m_marks.size() && m_marks[m_nextMark].sample == blockSample) {
-        WallNs sounds = writtenAt;
-        if (!m_paced && known) {
-            const uint64_t markFrame = blockFrame + (at == 0 && change > 0 ? static_cast<uint64_t>(change) : 0);
-            // A sample never sounds before it is written.
-            sounds = std::max(writtenAt, measuredAt + FramesToNs(delay - static_cast<int64_t>(m_written - markFrame)));
-        }
-        if (m_observer)
-            m_observer->OnOnset(m_marks[m_nextMark], sounds, sounds - DueAt(blockSample));
-        ++m_nextMark;
+void CLivePlayer::ReportOnset(const CDelay& delay, WallNs writtenAt, uint64_t markFrame)
+{
+    const CLiveMark& mark = m_marks[m_nextMark++];
+    WallNs sounds = writtenAt;
+    if (!m_paced && delay.known) {
+        // A sample never sounds before it is written.
+        const int64_t queuedAfter = static_cast<int64_t>(m_written - markFrame);
+        sounds = std::max(writtenAt, delay.at + FramesToNs(delay.frames - queuedAfter));
     }
     if (m_observer)
-        m_observer->OnStatus({writtenAt, blockSample, true, m_errorNs, m_paced});
+        m_observer->OnOnset(mark, sounds, sounds - DueAt(mark.sample));
 }

@@ -75,7 +75,19 @@ private:
     void ScanSilence(size_t from);
     std::pair<size_t, size_t> AdjustableZeros(size_t count) const;
     size_t NextBlockSize();
+    struct CChange {
+        size_t at = 0;
+        int64_t samples = 0; // zeros added (positive) or removed
+    };
+    struct CDelay {
+        bool known = false;
+        int64_t frames = 0;
+        WallNs at = 0;
+    };
+    CChange ChooseChange(size_t count) const;
     void WriteBlock(size_t count, WallNs writtenAt);
+    void Measure(const CDelay& delay, WallNs writtenAt, uint64_t blockSample);
+    void ReportOnset(const CDelay& delay, WallNs writtenAt, uint64_t markFrame);
 
     ISampleSource& m_source;
     ILiveSink& m_sink;
