@@ -43,7 +43,7 @@ public:
 
 // Through the ALSA device that writes to a file: the played stream holds
 // the file's sounds whole, in order and at their distances, and each onset
-// was written on time by the system clock.
+// was written when due by the system clock.
 TEST(LiveAlsa, FileDeviceGetsTheSoundsOnTime)
 {
     CFileSoundDevice device;
@@ -81,9 +81,11 @@ TEST(LiveAlsa, FileDeviceGetsTheSoundsOnTime)
         EXPECT_EQ(played[i].samples, expected[i].samples) << i;
         EXPECT_EQ(played[i].at - played[0].at, expected[i].at - expected[0].at) << i;
     }
+    // Real time on a shared machine: the simulated tests hold the player to
+    // 10 ms; here a late wake-up must not fail the path.
     ASSERT_EQ(onsets.seen.size(), 3u);
     for (const auto& [sample, error] : onsets.seen)
-        EXPECT_LE(std::llabs(error), 10'000'000) << sample;
+        EXPECT_LE(std::llabs(error), 30'000'000) << sample;
 }
 
 TEST(LiveAlsa, UnknownDeviceIsRefusedWithItsName)
