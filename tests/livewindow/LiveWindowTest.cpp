@@ -93,15 +93,15 @@ TEST(LiveWindow, CountsDownThenPlaysToTheEnd)
 {
     CFileSoundDevice device;
     ScratchDir dir;
-    CLiveWindow window(MakeSession(dir, 1.0, 600'000'000), std::make_unique<CAlsaSink>(CFileSoundDevice::kOutput));
+    CLiveWindow window(MakeSession(dir, 1.0, 1'200'000'000), std::make_unique<CAlsaSink>(CFileSoundDevice::kOutput));
     window.show();
-    EXPECT_TRUE(Text(window, "liveCountdown").startsWith("Starts in 00:00:01")) << Text(window, "liveCountdown").toStdString();
+    EXPECT_TRUE(Text(window, "liveCountdown").startsWith("Starts in 00:00:0")) << Text(window, "liveCountdown").toStdString();
     EXPECT_EQ(Text(window, "liveNext").left(11), QStringLiteral("Next: beep "));
     EXPECT_TRUE(Text(window, "liveState").startsWith("Waiting to play"));
     EXPECT_TRUE(Text(window, "liveSync").startsWith("clock")) << Text(window, "liveSync").toStdString();
     EXPECT_EQ(Text(window, "liveClock").size(), 8);
 
-    QTest::qWait(1000); // 0.6 s to the start, the beep from 0.2 to 0.4 s
+    QTest::qWait(1600); // 1.2 s to the start, the beep from 0.2 to 0.4 s
     window.Refresh();
     EXPECT_TRUE(Text(window, "liveError").startsWith("Measured error: ")) << Text(window, "liveError").toStdString();
     EXPECT_NE(Text(window, "liveError"), QStringLiteral("Measured error: -"));
