@@ -9,7 +9,7 @@ BUILD_DIR=${BUILD_DIR:-build}
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libasound2-dev libmp3lame-dev
+  qt6-base-dev libgl-dev libasound2-dev libmp3lame-dev libmpg123-dev
   libgtest-dev libgmock-dev
   alsa-utils sox ffmpeg mpg123 lame desktop-file-utils help2man xauth xvfb librsvg2-bin
   flite flite1-dev libespeak-ng-dev espeak-ng-data

@@ -1,4 +1,5 @@
 #include "app/KestruneDlg.h"
+#include "app/LiveWindow.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -65,6 +66,8 @@ CKestruneDlg::CKestruneDlg(CRecordCollection& collection, QWidget* parent)
     ConnectControls();
     ConnectCommands();
     OnInitDialog();
+    // Playing on the clock keeps to its own files.
+    AttachPlayOnTime(*this, m_collection);
 }
 
 CKestruneDlg::~CKestruneDlg() = default;

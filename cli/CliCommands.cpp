@@ -147,6 +147,8 @@ int RunList(CRecordCollection& collection, const CCliArgs&)
 
 int RunTimeline(CRecordCollection& collection, const CCliArgs& args)
 {
+    if (args.options.count("--format"))
+        return RunTimelineFormat(collection, args);
     const auto schedule = ReadSchedule(collection, args);
     if (!schedule)
         return 1;

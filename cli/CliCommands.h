@@ -27,6 +27,9 @@ int RunTimeline(CRecordCollection& collection, const CCliArgs& args);
 int RunAdd(CRecordCollection& collection, const CCliArgs& args);
 int RunDelete(CRecordCollection& collection, const CCliArgs& args);
 int RunExport(CRecordCollection& collection, const CCliArgs& args);
+// The output played on the wall clock, and the timeline as a cue sheet.
+int RunLive(CRecordCollection& collection, const CCliArgs& args);
+int RunTimelineFormat(CRecordCollection& collection, const CCliArgs& args);
 // True when the command got exactly one plain argument (`what`: "folder",
 // "name"); otherwise says so.
 bool OneArgument(const CCliArgs& args, const char* what);

@@ -37,10 +37,13 @@ const std::vector<CCliCommand>& GetCliCommands()
          "Timed), mode (Starting, Finishing or After), timing, followed message, minutes,\n"
          "length in seconds.\n",
          "list the messages in schedule order", WithConfiguration<RunList>},
-        {"timeline", {"--output", "--start", "--stop", "--interval"}, {},
-         "Usage: kestrune-cli [--data-dir DIR] timeline [options]\n"
+        {"timeline", {"--output", "--start", "--stop", "--interval", "--format"}, {},
+         "Usage: kestrune-cli [--data-dir DIR] timeline [--format csv|labels] [options]\n"
          "Makes the checks of create, then prints every moment of the schedule in time\n"
-         "order, tab-separated: HH:MM:SS.mmm, the start it belongs to (HH:MM), the message.\n",
+         "order, tab-separated: HH:MM:SS.mmm, the start it belongs to (HH:MM), the message.\n"
+         "--format csv: a header line, then moment,start,message,begin,end with begin and\n"
+         "end in seconds from the output's first sample. --format labels: a label track\n"
+         "for a sound editor, begin<TAB>end<TAB>message, in seconds from the first sample.\n",
          "print every moment of the schedule", WithConfiguration<RunTimeline>},
         {"add", {"--recording", "--time", "--starting", "--finishing", "--after"}, {},
          "Usage: kestrune-cli [--data-dir DIR] add (--recording NAME | --time MINUTES)\n"
@@ -64,6 +67,18 @@ const std::vector<CCliCommand>& GetCliCommands()
          "Plays a recording of the Custom folder, or a stock sound, and returns when it\n"
          "has ended.\n",
          "play a recording", RunPlay},
+        {"live", {"--output", "--start", "--stop", "--interval", "--at", "--device"}, {},
+         "Usage: kestrune-cli [--data-dir DIR] live [--at HH:MM[:SS]] [--device PCM] [options]\n"
+         "Plays the output file so that each sample sounds at its moment by the system\n"
+         "clock: waits for the file's start, or joins at the sample due when started late.\n"
+         "The device's drift is made up inside silences, never inside a message. The\n"
+         "file's first sample is at the schedule's first moment (or the minute before\n"
+         "it, with the lead-in), and a file that does not match the schedule is refused\n"
+         "as stale; --at gives the time of the first sample instead. On a terminal one\n"
+         "status line shows the clock, the countdown, the message sounding and the next;\n"
+         "otherwise each message's onset is printed: time, name, measured error. --device\n"
+         "names the ALSA device (default: \"default\"). Ctrl-C stops (exit status 130).\n",
+         "play the output in step with the clock", WithConfiguration<RunLive>},
         {"export", {}, {},
          "Usage: kestrune-cli [--data-dir DIR] export FOLDER\n"
          "Writes the configuration and every sound it needs (the stock sounds, the\n"

@@ -1,0 +1,259 @@
+#include "app/LiveWindow.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/KestruneDlg.h"
+#include "core/ScheduleRequest.h"
+#include "core/UserNotifier.h"
+#include "live/AlsaSink.h"
+#include "live/WallTime.h"
+#include "platform/SoundDevice.h"
+
+namespace {
+
+constexpr int kPlayButtonId = 1020;
+constexpr int kCreateButtonId = 1019;
+
+QString Countdown(WallNs span)
+{
+    const long long seconds = (span + kNsPerSecond - 1) / kNsPerSecond;
+    return QString::asprintf("%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+} // namespace
+
+// Keeps what the player says for the window's timer to read.
+class CLiveWindow::CRelay : public ILiveObserver {
+public:
+    explicit CRelay(CLiveWindow& window) : m_window(window) {}
+    void OnStatus(const CLiveStatus& status) override
+    {
+        std::lock_guard lock(m_window.m_mutex);
+        m_window.m_status = status;
+        m_window.m_haveStatus = true;
+    }
+
+private:
+    CLiveWindow& m_window;
+};
+
+CLiveWindow::CLiveWindow(CLiveSession session, std::unique_ptr<ILiveSink> sink, QWidget* parent)
+    : QDialog(parent), m_session(std::move(session)), m_sink(std::move(sink)),
+      m_relay(std::make_unique<CRelay>(*this))
+{
+    setWindowTitle(QStringLiteral("Play on time"));
+    setObjectName(QStringLiteral("liveWindow"));
+    auto* layout = new QVBoxLayout(this);
+    m_clock = AddLabel("liveClock", 40);
+    m_countdown = AddLabel("liveCountdown", 16);
+    m_now = AddLabel("liveNow");
+    m_next = AddLabel("liveNext");
+    m_error = AddLabel("liveError");
+    m_sync = AddLabel("liveSync");
+    m_state = AddLabel("liveState");
+    for (QLabel* label : {m_clock, m_countdown, m_now, m_next, m_error, m_sync, m_state})
+        layout->addWidget(label);
+    m_stopButton = new QPushButton(QStringLiteral("Stop"), this);
+    m_stopButton->setObjectName(QStringLiteral("liveStop"));
+    layout->addWidget(m_stopButton);
+    connect(m_stopButton, &QPushButton::clicked, this, &CLiveWindow::Stop);
+
+    m_timer = new QTimer(this);
+    connect(m_timer, &QTimer::timeout, this, &CLiveWindow::Refresh);
+    m_timer->start(100);
+    m_thread = std::thread([this] { Run(); });
+    Refresh();
+}
+
+CLiveWindow::~CLiveWindow()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+QLabel* CLiveWindow::AddLabel(const char* name, int pointSize)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignCenter);
+    if (pointSize) {
+        QFont font = label->font();
+        font.setPointSize(pointSize);
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+void CLiveWindow::Run()
+{
+    CSystemClock clock;
+    CLivePlayer player(*m_session.source, *m_sink, clock);
+    player.SetMarks(m_session.Marks());
+    player.SetObserver(m_relay.get());
+    try {
+        const LiveEnd end = player.Play(m_session.origin, m_stop);
+        std::lock_guard lock(m_mutex);
+        m_end = end;
+    } catch (const std::exception& e) {
+        std::lock_guard lock(m_mutex);
+        m_failure = e.what();
+    }
+    m_done = true;
+}
+
+void CLiveWindow::Stop()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+    m_stopButton->setEnabled(false);
+    Refresh();
+}
+
+void CLiveWindow::closeEvent(QCloseEvent* event)
+{
+    Stop();
+    event->accept();
+}
+
+void CLiveWindow::Refresh()
+{
+    CSystemClock clock;
+    const WallNs now = clock.Now();
+    CLiveStatus status;
+    bool haveStatus = false;
+    LiveEnd end;
+    std::string failure;
+    {
+        std::lock_guard lock(m_mutex);
+        status = m_status;
+        haveStatus = m_haveStatus;
+        end = m_end;
+        failure = m_failure;
+    }
+    const bool done = m_done;
+    m_clock->setText(QString::fromStdString(FormatWallTime(now)));
+    if (now < m_session.origin)
+        m_countdown->setText(QStringLiteral("Starts in ") + Countdown(m_session.origin - now));
+    else if (const WallNs next = m_session.NextStartAfter(now); next != 0)
+        m_countdown->setText(QStringLiteral("Next start in ") + Countdown(next - now));
+    else
+        m_countdown->setText(QStringLiteral("No start left"));
+    const CLiveEntry* sounding = m_session.SoundingAt(now);
+    m_now->setText(QStringLiteral("Now: ") + (sounding ? QString::fromStdString(sounding->name) : QStringLiteral("-")));
+    const CLiveEntry* next = m_session.NextAfter(now);
+    m_next->setText(QStringLiteral("Next: ") +
+                    (next ? QString::fromStdString(next->name + " at " +
+                                                   FormatWallTime(m_session.WallOf(next->sample)))
+                          : QStringLiteral("-")));
+    if (haveStatus && status.playing)
+        m_error->setText(QString::asprintf("Measured error: %+.1f ms%s", status.errorNs / 1e6,
+                                           status.paced ? " (paced by the clock)" : ""));
+    else
+        m_error->setText(QStringLiteral("Measured error: -"));
+    m_sync->setText(QString::fromStdString(DescribeClockSync(ReadClockSync())));
+
+    QString state;
+    if (!failure.empty())
+        state = QStringLiteral("Stopped: ") + QString::fromStdString(failure);
+    else if (done && end == LiveEnd::Finished)
+        state = QStringLiteral("Finished");
+    else if (done && end == LiveEnd::AlreadyOver)
+        state = QStringLiteral("Over: nothing left to play");
+    else if (done || m_stop)
+        state = QStringLiteral("Stopped");
+    else if (haveStatus && status.playing)
+        state = QStringLiteral("Playing ") + QString::fromStdString(m_session.path);
+    else
+        state = QStringLiteral("Waiting to play ") + QString::fromStdString(m_session.path);
+    m_state->setText(state);
+    if (done)
+        m_stopButton->setEnabled(false);
+}
+
+CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection)
+{
+    if (auto* open = dlg.findChild<CLiveWindow*>(); open && open->IsPlaying()) {
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    dlg.m_bCheckStartStop = true;
+    const bool read = dlg.ReadWindow();
+    dlg.m_bCheckStartStop = false;
+    if (!read)
+        return nullptr;
+    CScheduleRequest request;
+    const CScheduleFields fields{dlg.m_strStartHour, dlg.m_strStartMinute, dlg.m_strStopHour,  dlg.m_strStopMinute,
+                                 dlg.m_strFreqMinutes, dlg.m_strFreqSeconds, dlg.m_strOutputFile};
+    if (auto problem = CheckSchedule(fields, kCheckAll, request)) {
+        ShowMessage(problem->message, NoticeIcon::Information);
+        return nullptr;
+    }
+    CSystemClock clock;
+    CLiveSession session;
+    try {
+        if (!PrepareLive(collection, request, nullptr, clock.Now(), session))
+            return nullptr;
+        auto sink = std::make_unique<CAlsaSink>(GetSoundDeviceName());
+        auto* window = new CLiveWindow(std::move(session), std::move(sink), &dlg);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowFlag(Qt::Window);
+        window->show();
+        return window;
+    } catch (const std::exception& e) {
+        ShowMessage(e.what());
+        return nullptr;
+    }
+}
+
+void AttachPlayOnTime(CKestruneDlg& dlg, CRecordCollection& collection)
+{
+    auto open = [&dlg, &collection] { OpenLiveWindow(dlg, collection); };
+
+    QWidget* play = dlg.GetDlgItem(kPlayButtonId);
+    if (play && play->parentWidget()) {
+        auto* button = new QPushButton(QStringLiteral("Play on time"), play->parentWidget());
+        button->setObjectName(QStringLiteral("playOnTime"));
+        button->setToolTip(QStringLiteral("Play the output so that each message sounds at its moment by the clock"));
+        if (auto* box = qobject_cast<QBoxLayout*>(play->parentWidget()->layout())) {
+            box->insertWidget(box->indexOf(play) + 1, button);
+        } else if (auto* grid = qobject_cast<QGridLayout*>(play->parentWidget()->layout())) {
+            grid->addWidget(button, grid->rowCount(), 0, 1, grid->columnCount());
+        } else {
+            // Fixed geometry: left of Create, on its line.
+            QWidget* create = dlg.GetDlgItem(kCreateButtonId);
+            const QRect anchor = create ? create->geometry() : play->geometry();
+            const int width = button->sizeHint().width();
+            button->setGeometry(anchor.x() - width - 6, anchor.y(), width, anchor.height());
+        }
+        QObject::connect(button, &QPushButton::clicked, &dlg, open);
+    }
+
+    if (auto* bar = dlg.findChild<QMenuBar*>()) {
+        for (QAction* menuAction : bar->actions()) {
+            QMenu* file = menuAction->menu();
+            if (!file || menuAction->text() != QStringLiteral("&File"))
+                continue;
+            QAction* create = dlg.GetCommand(ID_FILE_CREATE);
+            const auto actions = file->actions();
+            const int at = static_cast<int>(actions.indexOf(create));
+            QAction* before = at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;
+            auto* action = new QAction(QStringLiteral("Play on &time..."), file);
+            action->setObjectName(QStringLiteral("playOnTimeCommand"));
+            action->setStatusTip(QStringLiteral("Play the output in step with the clock"));
+            file->insertAction(before, action);
+            QObject::connect(action, &QAction::triggered, &dlg, open);
+        }
+    }
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include <QDialog>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "live/LiveSession.h"
+
+class CKestruneDlg;
+class CRecordCollection;
+class ILiveSink;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+// The window of one playing on time: a large clock, the countdown to the
+// file's start or the next start, the message sounding and the next one, the
+// measured error and whether the system clock is synchronised, and Stop.
+// The player runs on a thread of its own; closing the window stops it.
+class CLiveWindow : public QDialog {
+    Q_OBJECT
+public:
+    CLiveWindow(CLiveSession session, std::unique_ptr<ILiveSink> sink, QWidget* parent = nullptr);
+    ~CLiveWindow() override;
+
+    void Stop();
+    bool IsPlaying() const { return m_thread.joinable() && !m_done; }
+    // Reads what the player said last into the labels (a timer does it).
+    void Refresh();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    class CRelay;
+    void Run();
+    QLabel* AddLabel(const char* name, int pointSize = 0);
+
+    CLiveSession m_session;
+    std::unique_ptr<ILiveSink> m_sink;
+    std::unique_ptr<CRelay> m_relay;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_done{false};
+    std::mutex m_mutex; // guards what the player thread leaves below
+    CLiveStatus m_status;
+    bool m_haveStatus = false;
+    LiveEnd m_end = LiveEnd::Finished;
+    std::string m_failure;
+
+    QLabel* m_clock = nullptr;
+    QLabel* m_countdown = nullptr;
+    QLabel* m_now = nullptr;
+    QLabel* m_next = nullptr;
+    QLabel* m_error = nullptr;
+    QLabel* m_sync = nullptr;
+    QLabel* m_state = nullptr;
+    QPushButton* m_stopButton = nullptr;
+    QTimer* m_timer = nullptr;
+};
+
+// Opens the live window for the main window's schedule and output on the
+// program's sound device; nullptr, with the reason shown, when it cannot.
+// While one is open it is raised instead.
+CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection);
+
+// Adds "Play on time" to the main window: a button beside Play and an entry
+// in the File menu, both opening the live window.
+void AttachPlayOnTime(CKestruneDlg& dlg, CRecordCollection& collection);

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+
+// The samples of an output file, 16-bit mono at 22,050 Hz, from any sample.
+class ISampleSource {
+public:
+    virtual ~ISampleSource() = default;
+    virtual uint64_t GetTotalSamples() const = 0;
+    virtual void Seek(uint64_t sample) = 0;
+    // Reads up to `count` samples; fewer only at the end. Throws
+    // CTextException when the file cannot be read.
+    virtual size_t Read(int16_t* samples, size_t count) = 0;
+};
+
+// The program's own WAV format; throws CTextException for any other file.
+class CWavSource : public ISampleSource {
+public:
+    explicit CWavSource(const std::string& path);
+    uint64_t GetTotalSamples() const override { return m_total; }
+    void Seek(uint64_t sample) override;
+    size_t Read(int16_t* samples, size_t count) override;
+
+private:
+    std::string m_path;
+    std::ifstream m_in;
+    uint64_t m_dataOffset = 0, m_total = 0, m_pos = 0;
+};
+
+struct mpg123_handle_struct;
+
+// An MP3 output decoded with the encoder's delay and padding removed, so that
+// its sample N is sample N of the WAV it was made from. It must be mono at
+// 22,050 Hz; anything else throws CTextException.
+class CMp3Source : public ISampleSource {
+public:
+    explicit CMp3Source(const std::string& path);
+    ~CMp3Source() override;
+    CMp3Source(const CMp3Source&) = delete;
+    CMp3Source& operator=(const CMp3Source&) = delete;
+    uint64_t GetTotalSamples() const override { return m_total; }
+    void Seek(uint64_t sample) override;
+    size_t Read(int16_t* samples, size_t count) override;
+
+private:
+    [[noreturn]] void Fail(const std::string& what) const;
+
+    std::string m_path;
+    mpg123_handle_struct* m_handle = nullptr;
+    uint64_t m_total = 0;
+};
+
+// A WAV or an MP3 output file, told apart by its first bytes.
+std::unique_ptr<ISampleSource> OpenSampleSource(const std::string& path);

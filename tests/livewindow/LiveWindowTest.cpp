@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <chrono>
+
+#include "app/LiveWindow.h"
+#include "live/AlsaSink.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
+#include "tests/platform/FileSoundDevice.h"
+
+namespace {
+
+QString Text(QWidget& window, const char* name)
+{
+    auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("<none>");
+}
+
+bool NothingPlayed(const CFileSoundDevice& device)
+{
+    try {
+        return device.Output().empty();
+    } catch (const std::exception&) {
+        return true; // the device's file is made at the first play
+    }
+}
+
+// A session of `seconds` of sound whose first sample sounds `in` from now,
+// with one message "beep" at 0.2 s, playing to the file device.
+CLiveSession MakeSession(const ScratchDir& dir, double seconds, WallNs in)
+{
+    std::vector<int16_t> samples(static_cast<size_t>(seconds * 22050), 0);
+    for (size_t i = 4410; i < 8820 && i < samples.size(); ++i)
+        samples[i] = static_cast<int16_t>(1000 + i % 500);
+    WriteWav(dir / "out.wav", samples);
+    CLiveSession session;
+    session.path = dir / "out.wav";
+    session.source = OpenSampleSource(session.path);
+    session.origin = CSystemClock().Now() + in;
+    session.entries = {{{}, {}, "beep", 4410, 8820}};
+    session.starts = {session.origin};
+    return session;
+}
+
+class LiveWindowTest : public MainWindowTest {};
+
+TEST_F(LiveWindowTest, MainWindowOffersPlayOnTime)
+{
+    auto* button = Window().findChild<QPushButton*>(QStringLiteral("playOnTime"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("Play on time"));
+    auto* command = Window().findChild<QAction*>(QStringLiteral("playOnTimeCommand"));
+    ASSERT_NE(command, nullptr);
+    // In the File menu, right after Create.
+    auto* file = qobject_cast<QMenu*>(command->parent());
+    ASSERT_NE(file, nullptr);
+    const auto actions = file->actions();
+    const auto at = actions.indexOf(command);
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(actions[at - 1], Window().GetCommand(ID_FILE_CREATE));
+}
+
+// Without an output that fits the schedule, no window opens and the user is
+// told why.
+TEST_F(LiveWindowTest, RefusesAStaleOrMissingOutput)
+{
+    Record("hello", 500);
+    ASSERT_NE(m_collection.AddCustomOffset("hello", false, "00:10.0"), nullptr);
+    Window().LoadFromCollection();
+    SetField(1049, m_folders.Scratch("missing.wav"));
+    Window().findChild<QPushButton*>(QStringLiteral("playOnTime"))->click();
+    EXPECT_EQ(Window().findChild<CLiveWindow*>(), nullptr);
+    ASSERT_FALSE(m_notices.notices.empty());
+    EXPECT_NE(m_notices.notices.back().text.find("missing.wav"), std::string::npos) << m_notices.notices.back().text;
+
+    WriteWav(m_folders.Scratch("stale.wav"), std::vector<int16_t>(100, 0));
+    SetField(1049, m_folders.Scratch("stale.wav"));
+    // The File menu entry does what the button does.
+    Window().findChild<QAction*>(QStringLiteral("playOnTimeCommand"))->trigger();
+    EXPECT_EQ(Window().findChild<CLiveWindow*>(), nullptr);
+    EXPECT_NE(m_notices.notices.back().text.find("stale"), std::string::npos) << m_notices.notices.back().text;
+}
+
+// The window counts down, plays the file through the device, tells the
+// message sounding, the error and the clock state, and ends Finished.
+TEST(LiveWindow, CountsDownThenPlaysToTheEnd)
+{
+    CFileSoundDevice device;
+    ScratchDir dir;
+    CLiveWindow window(MakeSession(dir, 1.0, 1'200'000'000), std::make_unique<CAlsaSink>(CFileSoundDevice::kOutput));
+    window.show();
+    EXPECT_TRUE(Text(window, "liveCountdown").startsWith("Starts in 00:00:0")) << Text(window, "liveCountdown").toStdString();
+    EXPECT_EQ(Text(window, "liveNext").left(11), QStringLiteral("Next: beep "));
+    EXPECT_TRUE(Text(window, "liveState").startsWith("Waiting to play"));
+    EXPECT_TRUE(Text(window, "liveSync").startsWith("clock")) << Text(window, "liveSync").toStdString();
+    EXPECT_EQ(Text(window, "liveClock").size(), 8);
+
+    QTest::qWait(1600); // 1.2 s to the start, the beep from 0.2 to 0.4 s
+    window.Refresh();
+    EXPECT_TRUE(Text(window, "liveError").startsWith("Measured error: ")) << Text(window, "liveError").toStdString();
+    EXPECT_NE(Text(window, "liveError"), QStringLiteral("Measured error: -"));
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (window.IsPlaying() && std::chrono::steady_clock::now() < deadline)
+        QTest::qWait(50);
+    window.Refresh();
+    EXPECT_EQ(Text(window, "liveState"), QStringLiteral("Finished"));
+    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("liveStop"))->isEnabled());
+    EXPECT_EQ(device.Output().size(), 2u * 22050);
+}
+
+// Stop and closing the window end the playing at once, before the start.
+TEST(LiveWindow, StopAndCloseEndThePlaying)
+{
+    CFileSoundDevice device;
+    ScratchDir dir;
+    for (bool close : {false, true}) {
+        CLiveWindow window(MakeSession(dir, 1.0, 30 * kNsPerSecond),
+                           std::make_unique<CAlsaSink>(CFileSoundDevice::kOutput));
+        window.show();
+        QTest::qWait(150);
+        const auto before = std::chrono::steady_clock::now();
+        if (close)
+            window.close();
+        else
+            window.findChild<QPushButton*>(QStringLiteral("liveStop"))->click();
+        EXPECT_FALSE(window.IsPlaying());
+        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+        EXPECT_EQ(Text(window, "liveState"), QStringLiteral("Stopped"));
+        EXPECT_TRUE(NothingPlayed(device));
+    }
+}
+
+} // namespace
