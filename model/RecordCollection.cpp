@@ -2,7 +2,10 @@
 
 #include "core/AtomicFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -30,54 +33,198 @@ std::string CRecordCollection::CheckName(const std::string& name)
     return {};
 }
 
-bool CRecordCollection::Load(const std::string& path)
+namespace {
+
+// A configuration of 10,000 messages takes about 3 MB; anything far larger
+// is not one, and reading it whole would only exhaust the memory.
+constexpr off_t kMaxConfigurationSize = 64 * 1024 * 1024;
+
+// Reads a regular file whole. A FIFO or a device would block or never end,
+// so the file is opened without waiting and checked before it is read.
+bool ReadConfigurationFile(const std::string& path, std::string& text, std::string& error)
 {
-    RemoveAllRecords();
-    std::ifstream file(path, std::ios::binary);
-    std::string line;
-    if (!file || !std::getline(file, line)) {
-        m_ErrorText = "Unable to open " + path + " to read from.";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = "Unable to open " + path + " to read from.";
         return false;
     }
-    file.close();
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0;
+    if (ok && !S_ISREG(info.st_mode)) {
+        error = "Unable to read " + path + ": it is not a regular file.";
+        ok = false;
+    } else if (ok && info.st_size > kMaxConfigurationSize) {
+        error = "Unable to read " + path + ": at " + std::to_string(info.st_size / (1024 * 1024)) +
+                " MB it is too large to be a configuration.";
+        ok = false;
+    }
+    text.clear();
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = "Unable to read " + path + ": " + std::strerror(errno) + ".";
+            ok = false;
+        } else if (n == 0) {
+            break;
+        } else if (text.size() + static_cast<size_t>(n) > static_cast<size_t>(kMaxConfigurationSize)) {
+            error = "Unable to read " + path + ": it is too large to be a configuration.";
+            ok = false;
+        } else {
+            text.append(buffer, static_cast<size_t>(n));
+        }
+    }
+    ::close(fd);
+    if (ok && text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        error = "Unable to open " + path + " to read from.";
+        ok = false;
+    }
+    return ok;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// A short, printable excerpt of text that could not be read.
+std::string Excerpt(const std::string& text, size_t from)
+{
+    std::string excerpt;
+    for (size_t i = from; i < text.size() && excerpt.size() < 40; ++i)
+        excerpt += std::isprint(static_cast<unsigned char>(text[i])) ? text[i] : ' ';
+    return "\"" + excerpt + (text.size() - from > 40 ? "...\"" : "\"");
+}
+
+// The text of the Records element: up to its end, or to the end of the file
+// when a torn file lost it (the whole records before the tear still count).
+std::string RecordsText(const std::string& text, bool& complete)
+{
+    const std::string open = "<Records>";
+    const size_t start = text.find(open);
+    complete = true;
+    if (start == std::string::npos)
+        return {};
+    const size_t from = start + open.size();
+    const size_t end = text.find("</Records>", from);
+    complete = end != std::string::npos;
+    return text.substr(from, complete ? end - from : std::string::npos);
+}
+
+// Splits the records text into the values of its Record elements; what lies
+// between them other than blanks is reported in `problems`.
+std::vector<std::string> SplitRecords(const std::string& records, std::vector<std::string>& problems)
+{
+    const std::string open = "<Record>";
+    const std::string close = "</Record>";
+    std::vector<std::string> values;
+    size_t pos = 0;
+    while (pos < records.size()) {
+        if (IsBlank(records[pos])) {
+            ++pos;
+            continue;
+        }
+        const size_t next = records.find(open, pos);
+        if (next != pos) {
+            problems.push_back("Text that is not a record was left out: " + Excerpt(records, pos) + ".");
+            pos = next;
+            if (next == std::string::npos)
+                break;
+        }
+        const size_t from = pos + open.size();
+        const size_t end = records.find(close, from);
+        const size_t inner = records.find(open, from);
+        if (end == std::string::npos) {
+            problems.push_back("An unfinished record at the end was left out: " + Excerpt(records, pos) + ".");
+            break;
+        }
+        if (inner != std::string::npos && inner < end) {
+            problems.push_back("An unfinished record was left out: " + Excerpt(records, pos) + ".");
+            pos = inner;
+            continue;
+        }
+        values.push_back(records.substr(from, end - from));
+        pos = end + close.size();
+    }
+    return values;
+}
+
+// The whole text must be one KestruneConfig element.
+bool IsWholeConfiguration(const std::string& text)
+{
+    const std::string open = "<KestruneConfig>";
+    const std::string close = "</KestruneConfig>";
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    return first != std::string::npos && text.compare(first, open.size(), open) == 0 &&
+           last + 1 >= close.size() && text.compare(last + 1 - close.size(), close.size(), close) == 0;
+}
+
+} // namespace
+
+bool CRecordCollection::Load(const std::string& path)
+{
+    std::string text;
+    std::string error;
+    if (!ReadConfigurationFile(path, text, error)) {
+        m_ErrorText = error;
+        return false;
+    }
     m_ErrorText.clear();
     RemoveAllRecords();
 
-    m_Version = GetElementInt(line, "m_Version", 1);
+    m_Version = GetElementInt(text, "m_Version", 1);
     if (m_Version < 2) {
         m_Version = 2;
         m_ErrorText = path + " contains data from previous incompatible version of Kestrune.";
         return false;
     }
-    m_TimeRecordsCreated = GetElementInt(line, "m_TimeRecordsCreated", 0);
-    m_FileName = GetElement(line, "m_FileName", "");
-    m_StartTime = GetElement(line, "m_StartTime", "");
-    m_StopTime = GetElement(line, "m_StopTime", "");
-    m_Frequency = GetElement(line, "m_Frequency", "1:00");
+    m_TimeRecordsCreated = std::max(0, GetElementInt(text, "m_TimeRecordsCreated", 0));
+    m_FileName = GetElement(text, "m_FileName", "");
+    m_StartTime = GetElement(text, "m_StartTime", "");
+    m_StopTime = GetElement(text, "m_StopTime", "");
+    m_Frequency = GetElement(text, "m_Frequency", "1:00");
 
-    const std::string records = GetElement(line, "Records", "");
-    const std::string tag = "<Record>";
-    for (size_t hit = records.find(tag); hit != std::string::npos; hit = records.find(tag, hit + 1)) {
-        // The value of the element that opens at the hit: up to the first
-        // closing tag after it, none when there is no closing tag.
-        const size_t close = records.find("</Record>", hit);
-        const std::string text =
-            close == std::string::npos ? "" : records.substr(hit + tag.size(), close - hit - tag.size());
-        std::unique_ptr<CRecording> record;
-        if (GetElement(text, "Type", "") == "Timed")
-            record = std::make_unique<CTimeRecording>(text);
-        else
-            record = std::make_unique<CCustomRecording>(text);
-        // A hand-edited name must never lead outside the custom folder; the
-        // load goes on and the caller may show what was left out.
-        const std::string refusal = CheckName(record->GetName());
-        if (!refusal.empty()) {
-            m_ErrorText += (m_ErrorText.empty() ? "" : "\n") + refusal + " It was not loaded.";
-            continue;
-        }
-        m_Records[record->GetName()] = std::move(record);
-    }
+    std::vector<std::string> problems;
+    if (!IsWholeConfiguration(text))
+        problems.push_back(path + " is incomplete or holds text outside its configuration.");
+    bool complete = true;
+    const std::string records = RecordsText(text, complete);
+    if (!complete)
+        problems.push_back("Its list of records is not closed: the file may have been cut short.");
+    for (const std::string& value : SplitRecords(records, problems))
+        LoadRecord(value, problems);
+    for (const std::string& problem : problems)
+        m_ErrorText += (m_ErrorText.empty() ? "" : "\n") + problem;
     return true;
+}
+
+// Enters one record read from the file, or says why it was left out.
+void CRecordCollection::LoadRecord(const std::string& text, std::vector<std::string>& problems)
+{
+    std::unique_ptr<CRecording> record;
+    if (GetElement(text, "Type", "") == "Timed")
+        record = std::make_unique<CTimeRecording>(text);
+    else
+        record = std::make_unique<CCustomRecording>(text);
+    const std::string name = record->GetName();
+    if (name.empty()) {
+        problems.push_back("A record without a name was not loaded.");
+        return;
+    }
+    // A hand-edited name must never lead outside the custom folder.
+    const std::string refusal = CheckName(name);
+    if (!refusal.empty()) {
+        problems.push_back(refusal + " It was not loaded.");
+        return;
+    }
+    if (!record->IsAfterMsg() && !IsReadableTiming(record->GetTimingTime())) {
+        problems.push_back("Record " + name + " has the timing " + record->GetTimingTime() +
+                           ", which is not a time of up to 24 hours. It was not loaded.");
+        return;
+    }
+    if (Exists(name))
+        problems.push_back("Record " + name + " appears twice; only the later one was loaded.");
+    m_Records[name] = std::move(record);
 }
 
 std::string CRecordCollection::BuildText() const
@@ -146,12 +293,18 @@ CRecording* CRecordCollection::AddRecord(std::unique_ptr<CRecording> record)
 
 // A name taken by a recorded message is passed over: the new message must
 // never replace one of the user's.
+// Empty, with the reason, when the counter has no number left.
 std::string CRecordCollection::NextTimeMessageName()
 {
     std::string name;
-    do
+    do {
+        if (m_TimeRecordsCreated == INT_MAX) {
+            m_ErrorText = "No more spoken times can be numbered: the count of those made (m_TimeRecordsCreated) "
+                          "has reached " + std::to_string(INT_MAX) + ".";
+            return {};
+        }
         name = "Time Message " + std::to_string(++m_TimeRecordsCreated);
-    while (Exists(name));
+    } while (Exists(name));
     return name;
 }
 
@@ -178,6 +331,8 @@ CTimeRecording* CRecordCollection::AddTimeOffset(bool finishAtTime, const std::s
     if (RefuseTiming(timing))
         return nullptr;
     const std::string name = NextTimeMessageName();
+    if (name.empty())
+        return nullptr;
     auto record = std::make_unique<CTimeRecording>(name, finishAtTime, timing, offset);
     return static_cast<CTimeRecording*>(Insert(std::move(record)));
 }
@@ -185,6 +340,8 @@ CTimeRecording* CRecordCollection::AddTimeOffset(bool finishAtTime, const std::s
 CTimeRecording* CRecordCollection::AddTimeAfter(const std::string& afterName, const std::string& offset)
 {
     const std::string name = NextTimeMessageName();
+    if (name.empty())
+        return nullptr;
     auto record = std::make_unique<CTimeRecording>(name, afterName, offset);
     return static_cast<CTimeRecording*>(Insert(std::move(record)));
 }

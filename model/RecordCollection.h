@@ -88,6 +88,7 @@ public:
 
 private:
     CRecording* Insert(std::unique_ptr<CRecording> record);
+    void LoadRecord(const std::string& text, std::vector<std::string>& problems);
     const CRecording* FindRoot(const CRecording* record) const;
     bool RefuseTiming(const std::string& timing);
     bool RefuseName(const std::string& name);
