@@ -7,6 +7,7 @@
 #include "capture/RecordSound.h"
 #include "capture/WriteSoundFile.h"
 #include "core/AppPaths.h"
+#include "core/ConfigBackup.h"
 #include "core/ScheduleText.h"
 #include "core/UserNotifier.h"
 
@@ -71,13 +72,9 @@ void CKestruneApp::LoadConfiguration()
         return;
     // The configuration is written back at exit: whatever this run could not
     // read must not be lost with it, so the file is kept as it was.
-    const std::string backup = m_ConfigFile + ".bak";
-    std::error_code error;
-    std::filesystem::copy_file(m_ConfigFile, backup, std::filesystem::copy_options::overwrite_existing, error);
-    std::string text = m_RecordCollection.GetErrorText();
-    text += error ? "\nThe file could not be kept: " + error.message()
-                  : "\nThe file as it was is kept as " + backup + ".";
-    ShowMessage(text, NoticeIcon::Warning);
+    std::string sentence;
+    KeepConfigurationCopy(m_ConfigFile, sentence);
+    ShowMessage(m_RecordCollection.GetErrorText() + "\n" + sentence, NoticeIcon::Warning);
 }
 
 int CKestruneApp::ExitInstance()

@@ -48,11 +48,11 @@ const std::vector<CCliCommand>& GetCliCommands()
          "Adds a recorded message (Custom/NAME.wav) or a spoken time (the start plus\n"
          "MINUTES), placed at an offset from each start or after another message, and\n"
          "saves the configuration.\n",
-         "add a recorded message or a spoken time", WithConfiguration<RunAdd, true>},
+         "add a recorded message or a spoken time", WithEditedConfiguration<RunAdd, true>},
         {"delete", {}, {},
          "Usage: kestrune-cli [--data-dir DIR] delete MESSAGE\n"
          "Removes a message and saves the configuration.\n",
-         "remove a message", WithConfiguration<RunDelete>},
+         "remove a message", WithEditedConfiguration<RunDelete>},
         {"record", {"--seconds", "--device"}, {},
          "Usage: kestrune-cli [--data-dir DIR] record NAME [--seconds S] [--device PCM]\n"
          "Records the sound input into the Custom folder as NAME (lower case, .wav),\n"
