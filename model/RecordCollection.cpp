@@ -148,6 +148,20 @@ std::vector<std::string> SplitRecords(const std::string& records, std::vector<st
     return values;
 }
 
+// No value the program writes holds a tag character; one that does would
+// not read back the same once saved.
+bool HasTagCharacter(const std::string& value) { return value.find_first_of("<>") != std::string::npos; }
+
+std::string GetSetting(const std::string& text, const std::string& name, const std::string& fallback,
+                       std::vector<std::string>& problems)
+{
+    const std::string value = GetElement(text, name, fallback);
+    if (!HasTagCharacter(value))
+        return value;
+    problems.push_back("The setting " + name + " holds < or > and was not read.");
+    return fallback;
+}
+
 // The whole text must be one KestruneConfig element.
 bool IsWholeConfiguration(const std::string& text)
 {
@@ -179,12 +193,11 @@ bool CRecordCollection::Load(const std::string& path)
         return false;
     }
     m_TimeRecordsCreated = std::max(0, GetElementInt(text, "m_TimeRecordsCreated", 0));
-    m_FileName = GetElement(text, "m_FileName", "");
-    m_StartTime = GetElement(text, "m_StartTime", "");
-    m_StopTime = GetElement(text, "m_StopTime", "");
-    m_Frequency = GetElement(text, "m_Frequency", "1:00");
-
     std::vector<std::string> problems;
+    m_FileName = GetSetting(text, "m_FileName", "", problems);
+    m_StartTime = GetSetting(text, "m_StartTime", "", problems);
+    m_StopTime = GetSetting(text, "m_StopTime", "", problems);
+    m_Frequency = GetSetting(text, "m_Frequency", "1:00", problems);
     if (!IsWholeConfiguration(text))
         problems.push_back(path + " is incomplete or holds text outside its configuration.");
     bool complete = true;
@@ -215,6 +228,11 @@ void CRecordCollection::LoadRecord(const std::string& text, std::vector<std::str
     const std::string refusal = CheckName(name);
     if (!refusal.empty()) {
         problems.push_back(refusal + " It was not loaded.");
+        return;
+    }
+    const auto* timed = dynamic_cast<const CTimeRecording*>(record.get());
+    if (HasTagCharacter(record->GetFollowMsgName() + record->GetTimingTime() + (timed ? timed->GetOffsetTime() : ""))) {
+        problems.push_back("Record " + name + " holds < or > in its timing and was not loaded.");
         return;
     }
     if (!record->IsAfterMsg() && !IsReadableTiming(record->GetTimingTime())) {

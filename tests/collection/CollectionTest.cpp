@@ -198,6 +198,19 @@ TEST_F(CollectionTest, WhatCannotBeReadIsReportedAndTheRestLoaded)
         EXPECT_EQ(Names(c.GetSortedRecords()), std::vector<std::string>{"Good"});
     }
 
+    // Values holding tags would not read back once saved.
+    ASSERT_TRUE(LoadText("<KestruneConfig><m_StartTime><b>9</b></m_StartTime><m_Version>2</m_Version>"
+                         "<Records>" + good + Record("Custom", "Tagged", "<m_Version>1</m_Version>", "", 0, 1) +
+                         "</Records></KestruneConfig>"));
+    EXPECT_EQ(c.GetErrorText(), "The setting m_StartTime holds < or > and was not read.\n"
+                                "Record Tagged holds < or > in its timing and was not loaded.");
+    EXPECT_EQ(c.GetStartTime(), "");
+    ASSERT_TRUE(c.Save(path));
+    CRecordCollection reread;
+    ASSERT_TRUE(reread.Load(path));
+    EXPECT_EQ(reread.GetErrorText(), "");
+    EXPECT_EQ(reread.GetCount(), 1);
+
     ASSERT_TRUE(LoadText(Config("<m_Version>2</m_Version>", "<Records>" + good + Record("Custom", "Good", "", "00:50.0", 0, 0) + "</Records>")));
     EXPECT_EQ(c.GetErrorText(), "Record Good appears twice; only the later one was loaded.");
     EXPECT_EQ(c.Find("Good")->GetTimingTime(), "00:50.0");
