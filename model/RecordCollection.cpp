@@ -16,6 +16,7 @@
 #include "core/FileNames.h"
 #include "core/ScheduleText.h"
 #include "model/CustomRecording.h"
+#include "model/RecordChains.h"
 #include "model/TimeRecording.h"
 
 namespace fs = std::filesystem;
@@ -24,7 +25,11 @@ CRecordCollection::CRecordCollection() = default;
 
 CRecordCollection::~CRecordCollection() { RemoveAllRecords(); }
 
-void CRecordCollection::RemoveAllRecords() { m_Records.clear(); }
+void CRecordCollection::RemoveAllRecords()
+{
+    m_Records.clear();
+    Changed();
+}
 
 std::string CRecordCollection::CheckName(const std::string& name)
 {
@@ -243,6 +248,7 @@ void CRecordCollection::LoadRecord(const std::string& text, std::vector<std::str
     if (Exists(name))
         problems.push_back("Record " + name + " appears twice; only the later one was loaded.");
     m_Records[name] = std::move(record);
+    Changed();
 }
 
 std::string CRecordCollection::BuildText() const
@@ -281,6 +287,7 @@ CRecording* CRecordCollection::Insert(std::unique_ptr<CRecording> record)
 {
     CRecording* p = record.get();
     m_Records[p->GetName()] = std::move(record);
+    Changed();
     return p;
 }
 
@@ -405,6 +412,7 @@ bool CRecordCollection::DeleteRecord(const std::string& name)
         return false;
     }
     m_Records.erase(it);
+    Changed();
     for (const auto& [key, record] : m_Records) {
         if (!record->IsAfterMsg())
             return true;
@@ -455,60 +463,35 @@ std::vector<CRecording*> CRecordCollection::GetRecordsByName() const
     return records;
 }
 
-std::vector<CRecording*> CRecordCollection::GetSortedRecords() const
+std::shared_ptr<const CRecordChains> CRecordCollection::GetChains() const
 {
-    std::vector<CRecording*> sorted;
-    for (const auto& [name, record] : m_Records)
-        sorted.push_back(record.get());
-    const int n = static_cast<int>(sorted.size());
-    for (int i = 0; i <= n - 2; ++i) {
-        for (int j = 0; j <= n - 2 - i; ++j) {
-            if (IsBefore(sorted[j + 1], sorted[j]))
-                std::swap(sorted[j], sorted[j + 1]);
-        }
+    std::lock_guard<std::mutex> lock(m_ChainsLock);
+    const uint64_t recordChanges = CRecording::GetChangeCount();
+    if (!m_Chains || m_ChainsChanges != m_Changes || m_ChainsRecordChanges != recordChanges) {
+        m_Chains = std::make_shared<const CRecordChains>(GetRecordsByName(), [this](const CRecording* record) {
+            return record->IsAfterMsg() ? Find(record->GetFollowMsgName()) : nullptr;
+        });
+        m_ChainsChanges = m_Changes;
+        m_ChainsRecordChanges = recordChanges;
     }
-    return sorted;
+    return m_Chains;
 }
 
-// Every walk along after-links takes at most as many steps as there are
-// records, so a loop in a hand-edited file ends the walk instead of hanging.
+std::vector<CRecording*> CRecordCollection::GetSortedRecords() const { return GetChains()->Sorted(); }
+
 const CRecording* CRecordCollection::FindRoot(const CRecording* record) const
 {
-    for (int steps = 0; record && record->IsAfterMsg() && steps < GetCount(); ++steps) {
-        const CRecording* next = Find(record->GetFollowMsgName());
-        if (!next)
-            break;
-        record = next;
-    }
-    return record;
+    return GetChains()->FindRoot(record);
 }
 
 bool CRecordCollection::RunsAfter(const CRecording* a, const CRecording* b) const
 {
-    const CRecording* p = a;
-    for (int steps = 0; p != b && p && p->IsAfterMsg(); ++steps) {
-        if (steps >= GetCount())
-            return false;
-        p = Find(p->GetFollowMsgName());
-    }
-    return p == b;
+    return GetChains()->RunsAfter(a, b);
 }
 
 bool CRecordCollection::IsBefore(const CRecording* a, const CRecording* b) const
 {
-    if (RunsAfter(a, b))
-        return false;
-    if (RunsAfter(b, a))
-        return true;
-    return FindRoot(a)->GetTimingTime() < FindRoot(b)->GetTimingTime();
+    return GetChains()->IsBefore(a, b);
 }
 
-CRecording* CRecordCollection::FindLoop() const
-{
-    for (const auto& [name, record] : m_Records) {
-        const CRecording* next = record->IsAfterMsg() ? Find(record->GetFollowMsgName()) : nullptr;
-        if (next && RunsAfter(next, record.get()))
-            return record.get();
-    }
-    return nullptr;
-}
+CRecording* CRecordCollection::FindLoop() const { return GetChains()->FindLoop(); }
