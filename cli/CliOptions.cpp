@@ -64,17 +64,19 @@ const std::vector<CCliCommand>& GetCliCommands()
          "Plays a recording of the Custom folder, or a stock sound, and returns when it\n"
          "has ended.\n",
          "play a recording", RunPlay},
-        {"export", {}, {},
-         "Usage: kestrune-cli [--data-dir DIR] export FOLDER\n"
+        {"export", {}, {"--replace"},
+         "Usage: kestrune-cli [--data-dir DIR] export FOLDER [--replace]\n"
          "Writes the configuration and every sound it needs (the stock sounds, the\n"
          "re-recorded clock voice in their place, the recordings its messages use) into\n"
-         "FOLDER, laid out like the data folder. Files already there are kept; the\n"
-         "copies get \"Copy of\" names.\n",
+         "FOLDER, laid out like the data folder. Sounds already there are kept; the\n"
+         "copies get \"Copy of\" names. A configuration already in FOLDER is refused;\n"
+         "--replace replaces it.\n",
          "write the configuration and its sounds to a folder", WithConfiguration<RunExport>},
         {"import", {}, {},
          "Usage: kestrune-cli [--data-dir DIR] import FOLDER\n"
-         "Takes an exported FOLDER into the data folder: its sounds replace those of the\n"
-         "same names in the Custom folder and its configuration replaces ours.\n",
+         "Takes an exported FOLDER into the data folder: the WAV files of its Custom\n"
+         "folder replace those of the same names in ours and its configuration replaces\n"
+         "ours. Links and other files are left out.\n",
          "take an exported folder into the data folder", RunImport},
         {"display", {"--listen", "--start", "--stop", "--interval"}, {},
          "Usage: kestrune-cli [--data-dir DIR] display [--listen ADDR:PORT] [options]\n"

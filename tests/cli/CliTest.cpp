@@ -417,6 +417,41 @@ TEST_F(CliTest, ExportThenImportMovesTheConfigurationToAFreshDataFolder)
     EXPECT_EQ(missing.err, "warning: File " + dir / "nowhere/forDoruvan.xml" + " doesn't exist. Nothing imported.\n");
 }
 
+TEST_F(CliTest, ExportKeepsAConfigurationThereUnlessToldToReplaceIt)
+{
+    const std::string usb = dir / "usb";
+    ASSERT_EQ(RunDemo({"export", usb}).exitCode, 0);
+    RunDemo({"delete", "TenSeconds"});
+    const std::string exported = ReadText(usb + "/forDoruvan.xml");
+
+    Result again = RunDemo({"export", usb});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_EQ(again.err, "error: " + usb + " already holds a configuration: nothing was exported. Add --replace to "
+                         "replace it.\n");
+    EXPECT_EQ(ReadText(usb + "/forDoruvan.xml"), exported);
+
+    Result replaced = RunDemo({"export", usb, "--replace"});
+    EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
+    EXPECT_EQ(ReadText(usb + "/forDoruvan.xml"), ReadText(config));
+    EXPECT_TRUE(fs::exists(usb + "/Custom/Copy of Go.wav")) << "sounds already there are kept";
+}
+
+TEST_F(CliTest, ImportSaysWhatItCannotTake)
+{
+    const std::string before = ReadText(config);
+    Result itself = RunDemo({"import", data});
+    EXPECT_EQ(itself.exitCode, 1);
+    EXPECT_EQ(itself.err, "warning: " + data + " is the data folder itself: there is nothing to import.\n");
+
+    ASSERT_EQ(RunDemo({"export", dir / "usb"}).exitCode, 0);
+    CConfigLock desktop;
+    ASSERT_TRUE(desktop.HoldOpen(config));
+    Result held = RunDemo({"import", dir / "usb"});
+    EXPECT_EQ(held.exitCode, 1);
+    EXPECT_NE(held.err.find("is open in the desktop program"), std::string::npos) << held.err;
+    EXPECT_EQ(ReadText(config), before);
+}
+
 TEST_F(CliTest, RecordAndPlayThroughTheSoundDevice)
 {
     CFileSoundDevice device;
