@@ -495,3 +495,12 @@ bool CRecordCollection::IsBefore(const CRecording* a, const CRecording* b) const
 }
 
 CRecording* CRecordCollection::FindLoop() const { return GetChains()->FindLoop(); }
+
+CRecording* CRecordCollection::FindBrokenLink() const
+{
+    for (const auto& [name, record] : m_Records) {
+        if (record->IsAfterMsg() && !Exists(record->GetFollowMsgName()))
+            return record.get();
+    }
+    return nullptr;
+}

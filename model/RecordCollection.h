@@ -56,6 +56,9 @@ public:
     bool RunsAfter(const CRecording* a, const CRecording* b) const;
     // The first record whose after-links come back to it, or null.
     CRecording* FindLoop() const;
+    // The first record (by name) that runs after a message that does not
+    // exist, or null: its start is not known.
+    CRecording* FindBrokenLink() const;
 
     std::string GetErrorText() const { return m_ErrorText; }
     std::string GetFileName() const { return m_FileName; }

@@ -370,6 +370,20 @@ TEST_F(CollectionTest, ALoopInAHandEditedFileNeverHangsAWalk)
     ASSERT_TRUE(c.Save(path));
 }
 
+TEST_F(CollectionTest, ARecordFollowingAMissingMessageIsFound)
+{
+    c.AddCustomOffset("Root", false, "00:10.0");
+    c.AddCustomAfter("A", "Root");
+    EXPECT_EQ(c.FindBrokenLink(), nullptr);
+    ASSERT_TRUE(LoadText(Config("<m_Version>2</m_Version>",
+                                "<Records>" + Record("Custom", "Root", "", "00:10.0", 0, 0) +
+                                    Record("Custom", "B", "Gone", "00:00.0", 0, 1) +
+                                    Record("Custom", "C", "Root", "00:00.0", 0, 1) +
+                                    Record("Custom", "D", "Gone too", "00:00.0", 0, 1) + "</Records>")));
+    ASSERT_NE(c.FindBrokenLink(), nullptr);
+    EXPECT_EQ(c.FindBrokenLink()->GetName(), "B");
+}
+
 TEST_F(CollectionTest, AFailedSaveKeepsTheOldFileAndSaysWhy)
 {
     c.AddCustomOffset("Old", false, "00:10.0");
