@@ -202,7 +202,11 @@ void CKestruneApp::StopThreads()
 bool CKestruneApp::ReloadConfig()
 {
     m_loadedStamp = ConfigStamp();
-    return m_RecordCollection.Load(m_ConfigFile);
+    const bool loaded = m_RecordCollection.Load(m_ConfigFile);
+    // As at start-up: what was not read is kept before the save at exit.
+    std::string sentence;
+    m_mustKeepOriginal = !m_RecordCollection.GetErrorText().empty() && !KeepConfigurationCopy(m_ConfigFile, sentence);
+    return loaded;
 }
 
 void CKestruneApp::SetRecordingNotifyWindow(IRecordingNotify* window)

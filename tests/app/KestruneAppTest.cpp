@@ -260,6 +260,13 @@ TEST_F(KestruneAppTest, ReloadReadsTheConfigurationAgain)
     app.m_RecordCollection.SetFileName("changed.mp3");
     EXPECT_TRUE(app.ReloadConfig());
     EXPECT_EQ(app.m_RecordCollection.GetFileName(), "show.mp3");
+
+    // An imported configuration read in part is kept before any save.
+    const std::string partial = "<KestruneConfig><m_Version>2</m_Version><Records><Record><m_Name>a/b</m_Name>"
+                                "</Record></Records></KestruneConfig>";
+    WriteBytes(app.m_ConfigFile, std::vector<uint8_t>(partial.begin(), partial.end()));
+    EXPECT_TRUE(app.ReloadConfig());
+    EXPECT_EQ(FileText(app.m_ConfigFile + ".bak"), partial);
 }
 
 } // namespace
