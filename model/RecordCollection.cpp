@@ -240,7 +240,8 @@ void CRecordCollection::LoadRecord(const std::string& text, std::vector<std::str
         problems.push_back("Record " + name + " holds < or > in its timing and was not loaded.");
         return;
     }
-    if (!record->IsAfterMsg() && !IsReadableTiming(record->GetTimingTime())) {
+    // An after-message's timing is its delay: it must read as well.
+    if (!IsReadableTiming(record->GetTimingTime())) {
         problems.push_back("Record " + name + " has the timing " + record->GetTimingTime() +
                            ", which is not a time of up to 24 hours. It was not loaded.");
         return;
