@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/KestruneApp.h"
 #include "app/KestruneDlg.h"
@@ -62,7 +63,12 @@ DialogAnswers::Answer ChooseFile(const std::string& path)
     return [path](QWidget* widget) {
         auto* dialog = qobject_cast<QFileDialog*>(widget);
         ASSERT_NE(dialog, nullptr);
-        dialog->selectFile(QString::fromStdString(path));
+        // As the user would: the folder, then the name typed in.
+        const fs::path chosen(path);
+        dialog->setDirectory(QString::fromStdString(chosen.parent_path().string()));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromStdString(chosen.filename().string()));
         static_cast<QDialog*>(dialog)->accept();
     };
 }
@@ -249,6 +255,38 @@ TEST_F(KestruneAppTest, CommandLineEditsAreRefusedWhileTheProgramRuns)
     EXPECT_NE(commandLine.GetErrorText().find("is open in the desktop program"), std::string::npos);
     app.ExitInstance();
     EXPECT_TRUE(commandLine.LockForEdit(config));
+}
+
+TEST_F(KestruneAppTest, ASpecialFileAsConfigurationIsRefusedWithoutHanging)
+{
+    const std::string config = DataFolder() + "/forDoruvan.xml";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"a FIFO", [&] { mkfifo(config.c_str(), 0600); }},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", config); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        fs::remove_all(DataFolder());
+        fs::create_directories(DataFolder());
+        test.make();
+        m_notices.notices.clear();
+        CKestruneApp app(DataFolder());
+        app.Startup();
+        ASSERT_EQ(m_notices.notices.size(), 1u);
+        EXPECT_EQ(m_notices.notices[0].text, "Unable to read " + config + ": it is not a regular file.\n"
+                                             "The file could not be kept: it is not a regular file.");
+        // Nothing is written over it unasked.
+        DialogAnswers answers({Click(QMessageBox::Discard)});
+        app.ExitInstance();
+        ASSERT_EQ(answers.texts.size(), 1u);
+        EXPECT_NE(answers.texts[0].find("did not load in full, and saving over it needs a copy kept first."),
+                  std::string::npos)
+            << answers.texts[0];
+        EXPECT_FALSE(fs::is_regular_file(config));
+    }
 }
 
 TEST_F(KestruneAppTest, ReloadReadsTheConfigurationAgain)
