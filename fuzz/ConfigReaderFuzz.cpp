@@ -3,6 +3,7 @@
 // configuration reads back whole and saves to the same bytes.
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -50,6 +51,7 @@ struct Scratch {
         again = folder + "/again.xml";
         SetAppPaths(MakeDefaultAppPaths(folder));
     }
+    ~Scratch() { std::filesystem::remove_all(folder); }
     std::string folder, input, saved, again;
 };
 

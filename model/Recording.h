@@ -25,9 +25,21 @@ public:
     // Only meaningful while the message is placed by its offset.
     bool GetFinishAtTime() const { return m_FinishAtTime; }
 
-    bool SetAfterMsg(bool after) { return Changed(), m_AfterMsg = after; }
-    std::string SetFollowMsgName(const std::string& name) { return Changed(), m_FollowMsgName = name; }
-    std::string SetTimingTime(const std::string& timing) { return Changed(), m_TimingTime = timing; }
+    bool SetAfterMsg(bool after)
+    {
+        Changed();
+        return m_AfterMsg = after;
+    }
+    std::string SetFollowMsgName(const std::string& name)
+    {
+        Changed();
+        return m_FollowMsgName = name;
+    }
+    std::string SetTimingTime(const std::string& timing)
+    {
+        Changed();
+        return m_TimingTime = timing;
+    }
     bool SetFinishAtTime(bool finish) { return m_FinishAtTime = finish; }
 
     // Counts every change to any record's timing or after-link, so that
