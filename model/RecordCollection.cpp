@@ -178,6 +178,54 @@ bool IsWholeConfiguration(const std::string& text)
            last + 1 >= close.size() && text.compare(last + 1 - close.size(), close.size(), close) == 0;
 }
 
+// What of `text` (a sequence of elements) is not one of the `known`
+// elements: other elements by name, and text between them.
+std::vector<std::string> UnreadParts(const std::string& text, const std::vector<std::string>& known)
+{
+    std::vector<std::string> parts;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        if (IsBlank(text[pos])) {
+            ++pos;
+            continue;
+        }
+        const size_t close = text[pos] == '<' ? text.find('>', pos) : std::string::npos;
+        const std::string name = close == std::string::npos ? "" : text.substr(pos + 1, close - pos - 1);
+        const size_t end = name.empty() || name[0] == '/' ? std::string::npos : text.find("</" + name + ">", close);
+        if (end == std::string::npos) {
+            parts.push_back("the text " + Excerpt(text, pos));
+            pos = text.find('<', pos + 1);
+            continue;
+        }
+        if (std::find(known.begin(), known.end(), name) == known.end())
+            parts.push_back("the element <" + name + ">");
+        pos = end + name.size() + 3;
+    }
+    return parts;
+}
+
+const std::vector<std::string> kConfigurationElements = {
+    "m_Frequency", "m_FileName", "m_TimeRecordsCreated", "m_StopTime", "m_StartTime", "m_Version", "Records"};
+const std::vector<std::string> kRecordElements = {
+    "Type", "m_Name", "m_FollowMsgName", "m_TimingTime", "m_FinishAtTime", "m_AfterMsg", "m_OffsetTime"};
+
+// Says what of an element's content this version does not read, and so
+// would drop when it saves.
+void ReportUnreadParts(const std::string& content, const std::vector<std::string>& known, const std::string& owner,
+                       std::vector<std::string>& problems)
+{
+    for (const std::string& part : UnreadParts(content, known))
+        problems.push_back(owner + " holds " + part + ", which this version does not read; it is left out when saved.");
+}
+
+// The content of the KestruneConfig element of a whole configuration.
+std::string ConfigurationContent(const std::string& text)
+{
+    const std::string open = "<KestruneConfig>";
+    const size_t from = text.find(open) + open.size();
+    return text.substr(from, text.rfind("</KestruneConfig>") - from);
+}
+
 } // namespace
 
 bool CRecordCollection::Load(const std::string& path)
@@ -205,6 +253,8 @@ bool CRecordCollection::Load(const std::string& path)
     m_Frequency = GetSetting(text, "m_Frequency", "1:00", problems);
     if (!IsWholeConfiguration(text))
         problems.push_back(path + " is incomplete or holds text outside its configuration.");
+    else
+        ReportUnreadParts(ConfigurationContent(text), kConfigurationElements, "The configuration", problems);
     bool complete = true;
     const std::string records = RecordsText(text, complete);
     if (!complete)
@@ -248,6 +298,7 @@ void CRecordCollection::LoadRecord(const std::string& text, std::vector<std::str
     }
     if (Exists(name))
         problems.push_back("Record " + name + " appears twice; only the later one was loaded.");
+    ReportUnreadParts(text, kRecordElements, "Record " + name, problems);
     m_Records[name] = std::move(record);
     Changed();
 }

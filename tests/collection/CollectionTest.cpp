@@ -190,6 +190,13 @@ TEST_F(CollectionTest, WhatCannotBeReadIsReportedAndTheRestLoaded)
         {"an after-message's delay of ten billion hours",
          Config("<m_Version>2</m_Version>", "<Records>" + good + Record("Custom", "Late", "Good", "9999999999:00:00.0", 0, 1) + "</Records>"),
          "Record Late has the timing 9999999999:00:00.0, which is not a time of up to 24 hours. It was not loaded."},
+        {"an element this version does not read",
+         Config("<m_Version>2</m_Version><m_Colour>red</m_Colour>",
+                "<Records><Record><Type>Custom</Type><m_Name>Good</m_Name><m_TimingTime>00:20.0</m_TimingTime>"
+                "<m_Volume>80</m_Volume> loose </Record></Records>"),
+         "The configuration holds the element <m_Colour>, which this version does not read; it is left out when saved.\n"
+         "Record Good holds the element <m_Volume>, which this version does not read; it is left out when saved.\n"
+         "Record Good holds the text \"loose \", which this version does not read; it is left out when saved."},
         {"a timing with an exponent",
          Config("<m_Version>2</m_Version>", "<Records>" + good + Record("Custom", "Exp", "", "00:00.1e999", 0, 0) + "</Records>"),
          "Record Exp has the timing 00:00.1e999, which is not a time of up to 24 hours. It was not loaded."},
