@@ -237,4 +237,21 @@ TEST(ConfigTransfer, ExportReplacesAConfigurationOnlyWhenAskedAndFollowsNoLinkOu
     }
 }
 
+TEST(ConfigTransfer, ExportingALongNameTwiceEndsWithAReason)
+{
+    RecordingNotifier notifier;
+    ScratchDir dir;
+    Machine here(dir, "here");
+    const std::string name(248, 'r');
+    WriteWav(here.paths.customFolder + "/" + name + ".wav", {1});
+    CRecordCollection collection;
+    ASSERT_TRUE(collection.AddCustomOffset(name, false, "00:10.0"));
+    const std::string folder = dir / "usb";
+    ASSERT_TRUE(ExportConfiguration(collection, folder, here.paths));
+    EXPECT_FALSE(ExportConfiguration(collection, folder, here.paths, true));
+    ASSERT_FALSE(notifier.notices.empty());
+    EXPECT_EQ(notifier.notices.back().text,
+              "No name is free for a copy of " + folder + "/Custom/" + name + ".wav: File name too long.");
+}
+
 } // namespace
