@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ConfigLock.h"
 #include "model/RecordCollection.h"
 
 class CRecordSound;
@@ -37,9 +38,22 @@ public:
     std::string m_ConfigFile;
     std::string m_CustomFolder;
 
+    // What the user chose when the configuration could not be saved at exit,
+    // or was changed by another program since it was read.
+    enum class ExitChoice { SaveHere, SaveElsewhere, Leave };
+
 private:
     void StopThreads();
     void LoadConfiguration();
+    void SaveAtExit();
+    bool SaveConfiguration(const std::string& path, std::string& reason);
+    ExitChoice AskAtExit(const std::string& text, const char* saveHereText) const;
+    std::string AskSavePath() const;
+    std::string ConfigStamp() const;
+
+    CConfigLock m_configLock;
+    std::string m_loadedStamp;       // the file as this run read or wrote it
+    bool m_mustKeepOriginal = false; // read in part, and not yet kept as .bak
 
     std::string m_requestedDataFolder;
     std::unique_ptr<CRecordSound> m_recordThread;

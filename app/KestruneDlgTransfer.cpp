@@ -1,6 +1,7 @@
 // Export and Import of the File menu: the window asks for the folder; the
 // copying and the checks are the transfer layer's.
 #include <QFileDialog>
+#include <QMessageBox>
 
 #include "app/KestruneApp.h"
 #include "app/KestruneDlg.h"
@@ -20,8 +21,16 @@ void CKestruneDlg::OnExport()
     WriteWindow();
     const std::string folder =
         AskSaveFileName(QStringLiteral("Export to new folder"), m_strOutputFile, QStringLiteral("Folders ( )"), {});
-    if (!folder.empty())
-        ExportConfiguration(m_collection, folder, GetAppPaths());
+    if (folder.empty())
+        return;
+    // A configuration already there is replaced only when the user says so.
+    const bool replace = ExportWouldReplace(folder, GetAppPaths());
+    if (replace && QMessageBox::question(this, QStringLiteral("Export"),
+                                         QString::fromStdString(folder) +
+                                             QStringLiteral(" already holds a configuration. Replace it?")) !=
+                       QMessageBox::Yes)
+        return;
+    ExportConfiguration(m_collection, folder, GetAppPaths(), replace);
 }
 
 void CKestruneDlg::OnImport()

@@ -7,6 +7,8 @@
 
 #include "cli/TerminalUi.h"
 #include "core/AppPaths.h"
+#include "core/ConfigBackup.h"
+#include "core/ConfigLock.h"
 #include "core/FileNames.h"
 #include "core/OutputName.h"
 #include "core/ScheduleRequest.h"
@@ -116,6 +118,34 @@ bool LoadConfiguration(CRecordCollection& collection, bool mayBeNew)
     if (!collection.GetErrorText().empty())
         ShowMessage(collection.GetErrorText(), NoticeIcon::Warning);
     return true;
+}
+
+bool LoadConfigurationForEdit(CRecordCollection& collection, CConfigLock& lock, bool mayBeNew)
+{
+    const std::string& configFile = GetAppPaths().configFile;
+    std::error_code ec;
+    std::filesystem::create_directories(GetAppPaths().dataFolder, ec);
+    if (!lock.LockForEdit(configFile)) {
+        ShowMessage(lock.GetErrorText(), NoticeIcon::Error);
+        return false;
+    }
+    if (mayBeNew && !FileExists(configFile)) {
+        std::filesystem::create_directories(GetAppPaths().customFolder, ec);
+        return true;
+    }
+    if (!collection.Load(configFile)) {
+        ShowMessage(collection.GetErrorText(), NoticeIcon::Error);
+        return false;
+    }
+    if (collection.GetErrorText().empty())
+        return true;
+    // The change saves the whole configuration: what could not be read must
+    // survive somewhere, or nothing is saved.
+    std::string sentence;
+    const bool kept = KeepConfigurationCopy(configFile, sentence);
+    ShowMessage(collection.GetErrorText() + "\n" + sentence + (kept ? "" : " Nothing was changed."),
+                kept ? NoticeIcon::Warning : NoticeIcon::Error);
+    return kept;
 }
 
 int RunCreate(CRecordCollection& collection, const CCliArgs& args)

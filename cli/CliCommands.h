@@ -4,6 +4,7 @@
 #include "cli/CliOptions.h"
 #include "core/ScheduleRequest.h"
 
+class CConfigLock;
 class CRecordCollection;
 
 // Each command returns the exit code: 0 on success, 1 on a refusal or
@@ -20,6 +21,13 @@ bool LoadConfiguration(CRecordCollection& collection, bool mayBeNew);
 // Runs a command that works on the configuration, once it has loaded.
 template <int (*Command)(CRecordCollection&, const CCliArgs&), bool MayBeNew = false>
 int WithConfiguration(const CCliArgs& args);
+// The same for a command that saves the configuration: the whole load,
+// change and save holds the configuration's lock, and a configuration that
+// did not load in full is kept as <file>.bak first.
+template <int (*Command)(CRecordCollection&, const CCliArgs&), bool MayBeNew = false>
+int WithEditedConfiguration(const CCliArgs& args);
+// Locks the configuration and loads it for a change; says why it could not.
+bool LoadConfigurationForEdit(CRecordCollection& collection, CConfigLock& lock, bool mayBeNew);
 
 int RunCreate(CRecordCollection& collection, const CCliArgs& args);
 int RunList(CRecordCollection& collection, const CCliArgs& args);
@@ -34,6 +42,7 @@ int RunTimelineFormat(CRecordCollection& collection, const CCliArgs& args);
 // "name"); otherwise says so.
 bool OneArgument(const CCliArgs& args, const char* what);
 
+#include "core/ConfigLock.h"
 #include "model/RecordCollection.h"
 
 template <int (*Command)(CRecordCollection&, const CCliArgs&), bool MayBeNew>
@@ -41,6 +50,14 @@ int WithConfiguration(const CCliArgs& args)
 {
     CRecordCollection collection;
     return LoadConfiguration(collection, MayBeNew) ? Command(collection, args) : 1;
+}
+
+template <int (*Command)(CRecordCollection&, const CCliArgs&), bool MayBeNew>
+int WithEditedConfiguration(const CCliArgs& args)
+{
+    CConfigLock lock;
+    CRecordCollection collection;
+    return LoadConfigurationForEdit(collection, lock, MayBeNew) ? Command(collection, args) : 1;
 }
 
 // These work without a configuration.

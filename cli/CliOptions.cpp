@@ -51,11 +51,11 @@ const std::vector<CCliCommand>& GetCliCommands()
          "Adds a recorded message (Custom/NAME.wav) or a spoken time (the start plus\n"
          "MINUTES), placed at an offset from each start or after another message, and\n"
          "saves the configuration.\n",
-         "add a recorded message or a spoken time", WithConfiguration<RunAdd, true>},
+         "add a recorded message or a spoken time", WithEditedConfiguration<RunAdd, true>},
         {"delete", {}, {},
          "Usage: kestrune-cli [--data-dir DIR] delete MESSAGE\n"
          "Removes a message and saves the configuration.\n",
-         "remove a message", WithConfiguration<RunDelete>},
+         "remove a message", WithEditedConfiguration<RunDelete>},
         {"record", {"--seconds", "--device"}, {},
          "Usage: kestrune-cli [--data-dir DIR] record NAME [--seconds S] [--device PCM]\n"
          "Records the sound input into the Custom folder as NAME (lower case, .wav),\n"
@@ -79,17 +79,19 @@ const std::vector<CCliCommand>& GetCliCommands()
          "otherwise each message's onset is printed: time, name, measured error. --device\n"
          "names the ALSA device (default: \"default\"). Ctrl-C stops (exit status 130).\n",
          "play the output in step with the clock", WithConfiguration<RunLive>},
-        {"export", {}, {},
-         "Usage: kestrune-cli [--data-dir DIR] export FOLDER\n"
+        {"export", {}, {"--replace"},
+         "Usage: kestrune-cli [--data-dir DIR] export FOLDER [--replace]\n"
          "Writes the configuration and every sound it needs (the stock sounds, the\n"
          "re-recorded clock voice in their place, the recordings its messages use) into\n"
-         "FOLDER, laid out like the data folder. Files already there are kept; the\n"
-         "copies get \"Copy of\" names.\n",
+         "FOLDER, laid out like the data folder. Sounds already there are kept; the\n"
+         "copies get \"Copy of\" names. A configuration already in FOLDER is refused;\n"
+         "--replace replaces it.\n",
          "write the configuration and its sounds to a folder", WithConfiguration<RunExport>},
         {"import", {}, {},
          "Usage: kestrune-cli [--data-dir DIR] import FOLDER\n"
-         "Takes an exported FOLDER into the data folder: its sounds replace those of the\n"
-         "same names in the Custom folder and its configuration replaces ours.\n",
+         "Takes an exported FOLDER into the data folder: the WAV files of its Custom\n"
+         "folder replace those of the same names in ours and its configuration replaces\n"
+         "ours. Links and other files are left out.\n",
          "take an exported folder into the data folder", RunImport},
         {"display", {"--listen", "--start", "--stop", "--interval"}, {},
          "Usage: kestrune-cli [--data-dir DIR] display [--listen ADDR:PORT] [options]\n"

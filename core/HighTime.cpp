@@ -1,5 +1,6 @@
 #include "core/HighTime.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -101,6 +102,39 @@ std::string FormatValue(int64_t value, int millisecond, const std::string& forma
     return std::string(buffer, n);
 }
 
+// Sums and products of moments and lengths saturate at the int64 bounds: a
+// hostile number in a file then gives a far-off time, never undefined
+// arithmetic.
+int64_t SaturatingAdd(int64_t a, int64_t b)
+{
+    int64_t sum;
+    if (!__builtin_add_overflow(a, b, &sum))
+        return sum;
+    return b > 0 ? INT64_MAX : INT64_MIN;
+}
+
+int64_t SaturatingMul(int64_t a, int64_t b)
+{
+    int64_t product;
+    if (!__builtin_mul_overflow(a, b, &product))
+        return product;
+    return (a < 0) == (b < 0) ? INT64_MAX : INT64_MIN;
+}
+
+int64_t SaturatingSub(int64_t a, int64_t b)
+{
+    int64_t difference;
+    if (!__builtin_sub_overflow(a, b, &difference))
+        return difference;
+    return b < 0 ? INT64_MAX : INT64_MIN;
+}
+
+// seconds * units per second + units, saturated.
+int64_t ToUnits(int64_t seconds, int64_t units)
+{
+    return SaturatingAdd(SaturatingMul(seconds, kUnitsPerSecond), units);
+}
+
 CHighTime::DateTimeStatus Combine(CHighTime::DateTimeStatus a, CHighTime::DateTimeStatus b)
 {
     if (a == CHighTime::null || b == CHighTime::null)
@@ -149,7 +183,8 @@ bool CHighTime::SetDateTime(int year, int month, int day, int hour, int minute, 
         --dayNumber;
     dayNumber -= kDayNumberOf1601;
 
-    m_value = (dayNumber * kSecondsPerDay + h * 3600 + mi * 60 + s) * kUnitsPerSecond + ms * 10'000 + us * 10 + units;
+    const int64_t seconds = SaturatingAdd(SaturatingMul(dayNumber, kSecondsPerDay), h * 3600 + mi * 60 + s);
+    m_value = ToUnits(seconds, ms * 10'000 + us * 10 + units);
     m_status = valid;
     return true;
 }
@@ -176,17 +211,17 @@ std::string CHighTime::Format(const std::string& format) const
 
 CHighTime CHighTime::operator+(const CHighTimeSpan& span) const
 {
-    return FromValue(m_value + span.GetValue(), Combine(m_status, span.GetStatus()));
+    return FromValue(SaturatingAdd(m_value, span.GetValue()), Combine(m_status, span.GetStatus()));
 }
 
 CHighTime CHighTime::operator-(const CHighTimeSpan& span) const
 {
-    return FromValue(m_value - span.GetValue(), Combine(m_status, span.GetStatus()));
+    return FromValue(SaturatingSub(m_value, span.GetValue()), Combine(m_status, span.GetStatus()));
 }
 
 CHighTimeSpan CHighTime::operator-(const CHighTime& other) const
 {
-    return CHighTimeSpan::FromValue(m_value - other.m_value, Combine(m_status, other.m_status));
+    return CHighTimeSpan::FromValue(SaturatingSub(m_value, other.m_value), Combine(m_status, other.m_status));
 }
 
 bool CHighTime::operator==(const CHighTime& other) const
@@ -216,7 +251,7 @@ void CHighTimeSpan::SetSpan(int days, int hours, int minutes, int seconds, int m
     const int64_t n = nanoseconds;
     const int64_t units = n >= 0 ? (n + 50) / 100 : (n - 50) / 100;
     const int64_t wholeSeconds = int64_t{days} * kSecondsPerDay + int64_t{hours} * 3600 + int64_t{minutes} * 60 + seconds;
-    m_value = wholeSeconds * kUnitsPerSecond + int64_t{milliseconds} * 10'000 + int64_t{microseconds} * 10 + units;
+    m_value = ToUnits(wholeSeconds, int64_t{milliseconds} * 10'000 + int64_t{microseconds} * 10 + units);
     m_status = CHighTime::valid;
 }
 
@@ -235,12 +270,12 @@ std::string CHighTimeSpan::Format(const std::string& format) const
 
 CHighTimeSpan CHighTimeSpan::operator+(const CHighTimeSpan& other) const
 {
-    return FromValue(m_value + other.m_value, Combine(m_status, other.m_status));
+    return FromValue(SaturatingAdd(m_value, other.m_value), Combine(m_status, other.m_status));
 }
 
 CHighTimeSpan CHighTimeSpan::operator-(const CHighTimeSpan& other) const
 {
-    return FromValue(m_value - other.m_value, Combine(m_status, other.m_status));
+    return FromValue(SaturatingSub(m_value, other.m_value), Combine(m_status, other.m_status));
 }
 
 bool CHighTimeSpan::operator==(const CHighTimeSpan& other) const

@@ -35,14 +35,27 @@ CHighTimeSpan TextToSpan(const std::string& text)
     const int minutes = AtoI(GetField(full, 1, ':', ""));
     const int seconds = AtoI(GetField(GetField(full, 2, ':', ""), 0, ' ', ""));
 
+    // The fraction's digits, read as the decimal places they are (an
+    // exponent or any other letter ends them).
     int milliseconds = 0;
     const auto dot = text.find('.');
     if (dot != std::string::npos && dot > 0) {
-        const std::string digits = GetField(text, 1, '.', "");
-        const double fraction = std::strtod(("1." + digits).c_str(), nullptr);
-        milliseconds = static_cast<int>(fraction * 1000) - 1000;
+        const std::string field = GetField(text, 1, '.', "");
+        int scale = 100;
+        for (size_t i = 0; i < field.size() && scale > 0 && std::isdigit(static_cast<unsigned char>(field[i])); ++i) {
+            milliseconds += (field[i] - '0') * scale;
+            scale /= 10;
+        }
     }
     return CHighTimeSpan(0, hours, minutes, seconds, milliseconds, 0, 0);
+}
+
+bool IsReadableTiming(const std::string& text)
+{
+    if (text.find_first_not_of("0123456789:. ") != std::string::npos)
+        return false;
+    const int64_t value = TextToSpan(text).GetValue();
+    return value >= 0 && value <= CHighTimeSpan(1, 0, 0, 0).GetValue();
 }
 
 CHighTimeSpan MinutesToSpan(const std::string& text)
@@ -52,6 +65,12 @@ CHighTimeSpan MinutesToSpan(const std::string& text)
 
 CHighTimeSpan SecondsToSpan(float seconds)
 {
+    // Lengths beyond a few thousand years (or not numbers at all) cannot come
+    // from a sound; they are held at that bound instead of overflowing.
+    constexpr float kLimit = 1e11f;
+    if (!(seconds > -kLimit))
+        seconds = std::isnan(seconds) ? 0.0f : -kLimit;
+    seconds = std::min(seconds, kLimit);
     const int days = static_cast<int>(seconds / 86400.0f);
     float remainder = seconds - static_cast<float>(days) * 86400.0f;
     const int hours = static_cast<int>(remainder / 3600.0f);

@@ -7,6 +7,9 @@
 // the tagged-text element syntax of the configuration file.
 
 CHighTimeSpan TextToSpan(const std::string& text);
+// True when `text` is a timing a message may have: digits, colons, dots and
+// blanks only, for a time of at most 24 hours.
+bool IsReadableTiming(const std::string& text);
 CHighTimeSpan MinutesToSpan(const std::string& text);
 CHighTimeSpan SecondsToSpan(float seconds);
 float SpanToSeconds(const CHighTimeSpan& span);

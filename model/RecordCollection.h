@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ class CRecording;
 class IProgressWnd;
 class CCustomRecording;
 class CTimeRecording;
+class CRecordChains;
 
 // One moment of the schedule: the message that sounds then and the start it
 // belongs to.
@@ -54,6 +56,9 @@ public:
     bool RunsAfter(const CRecording* a, const CRecording* b) const;
     // The first record whose after-links come back to it, or null.
     CRecording* FindLoop() const;
+    // The first record (by name) that runs after a message that does not
+    // exist, or null: its start is not known.
+    CRecording* FindBrokenLink() const;
 
     std::string GetErrorText() const { return m_ErrorText; }
     std::string GetFileName() const { return m_FileName; }
@@ -88,7 +93,11 @@ public:
 
 private:
     CRecording* Insert(std::unique_ptr<CRecording> record);
+    void LoadRecord(const std::string& text, std::vector<std::string>& problems);
     const CRecording* FindRoot(const CRecording* record) const;
+    // The after-links worked out once, until the records change.
+    std::shared_ptr<const CRecordChains> GetChains() const;
+    void Changed() { ++m_Changes; }
     bool RefuseTiming(const std::string& timing);
     bool RefuseName(const std::string& name);
     std::string NextTimeMessageName();
@@ -104,4 +113,10 @@ private:
     std::string m_StartTime;
     std::string m_StopTime;
     std::string m_Frequency = "1:00";
+
+    uint64_t m_Changes = 0; // of the set of records
+    mutable std::mutex m_ChainsLock;
+    mutable std::shared_ptr<const CRecordChains> m_Chains;
+    mutable uint64_t m_ChainsChanges = 0;
+    mutable uint64_t m_ChainsRecordChanges = 0;
 };

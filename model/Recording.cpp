@@ -1,6 +1,16 @@
 #include "model/Recording.h"
 
+#include <atomic>
+
 #include "core/ScheduleText.h"
+
+namespace {
+std::atomic<uint64_t> g_changes{0};
+}
+
+uint64_t CRecording::GetChangeCount() { return g_changes.load(); }
+
+void CRecording::Changed() { ++g_changes; }
 
 CRecording::CRecording(const std::string& name, const std::string& followMsgName)
     : m_Name(name), m_FollowMsgName(followMsgName), m_TimingTime("00:00.0"), m_FinishAtTime(false), m_AfterMsg(true)

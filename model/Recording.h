@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "core/HighTime.h"
@@ -24,12 +25,30 @@ public:
     // Only meaningful while the message is placed by its offset.
     bool GetFinishAtTime() const { return m_FinishAtTime; }
 
-    bool SetAfterMsg(bool after) { return m_AfterMsg = after; }
-    std::string SetFollowMsgName(const std::string& name) { return m_FollowMsgName = name; }
-    std::string SetTimingTime(const std::string& timing) { return m_TimingTime = timing; }
+    bool SetAfterMsg(bool after)
+    {
+        Changed();
+        return m_AfterMsg = after;
+    }
+    std::string SetFollowMsgName(const std::string& name)
+    {
+        Changed();
+        return m_FollowMsgName = name;
+    }
+    std::string SetTimingTime(const std::string& timing)
+    {
+        Changed();
+        return m_TimingTime = timing;
+    }
     bool SetFinishAtTime(bool finish) { return m_FinishAtTime = finish; }
 
+    // Counts every change to any record's timing or after-link, so that
+    // what was worked out from them is known to be out of date.
+    static uint64_t GetChangeCount();
+
 protected:
+    static void Changed();
+
     // An after-message: follows `followMsgName` with no gap.
     CRecording(const std::string& name, const std::string& followMsgName);
     // An offset message: starts (or finishes) `timing` after the schedule moment.

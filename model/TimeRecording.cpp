@@ -8,6 +8,7 @@
 #include "core/ScheduleText.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
+#include "model/SoundLengthCache.h"
 #include "sound/Wave.h"
 #include "sound/WaveEdit.h"
 
@@ -36,8 +37,17 @@ std::string MinuteNumberFile(int minute) { return FileName("ksnum%02d.wav", minu
 std::string LocateSoundFile(const std::string& customFolder, const std::string& soundsFolder,
                             const std::string& name)
 {
-    std::string path = FindFileNoCase(customFolder, name);
-    return path.empty() ? FindFileNoCase(soundsFolder, name) : path;
+    return CSoundLengthCache(customFolder, soundsFolder).Locate(name);
+}
+
+// The length of a valid WAV; an invalid one's reason is thrown.
+float MeasureValidWave(const std::string& path)
+{
+    double seconds = 0;
+    std::string error;
+    if (!CSoundLengthCache::Measure(path, seconds, error))
+        throw CTextException(error);
+    return static_cast<float>(seconds);
 }
 
 std::string MissingFileText(const std::string& soundsFolder, const std::string& name)
@@ -152,23 +162,26 @@ std::string CTimeRecording::FindSoundFile(const std::string& name) const
 float CTimeRecording::GetSoundFileDuration(const std::string& name) const
 {
     const CAppPaths& paths = GetAppPaths();
-    const CWave wave(LocateSoundFileOrFail(paths.customFolder, paths.soundsFolder, name));
-    if (!wave.IsValid()) {
-        ShowMessage(wave.GetErrorText(), NoticeIcon::Warning);
-        throw CTextException(wave.GetErrorText());
+    double seconds = 0;
+    std::string error;
+    if (!CSoundLengthCache::Measure(LocateSoundFileOrFail(paths.customFolder, paths.soundsFolder, name), seconds,
+                                    error)) {
+        ShowMessage(error, NoticeIcon::Warning);
+        throw CTextException(error);
     }
-    return static_cast<float>(wave.GetDuration());
+    return static_cast<float>(seconds);
 }
 
 float CTimeRecording::GetLongestHourDuration() const
 {
     float longest = 0;
+    const CSoundLengthCache folders(m_CustomFolder, m_SoundsFolder);
     for (int hour = 0; hour < 24; ++hour) {
         const std::string name = HourFile(hour);
-        const std::string path = LocateSoundFile(m_CustomFolder, m_SoundsFolder, name);
+        const std::string path = folders.Locate(name);
         if (path.empty())
             throw CTextException(MissingFileText(m_SoundsFolder, name));
-        longest = std::max(longest, static_cast<float>(LoadValidWave(path).GetDuration()));
+        longest = std::max(longest, MeasureValidWave(path));
     }
     return longest;
 }

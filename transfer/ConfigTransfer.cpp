@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "core/AtomicFile.h"
+
 #include "core/FileNames.h"
 #include "core/ScheduleText.h"
 #include "core/UserNotifier.h"
@@ -17,7 +19,81 @@ std::string LastComponent(const std::string& path)
     return fs::path(path).filename().string();
 }
 
+bool IsLink(const fs::path& path)
+{
+    std::error_code ec;
+    return fs::is_symlink(path, ec);
+}
+
+// A link whose file lies in another folder: export and import never follow
+// one, or a link in the Custom folder would carry any file of the machine.
+bool LeadsOutside(const fs::path& path)
+{
+    if (!IsLink(path))
+        return false;
+    std::error_code ec;
+    const fs::path target = fs::weakly_canonical(path, ec);
+    const fs::path folder = fs::weakly_canonical(path.parent_path(), ec);
+    return ec || target.parent_path() != folder;
+}
+
+bool HasWaveSuffix(const std::string& name)
+{
+    return name.size() > 4 && ToLower(name.substr(name.size() - 4)) == ".wav";
+}
+
+void ReportLeftOut(const std::vector<std::string>& names, const std::string& why)
+{
+    if (names.empty())
+        return;
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + name;
+    ShowMessage("Left out, " + why + ": " + list + ".", NoticeIcon::Warning);
+}
+
+// Copies the WAV files of `from` (no links, no folders, nothing else) over
+// those of the same names in `to`, each atomically; a link in the way is
+// replaced, never written through.
+bool CopyWaveFiles(const std::string& from, const std::string& to)
+{
+    std::vector<std::string> links;
+    std::error_code ec;
+    for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!HasWaveSuffix(name))
+            continue;
+        if (it->is_symlink(ec)) {
+            links.push_back(name);
+            continue;
+        }
+        if (!it->is_regular_file(ec))
+            continue;
+        const fs::path target = fs::path(to) / name;
+        if (IsLink(target))
+            fs::remove(target, ec);
+        std::string error;
+        if (!CopyFileReplacing(it->path().string(), target.string(), error)) {
+            ShowMessage("Unable to copy " + it->path().string() + " to " + target.string() + ": " + error,
+                        NoticeIcon::Error, "Error");
+            return false;
+        }
+    }
+    if (ec) {
+        ShowMessage("Unable to read the folder " + from + ": " + ec.message(), NoticeIcon::Error, "Error");
+        return false;
+    }
+    ReportLeftOut(links, "as links");
+    return true;
+}
+
 } // namespace
+
+bool ExportWouldReplace(const std::string& folder, const CAppPaths& paths)
+{
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(fs::path(folder) / LastComponent(paths.configFile), ec));
+}
 
 bool CopySoundFiles(CFileOperation& operation, const std::string& target, const CRecordCollection& collection,
                     const CAppPaths& paths)
@@ -32,25 +108,42 @@ bool CopySoundFiles(CFileOperation& operation, const std::string& target, const 
         if (!IsClockVoiceName(name) && collection.Exists(name.substr(0, name.size() - 4)))
             sources.push_back(recording.string());
     }
+    std::vector<std::string> links;
     for (const std::string& source : sources) {
+        if (LeadsOutside(source)) {
+            links.push_back(source);
+            continue;
+        }
         if (!operation.Copy(source, target)) {
             operation.ShowErrorMessage();
             return false;
         }
     }
+    ReportLeftOut(links, "as links to files outside their folder");
     return true;
 }
 
-bool ExportConfiguration(CRecordCollection& collection, const std::string& folder, const CAppPaths& paths)
+bool ExportConfiguration(CRecordCollection& collection, const std::string& folder, const CAppPaths& paths,
+                         bool replaceConfiguration)
 {
     CFileOperation operation;
     operation.SetOverwrite(false);
     const std::string custom = (fs::path(folder) / LastComponent(paths.customFolder)).string();
+    const std::string config = (fs::path(folder) / LastComponent(paths.configFile)).string();
+    for (const std::string& path : {folder, custom, config}) {
+        if (IsLink(path)) {
+            ShowMessage(path + " is a link: nothing was exported.", NoticeIcon::Error, "Error");
+            return false;
+        }
+    }
+    if (!replaceConfiguration && ExportWouldReplace(folder, paths)) {
+        ShowMessage(folder + " already holds a configuration: nothing was exported.", NoticeIcon::Error, "Error");
+        return false;
+    }
     std::error_code ec;
     fs::create_directories(custom, ec);
     if (!CopySoundFiles(operation, custom, collection, paths))
         return false;
-    const std::string config = (fs::path(folder) / LastComponent(paths.configFile)).string();
     if (!collection.Save(config)) {
         ShowMessage(collection.GetErrorText(), NoticeIcon::Error, "Error");
         return false;
@@ -71,20 +164,30 @@ bool ImportConfiguration(const std::string& folder, const CAppPaths& paths)
         return false;
     }
 
-    CFileOperation operation;
-    operation.SetOverwrite(true);
     std::error_code ec;
-    fs::create_directories(paths.dataFolder, ec);
-    if (!operation.Copy(custom, paths.dataFolder)) {
-        operation.ShowErrorMessage();
+    if (fs::equivalent(folder, paths.dataFolder, ec)) {
+        ShowMessage(folder + " is the data folder itself: there is nothing to import.", NoticeIcon::Warning,
+                    "Import Error");
         return false;
     }
-    if (fs::equivalent(config, paths.configFile, ec))
-        return true; // importing the data folder itself
-    fs::copy_file(config, paths.configFile, fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-        ShowMessage("Unable to copy " + config + " to " + paths.configFile + ": " + ec.message(), NoticeIcon::Error,
-                    "Error");
+    for (const std::string& path : {config, custom}) {
+        if (IsLink(path)) {
+            ShowMessage(path + " is a link: nothing imported.", NoticeIcon::Warning, "Import Error");
+            return false;
+        }
+    }
+    // Only a configuration that reads replaces ours.
+    CRecordCollection incoming;
+    if (!incoming.Load(config)) {
+        ShowMessage(incoming.GetErrorText() + " Nothing imported.", NoticeIcon::Warning, "Import Error");
+        return false;
+    }
+    fs::create_directories(paths.customFolder, ec);
+    if (!CopyWaveFiles(custom, paths.customFolder))
+        return false;
+    std::string error;
+    if (!CopyFileReplacing(config, paths.configFile, error)) {
+        ShowMessage("Unable to copy " + config + " to " + paths.configFile + ": " + error, NoticeIcon::Error, "Error");
         return false;
     }
     return true;

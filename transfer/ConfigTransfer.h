@@ -15,12 +15,19 @@ class CFileOperation;
 bool CopySoundFiles(CFileOperation& operation, const std::string& target, const CRecordCollection& collection,
                     const CAppPaths& paths);
 
-// Writes `collection` and its sounds into `folder` (created when missing);
-// files already there stay and the copies get "Copy of" names.
-bool ExportConfiguration(CRecordCollection& collection, const std::string& folder, const CAppPaths& paths);
+// True when `folder` already holds a configuration file.
+bool ExportWouldReplace(const std::string& folder, const CAppPaths& paths);
 
-// Checks that `folder` holds a configuration, then copies its sounds into the
-// custom folder and its configuration file over ours. The caller reloads.
-// Every refusal and failure is shown; false means the configuration file
-// was not replaced.
+// Writes `collection` and its sounds into `folder` (created when missing);
+// sounds already there stay and the copies get "Copy of" names. A
+// configuration already there is replaced only when asked. Links leading out
+// of their folder are neither followed nor written through.
+bool ExportConfiguration(CRecordCollection& collection, const std::string& folder, const CAppPaths& paths,
+                         bool replaceConfiguration = false);
+
+// Checks that `folder` holds a configuration that reads, then copies the WAV
+// files of its Custom folder (nothing else, no links) into ours and its
+// configuration file over ours, atomically. The caller reloads. Every
+// refusal and failure is shown; false means the configuration file was not
+// replaced.
 bool ImportConfiguration(const std::string& folder, const CAppPaths& paths);

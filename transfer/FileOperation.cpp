@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
@@ -129,14 +130,39 @@ void CFileOperation::CopyFolderContents(const std::string& sourceFolder, const s
     }
 }
 
+namespace {
+
+// A link counts as there even when what it points to is not, so that no
+// copy is ever written through one.
+bool IsTaken(const std::string& path, int& error)
+{
+    struct stat info;
+    error = 0;
+    if (::lstat(path.c_str(), &info) == 0)
+        return true;
+    if (errno != ENOENT)
+        error = errno;
+    return false;
+}
+
+} // namespace
+
 void CFileOperation::CopyOneFile(const std::string& source, std::string target)
 {
     std::error_code ec;
     if (m_bOverwrite) {
         fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
     } else {
-        while (KindOf(target) != PathKind::Missing)
+        const std::string first = target;
+        int error = 0;
+        for (int copies = 0; IsTaken(target, error) || error != 0; ++copies) {
+            // A name grown too long, or no free one among thousands: say so
+            // rather than try names for ever.
+            if (error != 0 || copies >= kMaxCopyNames)
+                throw CFExeption("No name is free for a copy of " + first +
+                                 (error != 0 ? ": " + std::string(std::strerror(error)) + "." : "."));
             target = NextCopyName(target);
+        }
         fs::copy_file(source, target, fs::copy_options::none, ec);
     }
     if (ec)
@@ -160,7 +186,7 @@ std::string CFileOperation::NextCopyName(const std::string& path)
     else if (close == std::string::npos)
         next = "Copy of " + name;
     else {
-        const int n = AtoI(name.substr(open + 1));
+        const int n = std::min(AtoI(name.substr(open + 1)), kMaxCopyNames);
         const std::string rest = close + 5 < name.size() ? name.substr(close + 5) : "";
         next = "Copy (" + std::to_string(n + 1) + ") of " + rest;
     }

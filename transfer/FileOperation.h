@@ -31,8 +31,9 @@ public:
     uint32_t GetErrorCode() const { return m_nErrorCode; }
 
     // The name a copy takes when `path` is in the way: "Copy of a.wav",
-    // then "Copy (1) of a.wav", "Copy (2) of a.wav", ...
+    // then "Copy (1) of a.wav", "Copy (2) of a.wav", ... up to this many.
     static std::string NextCopyName(const std::string& path);
+    static constexpr int kMaxCopyNames = 10'000;
 
 private:
     void DoCopy(const std::string& source, const std::string& target);

@@ -1,17 +1,77 @@
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/KestruneApp.h"
 #include "app/KestruneDlg.h"
 #include "core/AppPaths.h"
+#include "core/ConfigLock.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Answers the modal dialogs that open from now on, in turn, and keeps the
+// text of each message box.
+class DialogAnswers {
+public:
+    using Answer = std::function<void(QWidget*)>;
+    explicit DialogAnswers(std::vector<Answer> answers) : m_answers(std::move(answers))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
+        m_timer.start(10);
+    }
+    std::vector<std::string> texts;
+    size_t answered = 0;
+
+private:
+    void Poll()
+    {
+        QWidget* widget = QApplication::activeModalWidget();
+        if (!widget || widget == m_last || answered >= m_answers.size())
+            return;
+        m_last = widget;
+        if (auto* box = qobject_cast<QMessageBox*>(widget))
+            texts.push_back(box->text().toStdString());
+        m_answers[answered++](widget);
+    }
+    std::vector<Answer> m_answers;
+    QPointer<QWidget> m_last;
+    QTimer m_timer;
+};
+
+DialogAnswers::Answer Click(QMessageBox::StandardButton button, std::function<void()> before = {})
+{
+    return [button, before](QWidget* widget) {
+        if (before)
+            before();
+        qobject_cast<QMessageBox*>(widget)->button(button)->click();
+    };
+}
+
+DialogAnswers::Answer ChooseFile(const std::string& path)
+{
+    return [path](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        // As the user would: the folder, then the name typed in.
+        const fs::path chosen(path);
+        dialog->setDirectory(QString::fromStdString(chosen.parent_path().string()));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromStdString(chosen.filename().string()));
+        static_cast<QDialog*>(dialog)->accept();
+    };
+}
 
 class KestruneAppTest : public ::testing::Test {
 protected:
@@ -105,6 +165,130 @@ TEST_F(KestruneAppTest, MainWindowRunsUntilExitAndItsFieldsAreSaved)
     EXPECT_NE(text.find("<m_StartTime>7:30</m_StartTime>"), std::string::npos) << text;
 }
 
+TEST_F(KestruneAppTest, AFailedSaveAtExitIsSaidAndTheUserChoosesWhatFollows)
+{
+    const std::string config = DataFolder() + "/forDoruvan.xml";
+    const std::string elsewhere = m_dir / "elsewhere.xml";
+    // The data folder turns into a file: no save can go there.
+    const auto breakFolder = [this] {
+        fs::remove_all(DataFolder());
+        WriteBytes(DataFolder(), {'x'});
+    };
+    const auto mendFolder = [this] {
+        fs::remove(DataFolder());
+        fs::create_directories(DataFolder());
+    };
+    struct Case {
+        const char* what;
+        std::vector<DialogAnswers::Answer> answers;
+        std::string savedAt;
+    };
+    const std::vector<Case> cases = {
+        {"try again once the folder is back", {Click(QMessageBox::Retry), Click(QMessageBox::Retry, mendFolder)}, config},
+        {"save elsewhere", {Click(QMessageBox::Save), ChooseFile(elsewhere)}, elsewhere},
+        {"save elsewhere, cancelled, then leave",
+         {Click(QMessageBox::Save), [](QWidget* w) { qobject_cast<QFileDialog*>(w)->reject(); },
+          Click(QMessageBox::Discard)},
+         ""},
+        {"leave without saving", {Click(QMessageBox::Discard)}, ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        fs::remove_all(m_dir.path() / "Orvane");
+        fs::remove(elsewhere);
+        CKestruneApp app(DataFolder());
+        app.Startup();
+        app.m_RecordCollection.SetFileName("kept.mp3");
+        breakFolder();
+        DialogAnswers answers(test.answers);
+        EXPECT_EQ(app.ExitInstance(), 0);
+        EXPECT_EQ(answers.answered, test.answers.size());
+        ASSERT_FALSE(answers.texts.empty());
+        EXPECT_EQ(answers.texts[0], "The configuration could not be saved, and the changes made would be lost.\n"
+                                    "Unable to open " + config + " to write to.");
+        if (!test.savedAt.empty()) {
+            EXPECT_NE(FileText(test.savedAt).find("<m_FileName>kept.mp3</m_FileName>"), std::string::npos);
+        }
+        EXPECT_EQ(fs::exists(elsewhere), test.savedAt == elsewhere);
+        EXPECT_EQ(fs::is_regular_file(config), test.savedAt == config);
+    }
+}
+
+TEST_F(KestruneAppTest, AChangeByAnotherProgramIsNotOverwrittenUnasked)
+{
+    const std::string config = DataFolder() + "/forDoruvan.xml";
+    const std::string theirs = "<KestruneConfig><m_FileName>theirs.wav</m_FileName><m_Version>2</m_Version>"
+                               "<Records></Records></KestruneConfig>";
+    struct Case {
+        QMessageBox::StandardButton answer;
+        std::string fileName;
+    } cases[] = {{QMessageBox::Discard, "theirs.wav"}, {QMessageBox::Retry, "mine.wav"}};
+    for (const Case& test : cases) {
+        fs::remove_all(DataFolder());
+        CKestruneApp app(DataFolder());
+        app.Startup();
+        app.m_RecordCollection.SetFileName("mine.wav");
+        WriteBytes(config, std::vector<uint8_t>(theirs.begin(), theirs.end()));
+        DialogAnswers answers({Click(test.answer)});
+        app.ExitInstance();
+        ASSERT_EQ(answers.texts.size(), 1u);
+        EXPECT_EQ(answers.texts[0], config + " was changed by another program after Kestrune read it. Saving here "
+                                             "replaces that change with this window's configuration.");
+        EXPECT_NE(FileText(config).find("<m_FileName>" + test.fileName + "</m_FileName>"), std::string::npos);
+    }
+
+    // Its own save is no other program's change.
+    CKestruneApp app(DataFolder());
+    app.Startup();
+    DialogAnswers none({});
+    app.ExitInstance();
+    EXPECT_TRUE(none.texts.empty());
+}
+
+TEST_F(KestruneAppTest, CommandLineEditsAreRefusedWhileTheProgramRuns)
+{
+    const std::string config = DataFolder() + "/forDoruvan.xml";
+    CKestruneApp app(DataFolder());
+    app.Startup();
+    CConfigLock commandLine;
+    EXPECT_FALSE(commandLine.LockForEdit(config));
+    EXPECT_NE(commandLine.GetErrorText().find("is open in the desktop program"), std::string::npos);
+    app.ExitInstance();
+    EXPECT_TRUE(commandLine.LockForEdit(config));
+}
+
+TEST_F(KestruneAppTest, ASpecialFileAsConfigurationIsRefusedWithoutHanging)
+{
+    const std::string config = DataFolder() + "/forDoruvan.xml";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"a FIFO", [&] { mkfifo(config.c_str(), 0600); }},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", config); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        fs::remove_all(DataFolder());
+        fs::create_directories(DataFolder());
+        test.make();
+        m_notices.notices.clear();
+        CKestruneApp app(DataFolder());
+        app.Startup();
+        ASSERT_EQ(m_notices.notices.size(), 1u);
+        EXPECT_EQ(m_notices.notices[0].text, "Unable to read " + config + ": it is not a regular file.\n"
+                                             "The file could not be kept: it is not a regular file.");
+        // Nothing is written over it unasked.
+        DialogAnswers answers({Click(QMessageBox::Discard)});
+        app.ExitInstance();
+        ASSERT_EQ(answers.texts.size(), 1u);
+        EXPECT_NE(answers.texts[0].find("did not load in full, and saving over it needs a copy kept first."),
+                  std::string::npos)
+            << answers.texts[0];
+        EXPECT_FALSE(fs::is_regular_file(config));
+    }
+}
+
 TEST_F(KestruneAppTest, ReloadReadsTheConfigurationAgain)
 {
     CKestruneApp app(DataFolder());
@@ -114,6 +298,13 @@ TEST_F(KestruneAppTest, ReloadReadsTheConfigurationAgain)
     app.m_RecordCollection.SetFileName("changed.mp3");
     EXPECT_TRUE(app.ReloadConfig());
     EXPECT_EQ(app.m_RecordCollection.GetFileName(), "show.mp3");
+
+    // An imported configuration read in part is kept before any save.
+    const std::string partial = "<KestruneConfig><m_Version>2</m_Version><Records><Record><m_Name>a/b</m_Name>"
+                                "</Record></Records></KestruneConfig>";
+    WriteBytes(app.m_ConfigFile, std::vector<uint8_t>(partial.begin(), partial.end()));
+    EXPECT_TRUE(app.ReloadConfig());
+    EXPECT_EQ(FileText(app.m_ConfigFile + ".bak"), partial);
 }
 
 } // namespace

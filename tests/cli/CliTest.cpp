@@ -2,6 +2,8 @@
 // code, on a copy of the demo data folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "core/ConfigLock.h"
 #include "tests/platform/FileSoundDevice.h"
 #include "tests/support/TestSupport.h"
 
@@ -306,6 +309,87 @@ TEST_F(CliTest, AddAndDeleteGoThroughTheCollectionAndSave)
                           "control characters.\n");
 }
 
+TEST_F(CliTest, ConcurrentAddsAllLand)
+{
+    // Many real processes at once: every load, change and save must see the
+    // one before it, or a message (or a spoken time's number) is lost.
+    const int count = 40;
+    std::string script;
+    for (int i = 0; i < count; ++i) {
+        char timing[16];
+        std::snprintf(timing, sizeof timing, "2:%02d.%d", i / 2, i % 2 * 5);
+        std::vector<std::string> args = {Binary(), "--data-dir", data, "add"};
+        if (i % 2)
+            args.insert(args.end(), {"--recording", "R" + std::to_string(i)});
+        else
+            args.insert(args.end(), {"--time", "3"});
+        args.insert(args.end(), {"--starting", timing});
+        for (const auto& arg : args)
+            script += Quote(arg) + " ";
+        script += ">>" + Quote(dir / "stdout") + " 2>/dev/null & ";
+    }
+    script += "wait";
+    ASSERT_EQ(std::system(("rm -f " + Quote(dir / "stdout") + "; " + script).c_str()), 0);
+
+    std::vector<std::string> added = Lines(ReadText(dir / "stdout"));
+    std::sort(added.begin(), added.end());
+    EXPECT_EQ(added.size(), static_cast<size_t>(count));
+    EXPECT_EQ(std::adjacent_find(added.begin(), added.end()), added.end()) << "a name was given twice";
+    const std::string saved = ReadText(config);
+    for (const std::string& line : added)
+        EXPECT_NE(saved.find("<m_Name>" + line.substr(6) + "</m_Name>"), std::string::npos) << line;
+    Result list = RunDemo({"list"});
+    EXPECT_EQ(Lines(list.out).size(), static_cast<size_t>(5 + count));
+}
+
+TEST_F(CliTest, EditsAreRefusedWhileTheDesktopProgramHasTheConfiguration)
+{
+    const std::string before = ReadText(config);
+    CConfigLock desktop;
+    ASSERT_TRUE(desktop.HoldOpen(config));
+    const std::string refusal = "error: The configuration " + config +
+                                " is open in the desktop program, which saves it when it closes. Make the change "
+                                "there, or close it first; nothing was changed.\n";
+    for (const auto& args : std::vector<std::vector<std::string>>{{"add", "--time", "4", "--starting", "0:40"},
+                                                                  {"delete", "TenSeconds"}}) {
+        Result r = RunDemo(args);
+        EXPECT_EQ(r.exitCode, 1) << args[0];
+        EXPECT_EQ(r.err, refusal);
+    }
+    EXPECT_EQ(ReadText(config), before);
+    EXPECT_EQ(RunDemo({"list"}).exitCode, 0) << "reading is not an edit";
+
+    desktop.Release();
+    EXPECT_EQ(RunDemo({"delete", "TenSeconds"}).exitCode, 0);
+}
+
+TEST_F(CliTest, AnEditKeepsAConfigurationThatDidNotLoadInFull)
+{
+    const std::string bad = "<Record><Type>Custom</Type><m_Name>Far</m_Name><m_TimingTime>99999:00:00.0</m_TimingTime>"
+                            "</Record>\n";
+    std::string text = ReadText(config);
+    text.insert(text.find("<Record>"), bad);
+    WriteBytes(config, std::vector<uint8_t>(text.begin(), text.end()));
+
+    Result r = RunDemo({"delete", "TenSeconds"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "warning: Record Far has the timing 99999:00:00.0, which is not a time of up to 24 hours. It "
+                     "was not loaded. The file as it was is kept as " + config + ".bak.\n");
+    EXPECT_EQ(ReadText(config + ".bak"), text);
+    EXPECT_EQ(ReadText(config).find("Far"), std::string::npos);
+    EXPECT_NE(ReadText(config).find("<m_Name>ThirtySeconds</m_Name>"), std::string::npos);
+
+    // Where the copy cannot be made, nothing is saved.
+    WriteBytes(config, std::vector<uint8_t>(text.begin(), text.end()));
+    fs::remove(config + ".bak");
+    fs::create_directories(config + ".bak/full");
+    Result refused = RunDemo({"delete", "ThirtySeconds"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("The file could not be kept: "), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("Nothing was changed."), std::string::npos) << refused.err;
+    EXPECT_EQ(ReadText(config), text);
+}
+
 TEST_F(CliTest, ExportThenImportMovesTheConfigurationToAFreshDataFolder)
 {
     const std::string sounds = std::string(KESTRUNE_SOURCE_DIR) + "/sounds";
@@ -331,6 +415,41 @@ TEST_F(CliTest, ExportThenImportMovesTheConfigurationToAFreshDataFolder)
     Result missing = Run({"--data-dir", dir / "fresh", "import", dir / "nowhere"});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.err, "warning: File " + dir / "nowhere/forDoruvan.xml" + " doesn't exist. Nothing imported.\n");
+}
+
+TEST_F(CliTest, ExportKeepsAConfigurationThereUnlessToldToReplaceIt)
+{
+    const std::string usb = dir / "usb";
+    ASSERT_EQ(RunDemo({"export", usb}).exitCode, 0);
+    RunDemo({"delete", "TenSeconds"});
+    const std::string exported = ReadText(usb + "/forDoruvan.xml");
+
+    Result again = RunDemo({"export", usb});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_EQ(again.err, "error: " + usb + " already holds a configuration: nothing was exported. Add --replace to "
+                         "replace it.\n");
+    EXPECT_EQ(ReadText(usb + "/forDoruvan.xml"), exported);
+
+    Result replaced = RunDemo({"export", usb, "--replace"});
+    EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
+    EXPECT_EQ(ReadText(usb + "/forDoruvan.xml"), ReadText(config));
+    EXPECT_TRUE(fs::exists(usb + "/Custom/Copy of Go.wav")) << "sounds already there are kept";
+}
+
+TEST_F(CliTest, ImportSaysWhatItCannotTake)
+{
+    const std::string before = ReadText(config);
+    Result itself = RunDemo({"import", data});
+    EXPECT_EQ(itself.exitCode, 1);
+    EXPECT_EQ(itself.err, "warning: " + data + " is the data folder itself: there is nothing to import.\n");
+
+    ASSERT_EQ(RunDemo({"export", dir / "usb"}).exitCode, 0);
+    CConfigLock desktop;
+    ASSERT_TRUE(desktop.HoldOpen(config));
+    Result held = RunDemo({"import", dir / "usb"});
+    EXPECT_EQ(held.exitCode, 1);
+    EXPECT_NE(held.err.find("is open in the desktop program"), std::string::npos) << held.err;
+    EXPECT_EQ(ReadText(config), before);
 }
 
 TEST_F(CliTest, RecordAndPlayThroughTheSoundDevice)

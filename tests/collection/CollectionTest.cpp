@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "model/CustomRecording.h"
 #include "model/RecordCollection.h"
@@ -98,7 +99,7 @@ TEST_F(CollectionTest, LoadRefusesWhatItCannotRead)
         {"version 0", Config("<m_Version>0</m_Version>", ""), incompatible},
         {"version 1", Config("<m_Version>1</m_Version>", ""), incompatible},
         {"empty file", "", "Unable to open " + path + " to read from."},
-        {"only on the second line", "\n" + Config("<m_Version>2</m_Version>", ""), incompatible},
+        {"only blanks", " \n\t\r\n", "Unable to open " + path + " to read from."},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -133,6 +134,136 @@ TEST_F(CollectionTest, LoadReadsVersionsRecordsAndDefaults)
     EXPECT_FALSE(c.Find("A")->IsTimeMessage());
     EXPECT_TRUE(c.Find("B")->IsTimeMessage());
     EXPECT_EQ(c.Find("B")->GetTimingTime(), "00:30.0");
+}
+
+TEST_F(CollectionTest, LineBreaksAndIndentationBetweenElementsAreRead)
+{
+    const std::string records = Record("Custom", "Welcome", "", "01:00.0", 0, 0) +
+                                Record("Custom", "Bye", "Welcome", "00:00.0", 0, 1) +
+                                Record("Timed", "Time Message 1", "", "00:30.0", 1, 0, "02");
+    struct Case {
+        const char* what;
+        std::string separator;
+    } cases[] = {{"line feeds", "\n"}, {"CR LF", "\r\n"}, {"indentation", "\n    \t"}, {"blank lines", "\n\n\n"}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::string text = test.separator + Config("<m_Version>2</m_Version>", "<Records>" + records + "</Records>") +
+                           test.separator;
+        // A break before every element and inside the list of records.
+        for (size_t at = text.find("><"); at != std::string::npos; at = text.find("><", at + 2 + test.separator.size()))
+            text.insert(at + 1, test.separator);
+        ASSERT_TRUE(LoadText(text));
+        EXPECT_EQ(c.GetErrorText(), "");
+        EXPECT_EQ(Names(c.GetSortedRecords()), (std::vector<std::string>{"Time Message 1", "Welcome", "Bye"}));
+        EXPECT_EQ(c.GetStartTime(), "14:00");
+        EXPECT_EQ(c.GetTimeRecordsCreated(), 4);
+    }
+}
+
+TEST_F(CollectionTest, WhatCannotBeReadIsReportedAndTheRestLoaded)
+{
+    const std::string good = Record("Custom", "Good", "", "00:20.0", 0, 0);
+    const std::string whole = Config("<m_Version>2</m_Version>", "<Records>" + good + Record("Custom", "Cut", "", "00:30.0", 0, 0) + "</Records>");
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"cut inside a record", whole.substr(0, whole.find("<m_Name>Cut") + 6),
+         path + " is incomplete or holds text outside its configuration.\n"
+                "Its list of records is not closed: the file may have been cut short.\n"
+                "An unfinished record at the end was left out: \"<Record><Type>Custom</Type><m_Nam\"."},
+        {"text between records",
+         Config("<m_Version>2</m_Version>", "<Records>" + good + "stray words" + "</Records>"),
+         "Text that is not a record was left out: \"stray words\"."},
+        {"a record without its end",
+         Config("<m_Version>2</m_Version>", "<Records><Record><m_Name>Open</m_Name>" + good + "</Records>"),
+         "An unfinished record was left out: \"<Record><m_Name>Open</m_Name><Record><Ty...\"."},
+        {"no name", Config("<m_Version>2</m_Version>", "<Records>" + good + Record("Custom", "", "", "00:40.0", 0, 0) + "</Records>"),
+         "A record without a name was not loaded."},
+        {"text after the end", Config("<m_Version>2</m_Version>", "<Records>" + good + "</Records>") + "tail",
+         path + " is incomplete or holds text outside its configuration."},
+        {"a timing of ten billion hours",
+         Config("<m_Version>2</m_Version>", "<Records>" + good + Record("Custom", "Far", "", "9999999999:00:00.0", 0, 0) + "</Records>"),
+         "Record Far has the timing 9999999999:00:00.0, which is not a time of up to 24 hours. It was not loaded."},
+        {"an after-message's delay of ten billion hours",
+         Config("<m_Version>2</m_Version>", "<Records>" + good + Record("Custom", "Late", "Good", "9999999999:00:00.0", 0, 1) + "</Records>"),
+         "Record Late has the timing 9999999999:00:00.0, which is not a time of up to 24 hours. It was not loaded."},
+        {"an element this version does not read",
+         Config("<m_Version>2</m_Version><m_Colour>red</m_Colour>",
+                "<Records><Record><Type>Custom</Type><m_Name>Good</m_Name><m_TimingTime>00:20.0</m_TimingTime>"
+                "<m_Volume>80</m_Volume> loose </Record></Records>"),
+         "The configuration holds the element <m_Colour>, which this version does not read; it is left out when saved.\n"
+         "Record Good holds the element <m_Volume>, which this version does not read; it is left out when saved.\n"
+         "Record Good holds the text \"loose \", which this version does not read; it is left out when saved."},
+        {"a timing with an exponent",
+         Config("<m_Version>2</m_Version>", "<Records>" + good + Record("Custom", "Exp", "", "00:00.1e999", 0, 0) + "</Records>"),
+         "Record Exp has the timing 00:00.1e999, which is not a time of up to 24 hours. It was not loaded."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        ASSERT_TRUE(LoadText(test.text));
+        EXPECT_EQ(c.GetErrorText(), test.error);
+        EXPECT_EQ(Names(c.GetSortedRecords()), std::vector<std::string>{"Good"});
+    }
+
+    // Values holding tags would not read back once saved.
+    ASSERT_TRUE(LoadText("<KestruneConfig><m_StartTime><b>9</b></m_StartTime><m_Version>2</m_Version>"
+                         "<Records>" + good + Record("Custom", "Tagged", "<m_Version>1</m_Version>", "", 0, 1) +
+                         "</Records></KestruneConfig>"));
+    EXPECT_EQ(c.GetErrorText(), "The setting m_StartTime holds < or > and was not read.\n"
+                                "Record Tagged holds < or > in its timing and was not loaded.");
+    EXPECT_EQ(c.GetStartTime(), "");
+    ASSERT_TRUE(c.Save(path));
+    CRecordCollection reread;
+    ASSERT_TRUE(reread.Load(path));
+    EXPECT_EQ(reread.GetErrorText(), "");
+    EXPECT_EQ(reread.GetCount(), 1);
+
+    ASSERT_TRUE(LoadText(Config("<m_Version>2</m_Version>", "<Records>" + good + Record("Custom", "Good", "", "00:50.0", 0, 0) + "</Records>")));
+    EXPECT_EQ(c.GetErrorText(), "Record Good appears twice; only the later one was loaded.");
+    EXPECT_EQ(c.Find("Good")->GetTimingTime(), "00:50.0");
+}
+
+TEST_F(CollectionTest, OnlyRegularFilesOfAConfigurationsSizeAreRead)
+{
+    const std::string fifo = dir / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = dir / "huge.xml";
+    WriteBytes(huge, {});
+    std::filesystem::resize_file(huge, 65 * 1024 * 1024);
+    struct Case {
+        std::string path, error;
+    } cases[] = {
+        {fifo, "Unable to read " + fifo + ": it is not a regular file."},
+        {dir.path().string(), "Unable to read " + dir.path().string() + ": it is not a regular file."},
+        {"/dev/zero", "Unable to read /dev/zero: it is not a regular file."},
+        {huge, "Unable to read " + huge + ": at 65 MB it is too large to be a configuration."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.path);
+        c.SetStartTime("kept");
+        EXPECT_FALSE(c.Load(test.path));
+        EXPECT_EQ(c.GetErrorText(), test.error);
+        EXPECT_EQ(c.GetStartTime(), "kept");
+    }
+}
+
+TEST_F(CollectionTest, TheSpokenTimeCounterNeverOverflows)
+{
+    const std::string counter = "<m_TimeRecordsCreated>4</m_TimeRecordsCreated>";
+    std::string text = Config("<m_Version>2</m_Version>", "<Records></Records>");
+    text.replace(text.find(counter), counter.size(), "<m_TimeRecordsCreated>2147483647</m_TimeRecordsCreated>");
+    ASSERT_TRUE(LoadText(text));
+    const std::string refusal =
+        "No more spoken times can be numbered: the count of those made (m_TimeRecordsCreated) has reached 2147483647.";
+    EXPECT_EQ(c.AddTimeOffset(false, "00:10.0", "1"), nullptr);
+    EXPECT_EQ(c.GetErrorText(), refusal);
+    ASSERT_TRUE(c.AddCustomOffset("Go", false, "00:10.0"));
+    EXPECT_EQ(c.AddTimeAfter("Go", "1"), nullptr);
+    EXPECT_EQ(c.GetErrorText(), refusal);
+    EXPECT_EQ(c.GetCount(), 1);
 }
 
 TEST_F(CollectionTest, AddRefusesUsedNamesUsedTimingsAndUnsafeNames)
@@ -247,6 +378,20 @@ TEST_F(CollectionTest, ALoopInAHandEditedFileNeverHangsAWalk)
     EXPECT_TRUE(c.RunsAfter(c.Find("A"), c.Find("B")));
     EXPECT_NE(c.FindLoop(), nullptr);
     ASSERT_TRUE(c.Save(path));
+}
+
+TEST_F(CollectionTest, ARecordFollowingAMissingMessageIsFound)
+{
+    c.AddCustomOffset("Root", false, "00:10.0");
+    c.AddCustomAfter("A", "Root");
+    EXPECT_EQ(c.FindBrokenLink(), nullptr);
+    ASSERT_TRUE(LoadText(Config("<m_Version>2</m_Version>",
+                                "<Records>" + Record("Custom", "Root", "", "00:10.0", 0, 0) +
+                                    Record("Custom", "B", "Gone", "00:00.0", 0, 1) +
+                                    Record("Custom", "C", "Root", "00:00.0", 0, 1) +
+                                    Record("Custom", "D", "Gone too", "00:00.0", 0, 1) + "</Records>")));
+    ASSERT_NE(c.FindBrokenLink(), nullptr);
+    EXPECT_EQ(c.FindBrokenLink()->GetName(), "B");
 }
 
 TEST_F(CollectionTest, AFailedSaveKeepsTheOldFileAndSaysWhy)

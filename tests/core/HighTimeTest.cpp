@@ -127,3 +127,22 @@ TEST(HighTimeSpan, NanosecondsRoundHalfAwayFromZero)
 }
 
 } // namespace
+
+namespace {
+
+TEST(HighTime, HostileSizesSaturateInsteadOfOverflowing)
+{
+    const CHighTimeSpan huge(0, INT32_MAX, INT32_MAX, INT32_MAX);
+    EXPECT_EQ(huge.GetValue(), INT64_MAX);
+    EXPECT_EQ(CHighTimeSpan(0, INT32_MIN, 0, 0).GetValue(), INT64_MIN);
+    EXPECT_EQ((huge + huge).GetValue(), INT64_MAX);
+    EXPECT_EQ((CHighTimeSpan(0, INT32_MIN, 0, 0) - huge).GetValue(), INT64_MIN);
+    const CHighTime far = TimeOfDay(12, 0, 0) + huge;
+    EXPECT_EQ(far.GetValue(), INT64_MAX);
+    EXPECT_EQ((far - TimeOfDay(0, 0, 0) - CHighTimeSpan::FromValue(INT64_MIN)).GetValue(), INT64_MAX);
+    CHighTime t;
+    ASSERT_TRUE(t.SetDateTime(29000, 12, 31, INT32_MAX, INT32_MAX, INT32_MAX));
+    EXPECT_GT(t.GetYear(), 29000);
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/ScheduleText.h"
 
 namespace {
@@ -20,6 +22,35 @@ TEST(TextToSpan, ReadsEveryForm)
     };
     for (const auto& c : cases)
         EXPECT_EQ(TextToSpan(c.text).GetValue(), Ms(c.ms)) << c.text;
+}
+
+TEST(TextToSpan, HostileNumbersSaturateOrStopAtTheFraction)
+{
+    EXPECT_EQ(TextToSpan("9999999999:00:00.0").GetValue(), INT64_MAX);
+    EXPECT_EQ(TextToSpan("00:00.1e999").GetValue(), Ms(100));
+    EXPECT_EQ(TextToSpan("00:00.999999999999").GetValue(), Ms(999));
+}
+
+TEST(IsReadableTiming, DigitsUpToADay)
+{
+    struct Case {
+        const char* text;
+        bool readable;
+    } cases[] = {
+        {"00:00.0", true},     {"59:59.9", true},  {"24:00:00.0", true}, {"", true},
+        {"24:00:00.1", false}, {"9999999999:00:00.0", false},            {"00:00.1e999", false},
+        {"-00:10.0", false},   {"abc", false},     {"00:10.0\n", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsReadableTiming(c.text), c.readable) << c.text;
+}
+
+TEST(SecondsToSpan, HugeAndNonNumbersAreHeldAtABound)
+{
+    EXPECT_EQ(SecondsToSpan(1e30f).GetValue(), SecondsToSpan(1e11f).GetValue());
+    EXPECT_EQ(SecondsToSpan(-1e30f).GetValue(), SecondsToSpan(-1e11f).GetValue());
+    EXPECT_EQ(SecondsToSpan(std::numeric_limits<float>::infinity()).GetValue(), SecondsToSpan(1e11f).GetValue());
+    EXPECT_EQ(SecondsToSpan(std::numeric_limits<float>::quiet_NaN()).GetValue(), 0);
 }
 
 TEST(MinutesToSpan, WholeMinutes)

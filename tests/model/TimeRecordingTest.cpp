@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "model/TimeRecording.h"
 #include "tests/model/ModelTestSupport.h"
@@ -156,6 +158,52 @@ TEST_F(TimeRecordingTest, DurationIsTheLongestHour)
     EXPECT_FLOAT_EQ(r.GetDuration(), 1.5f);
     WriteWav(folders.Custom("kshour19.wav"), std::vector<int16_t>(44100, 1)); // re-recorded: used at once
     EXPECT_FLOAT_EQ(r.GetDuration(), 2.0f);
+    EXPECT_TRUE(notifier.notices.empty());
+}
+
+// Lengths and places are remembered between measurements (a list of
+// thousands of spoken times asks each the same), but never past a change to
+// a file or a folder, even one whose time stamp is old.
+TEST_F(TimeRecordingTest, RememberedLengthsFollowEveryChange)
+{
+    namespace fs = std::filesystem;
+    int minutesAgo = 60;
+    const auto age = [&minutesAgo](const std::string& path) {
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::minutes(minutesAgo--));
+    };
+    const auto ageAll = [&] {
+        for (const auto& entry : fs::directory_iterator(folders.Sounds()))
+            age(entry.path().string());
+        age(folders.Sounds());
+        age(folders.Custom());
+    };
+    ageAll();
+    CTimeRecording r("Time", false, "00:00.0", "00");
+    const float stock = r.GetDuration();
+    EXPECT_FLOAT_EQ(r.GetDuration(), stock);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        float seconds;
+    } steps[] = {
+        {"a stock hour rewritten in place, longer",
+         [&] { WriteWav(folders.Sounds("kshour07.wav"), std::vector<int16_t>(33075, 1)); age(folders.Sounds("kshour07.wav")); },
+         1.5f},
+        {"a re-recorded hour in the custom folder",
+         [&] { WriteWav(folders.Custom("KSHOUR19.wav"), std::vector<int16_t>(44100, 1)); age(folders.Custom("KSHOUR19.wav")); age(folders.Custom()); },
+         2.0f},
+        {"the re-recorded hour recorded again, shorter",
+         [&] { WriteWav(folders.Custom("KSHOUR19.wav"), std::vector<int16_t>(100, 1)); age(folders.Custom("KSHOUR19.wav")); },
+         1.5f},
+        {"the longer stock hour gone back", [&] { WriteVoice(folders.Sounds(), Voice("kshour07.wav")); age(folders.Sounds("kshour07.wav")); }, stock},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_FLOAT_EQ(r.GetDuration(), step.seconds);
+        EXPECT_FLOAT_EQ(r.GetDuration(), step.seconds);
+    }
     EXPECT_TRUE(notifier.notices.empty());
 }
 

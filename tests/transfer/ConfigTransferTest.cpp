@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 
 #include "core/AppPaths.h"
 #include "model/RecordCollection.h"
@@ -108,6 +110,148 @@ TEST(ConfigTransfer, ImportRefusesAnIncompleteFolder)
         EXPECT_EQ(notifier.notices[0].title, "Import Error");
         EXPECT_EQ(ReadBytes(here.paths.configFile), (std::vector<uint8_t>{'o', 'l', 'd'}));
     }
+}
+
+std::string Text(const std::string& path)
+{
+    const std::vector<uint8_t> bytes = ReadBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// A folder as export leaves it, with one recording and a configuration.
+std::string MakeExported(const ScratchDir& dir, const std::string& name)
+{
+    const std::string folder = dir / name;
+    fs::create_directories(folder + "/Custom");
+    WriteWav(folder + "/Custom/Welcome.wav", {5, 6});
+    CRecordCollection collection;
+    collection.AddCustomOffset("Welcome", false, "00:10.0");
+    collection.SetStartTime("09:00");
+    collection.Save(folder + "/forDoruvan.xml");
+    return folder;
+}
+
+TEST(ConfigTransfer, ImportTakesOnlyTheConfigurationAndWavFilesAndReplacesAtomically)
+{
+    RecordingNotifier notifier;
+    ScratchDir dir;
+    Machine here(dir, "here");
+    const std::string incoming = MakeExported(dir, "incoming");
+    WriteBytes(incoming + "/Custom/notes.txt", {'n'});
+    fs::create_directories(incoming + "/Custom/sub");
+    WriteWav(incoming + "/Custom/sub/deep.wav", {1});
+    WriteBytes(dir / "secret", {'s'});
+    fs::create_symlink(dir / "secret", incoming + "/Custom/stolen.wav");
+    // Our own recording of that name is a link out of the data folder.
+    WriteBytes(dir / "mine", {'m'});
+    fs::create_symlink(dir / "mine", here.paths.customFolder + "/Welcome.wav");
+    // A reader that has the old configuration keeps it whole.
+    WriteBytes(here.paths.configFile, {'o', 'l', 'd'});
+    fs::create_hard_link(here.paths.configFile, dir / "reader");
+
+    ASSERT_TRUE(ImportConfiguration(incoming, here.paths));
+    EXPECT_EQ(ReadBytes(here.paths.configFile), ReadBytes(incoming + "/forDoruvan.xml"));
+    EXPECT_EQ(Text(dir / "reader"), "old") << "replaced by a new file, not rewritten in place";
+    EXPECT_EQ(Text(dir / "mine"), "m") << "no write through a link";
+    EXPECT_FALSE(fs::is_symlink(here.paths.customFolder + "/Welcome.wav"));
+    EXPECT_EQ(ReadBytes(here.paths.customFolder + "/Welcome.wav"), MakeWavBytes({5, 6}));
+    for (const char* name : {"notes.txt", "sub", "stolen.wav"})
+        EXPECT_FALSE(fs::exists(fs::symlink_status(here.paths.customFolder + "/" + name))) << name;
+    EXPECT_EQ(notifier.Texts(), std::vector<std::string>{"Left out, as links: stolen.wav."});
+    EXPECT_EQ(std::distance(fs::directory_iterator(here.paths.dataFolder), {}), 2) << "no temporary file left";
+}
+
+TEST(ConfigTransfer, ImportRefusesWhatCannotBeTakenAndChangesNothing)
+{
+    ScratchDir dir;
+    Machine here(dir, "here");
+    WriteBytes(here.paths.configFile, {'o', 'l', 'd'});
+    const std::string folder = MakeExported(dir, "incoming");
+    const std::string config = folder + "/forDoruvan.xml";
+    fs::copy_file(config, dir / "elsewhere.xml");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string importFrom;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"the data folder itself", [] {}, here.paths.dataFolder,
+         here.paths.dataFolder + " is the data folder itself: there is nothing to import."},
+        {"not a configuration", [&] { WriteBytes(config, {'x', 'y'}); }, folder,
+         config + " contains data from previous incompatible version of Kestrune. Nothing imported."},
+        {"a FIFO", [&] { fs::remove(config); mkfifo(config.c_str(), 0600); }, folder,
+         "Unable to read " + config + ": it is not a regular file. Nothing imported."},
+        {"a link", [&] { fs::remove(config); fs::create_symlink(dir / "elsewhere.xml", config); }, folder,
+         config + " is a link: nothing imported."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        WriteBytes(here.paths.dataFolder + "/Custom/forDoruvan.xml", {}); // so the data folder looks exported
+        RecordingNotifier notifier;
+        test.make();
+        EXPECT_FALSE(ImportConfiguration(test.importFrom, here.paths));
+        EXPECT_EQ(notifier.Texts(), std::vector<std::string>{test.text});
+        EXPECT_EQ(Text(here.paths.configFile), "old");
+        EXPECT_FALSE(fs::exists(here.paths.customFolder + "/Welcome.wav"));
+        fs::remove(here.paths.dataFolder + "/Custom/forDoruvan.xml");
+    }
+}
+
+TEST(ConfigTransfer, ExportReplacesAConfigurationOnlyWhenAskedAndFollowsNoLinkOut)
+{
+    ScratchDir dir;
+    Machine here(dir, "here");
+    WriteWav(here.paths.customFolder + "/Welcome.wav", {1});
+    WriteBytes(dir / "shadow", {'s'});
+    fs::create_symlink(dir / "shadow", here.paths.customFolder + "/Secret.wav");
+    CRecordCollection collection;
+    collection.AddCustomOffset("Welcome", false, "00:10.0");
+    collection.AddCustomOffset("Secret", false, "00:20.0");
+
+    const std::string folder = MakeExported(dir, "usb");
+    const std::vector<uint8_t> theirs = ReadBytes(folder + "/forDoruvan.xml");
+    {
+        RecordingNotifier notifier;
+        EXPECT_TRUE(ExportWouldReplace(folder, here.paths));
+        EXPECT_FALSE(ExportConfiguration(collection, folder, here.paths));
+        EXPECT_EQ(notifier.Texts(), std::vector<std::string>{folder + " already holds a configuration: nothing was exported."});
+        EXPECT_EQ(ReadBytes(folder + "/forDoruvan.xml"), theirs);
+    }
+    {
+        RecordingNotifier notifier;
+        ASSERT_TRUE(ExportConfiguration(collection, folder, here.paths, true));
+        EXPECT_NE(ReadBytes(folder + "/forDoruvan.xml"), theirs);
+        EXPECT_EQ(notifier.Texts(), std::vector<std::string>{"Left out, as links to files outside their folder: " +
+                                                             here.paths.customFolder + "/Secret.wav."});
+        EXPECT_FALSE(fs::exists(folder + "/Custom/Secret.wav"));
+        EXPECT_EQ(ReadBytes(folder + "/Custom/Copy of Welcome.wav"), MakeWavBytes({1}));
+    }
+    {
+        RecordingNotifier notifier;
+        const std::string linked = dir / "linked";
+        fs::create_directories(linked);
+        fs::create_symlink(dir / "here/data", linked + "/Custom");
+        EXPECT_FALSE(ExportConfiguration(collection, linked, here.paths));
+        EXPECT_EQ(notifier.Texts(), std::vector<std::string>{linked + "/Custom is a link: nothing was exported."});
+    }
+}
+
+TEST(ConfigTransfer, ExportingALongNameTwiceEndsWithAReason)
+{
+    RecordingNotifier notifier;
+    ScratchDir dir;
+    Machine here(dir, "here");
+    const std::string name(248, 'r');
+    WriteWav(here.paths.customFolder + "/" + name + ".wav", {1});
+    CRecordCollection collection;
+    ASSERT_TRUE(collection.AddCustomOffset(name, false, "00:10.0"));
+    const std::string folder = dir / "usb";
+    ASSERT_TRUE(ExportConfiguration(collection, folder, here.paths));
+    EXPECT_FALSE(ExportConfiguration(collection, folder, here.paths, true));
+    ASSERT_FALSE(notifier.notices.empty());
+    EXPECT_EQ(notifier.notices.back().text,
+              "No name is free for a copy of " + folder + "/Custom/" + name + ".wav: File name too long.");
 }
 
 } // namespace

@@ -144,3 +144,55 @@ TEST(FileOperation, ShowsTheLastFailure)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FileOperation, CopyNamesEndWithAReasonInsteadOfLoopingForEver)
+{
+    ScratchDir dir;
+    struct Case {
+        const char* what;
+        std::string name;
+        int taken; // "Copy" names already in the folder
+        std::string error;
+    };
+    const std::string longName = std::string(248, 'n') + ".wav";
+    const std::vector<Case> cases = {
+        {"a name that grows too long", longName, 0,
+         "No name is free for a copy of " + dir / ("dst/" + longName) + ": File name too long."},
+        {"every numbered name taken", "a.wav", CFileOperation::kMaxCopyNames + 1,
+         "No name is free for a copy of " + dir / "dst/a.wav" + "."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        fs::remove_all(dir.path() / "dst");
+        Touch(dir.path() / "src" / test.name, "new");
+        Touch(dir.path() / "dst" / test.name, "old");
+        std::string name = dir / ("dst/" + test.name);
+        for (int i = 0; i < test.taken; ++i) {
+            name = CFileOperation::NextCopyName(name);
+            std::ofstream(name) << "old";
+        }
+        CFileOperation op;
+        EXPECT_FALSE(op.Copy(dir / ("src/" + test.name), dir / "dst"));
+        EXPECT_EQ(op.GetErrorString(), test.error);
+    }
+    EXPECT_EQ(CFileOperation::NextCopyName("/d/Copy (99999999999) of a.wav"), "/d/Copy (10001) of a.wav");
+}
+
+TEST(FileOperation, ACopyIsNeverWrittenThroughALink)
+{
+    ScratchDir dir;
+    Touch(dir.path() / "src" / "a.wav", "new");
+    Touch(dir.path() / "outside" / "victim", "mine");
+    fs::create_directories(dir.path() / "dst");
+    fs::create_symlink(dir / "outside/victim", dir / "dst/a.wav");
+    fs::create_symlink(dir / "outside/none", dir / "dst/Copy of a.wav"); // dangling
+    CFileOperation op;
+    ASSERT_TRUE(op.Copy(dir / "src/a.wav", dir / "dst"));
+    EXPECT_EQ(Content(dir.path() / "outside" / "victim"), "mine");
+    EXPECT_FALSE(fs::exists(dir.path() / "outside" / "none"));
+    EXPECT_EQ(Content(dir.path() / "dst" / "Copy (1) of a.wav"), "new");
+}
+
+} // namespace
