@@ -37,7 +37,7 @@ CAboutBox::CAboutBox(QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("About Kestrune"));
-    SetControlId(this, 100);
+    SetControlId(this, kIdAboutBox);
     setFont(MakeDialogFont());
     const CDialogUnits units(font());
     setFixedSize(units.X(235), units.Y(201));
@@ -53,7 +53,7 @@ CAboutBox::CAboutBox(QWidget* parent)
     for (const char* part : kNotice)
         m_strNotice += part;
     QLabel* notice = AddLabel(this, units, QString::fromStdString(m_strNotice), {13, 55, 205, 103});
-    SetControlId(notice, 1073);
+    SetControlId(notice, kIdLicenceNotice);
     notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The whole notice must show, the credit line included: where the font
     // needs more room than the template gives, the box grows downwards.
@@ -68,6 +68,6 @@ CAboutBox::CAboutBox(QWidget* parent)
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setGeometry(units.ToPixels(178, 180, 50, 14).translated(0, extra));
     ok->setDefault(true);
-    SetControlId(ok, 1);
+    SetControlId(ok, kIdOk);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -48,7 +48,7 @@ CKestruneDlg::CKestruneDlg(CRecordCollection& collection, QWidget* parent)
     , m_collection(collection)
 {
     setWindowTitle(QStringLiteral("Kestrune"));
-    SetControlId(this, 102);
+    SetControlId(this, kIdMainWindow);
     m_menu = new QMenuBar(this);
     m_client = new QWidget(this);
     m_client->setFont(MakeDialogFont());
@@ -154,7 +154,7 @@ void CKestruneDlg::OnInitDialog()
     m_led->SwitchOn(false);
     m_led->resize(12, 12);
 
-    for (int id : {1061, 1062, 1065}) {
+    for (int id : {kIdStartColon, kIdStopColon, kIdOffsetDot}) {
         QWidget* separator = GetDlgItem(id);
         separator->resize(3, separator->height());
     }
@@ -320,20 +320,20 @@ void CKestruneDlg::UpdateControls()
         field->setEnabled(offset);
 
     const bool hasOutput = !m_outputFile->text().isEmpty();
-    GetDlgItem(1019)->setEnabled(hasOutput);
+    GetDlgItem(kIdCreate)->setEnabled(hasOutput);
     GetCommand(ID_FILE_CREATE)->setEnabled(hasOutput);
-    GetDlgItem(1020)->setEnabled(FileExists(TextOf(m_outputFile)));
+    GetDlgItem(kIdPlayOutput)->setEnabled(FileExists(TextOf(m_outputFile)));
 
     const bool hasName = !m_recordingName->currentText().isEmpty();
-    for (int id : {1000, 1054, 1051, 1055})
+    for (int id : {kIdRecord, kIdPlayRecording, kIdAmplify, kIdDampen})
         GetDlgItem(id)->setEnabled(hasName);
 
     const int selected = m_list->GetSelectedCount();
-    GetDlgItem(1016)->setEnabled(selected >= 1 && !m_bModify);
-    GetDlgItem(1017)->setEnabled(selected == 1 && !m_bModify);
-    GetDlgItem(1026)->setEnabled(selected == 1 && !m_bModify && !m_collection.HasFollower(SelectionMarkName()));
+    GetDlgItem(kIdDelete)->setEnabled(selected >= 1 && !m_bModify);
+    GetDlgItem(kIdModify)->setEnabled(selected == 1 && !m_bModify);
+    GetDlgItem(kIdAddAfter)->setEnabled(selected == 1 && !m_bModify && !m_collection.HasFollower(SelectionMarkName()));
     m_list->setEnabled(!m_bModify);
-    GetDlgItem(1007)->setEnabled(m_bModify);
+    GetDlgItem(kIdCancelUpdate)->setEnabled(m_bModify);
     m_add->setText(m_bModify ? QStringLiteral("Update") : QStringLiteral("Add"));
 }
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "ui/ControlIds.h"
+
 class CRecordCollection;
 class CRecording;
 class CRecordSound;

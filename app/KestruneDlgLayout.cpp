@@ -29,54 +29,54 @@ struct CControlSpec {
 const CControlSpec kControls[] = {
     {0, Kind::Group, "Schedule", 7, 7, 431, 178},
     {0, Kind::Label, "From :", 20, 22, 20, 9},
-    {1038, Kind::Digits, "", 42, 20, 14, 12, 2},
-    {1061, Kind::Label, ":", 56, 22, 8, 8},
-    {1039, Kind::Digits, "", 60, 20, 14, 12, 2},
+    {kIdStartHour, Kind::Digits, "", 42, 20, 14, 12, 2},
+    {kIdStartColon, Kind::Label, ":", 56, 22, 8, 8},
+    {kIdStartMinute, Kind::Digits, "", 60, 20, 14, 12, 2},
     {0, Kind::Label, "to", 75, 22, 8, 9},
-    {1041, Kind::Digits, "", 85, 20, 14, 12, 2},
-    {1062, Kind::Label, ":", 99, 21, 8, 9},
-    {1042, Kind::Digits, "", 103, 20, 14, 12, 2},
+    {kIdStopHour, Kind::Digits, "", 85, 20, 14, 12, 2},
+    {kIdStopColon, Kind::Label, ":", 99, 21, 8, 9},
+    {kIdStopMinute, Kind::Digits, "", 103, 20, 14, 12, 2},
     {0, Kind::Label, "every", 124, 22, 20, 9},
-    {1027, Kind::Digits, "", 147, 20, 14, 12, 3},
+    {kIdIntervalMinutes, Kind::Digits, "", 147, 20, 14, 12, 3},
     {0, Kind::Label, "min.", 163, 22, 12, 9},
-    {1028, Kind::Digits, "", 180, 20, 14, 12, 2},
-    {1074, Kind::Label, "seconds", 197, 22, 28, 9},
+    {kIdIntervalSeconds, Kind::Digits, "", 180, 20, 14, 12, 2},
+    {kIdIntervalSecondsLabel, Kind::Label, "seconds", 197, 22, 28, 9},
     {0, Kind::Label, "Output File:", 233, 22, 37, 10},
-    {1049, Kind::Edit, "", 274, 20, 119, 12},
-    {1050, Kind::Button, "Browse...", 398, 18, 34, 15},
-    {1002, Kind::List, "", 21, 38, 407, 119},
-    {1016, Kind::Button, "Delete", 21, 164, 34, 15},
-    {1017, Kind::Button, "Modify", 61, 164, 34, 15},
-    {1026, Kind::Button, "Add After", 102, 164, 34, 15},
-    {1019, Kind::Button, "Create", 353, 164, 34, 15},
-    {1020, Kind::Button, "Play", 394, 164, 34, 15},
+    {kIdOutputFile, Kind::Edit, "", 274, 20, 119, 12},
+    {kIdBrowse, Kind::Button, "Browse...", 398, 18, 34, 15},
+    {kIdMessageList, Kind::List, "", 21, 38, 407, 119},
+    {kIdDelete, Kind::Button, "Delete", 21, 164, 34, 15},
+    {kIdModify, Kind::Button, "Modify", 61, 164, 34, 15},
+    {kIdAddAfter, Kind::Button, "Add After", 102, 164, 34, 15},
+    {kIdCreate, Kind::Button, "Create", 353, 164, 34, 15},
+    {kIdPlayOutput, Kind::Button, "Play", 394, 164, 34, 15},
     {0, Kind::Group, "Message", 7, 200, 431, 64},
     {0, Kind::Group, "Content", 13, 208, 183, 45},
-    {1005, Kind::Radio, "Message", 17, 222, 41, 9},
-    {1004, Kind::DropList, "", 59, 218, 127, 109},
-    {1006, Kind::Radio, "Next start + ", 17, 235, 51, 9},
-    {1043, Kind::Edit, "", 69, 233, 14, 12, 3},
+    {kIdContentMessage, Kind::Radio, "Message", 17, 222, 41, 9},
+    {kIdMessageChoice, Kind::DropList, "", 59, 218, 127, 109},
+    {kIdContentNextStart, Kind::Radio, "Next start + ", 17, 235, 51, 9},
+    {kIdNextStartMinutes, Kind::Edit, "", 69, 233, 14, 12, 3},
     {0, Kind::Label, "minutes", 89, 235, 29, 9},
     {0, Kind::Group, "Timing", 205, 208, 184, 45},
-    {1021, Kind::Radio, "Offset", 211, 220, 35, 9},
-    {1060, Kind::DropList, "", 249, 218, 50, 42},
-    {1024, Kind::Digits, "", 305, 218, 14, 12, 2},
+    {kIdTimingOffset, Kind::Radio, "Offset", 211, 220, 35, 9},
+    {kIdStartFinish, Kind::DropList, "", 249, 218, 50, 42},
+    {kIdOffsetMinutes, Kind::Digits, "", 305, 218, 14, 12, 2},
     {0, Kind::Label, "min.", 320, 220, 13, 9},
-    {1025, Kind::Digits, "", 337, 218, 14, 12, 2},
-    {1065, Kind::Label, ".", 353, 220, 8, 9},
-    {1046, Kind::Digits, "", 357, 218, 14, 12, 1},
+    {kIdOffsetSeconds, Kind::Digits, "", 337, 218, 14, 12, 2},
+    {kIdOffsetDot, Kind::Label, ".", 353, 220, 8, 9},
+    {kIdOffsetTenths, Kind::Digits, "", 357, 218, 14, 12, 1},
     {0, Kind::Label, "sec.", 373, 219, 13, 9},
-    {1022, Kind::Radio, "After", 211, 238, 31, 9},
-    {1008, Kind::SortedDropList, "", 251, 236, 127, 134},
-    {1003, Kind::DefaultButton, "Add", 397, 213, 34, 15},
-    {1007, Kind::Button, "Cancel", 396, 234, 34, 15},
+    {kIdTimingAfter, Kind::Radio, "After", 211, 238, 31, 9},
+    {kIdAfterChoice, Kind::SortedDropList, "", 251, 236, 127, 134},
+    {kIdAdd, Kind::DefaultButton, "Add", 397, 213, 34, 15},
+    {kIdCancelUpdate, Kind::Button, "Cancel", 396, 234, 34, 15},
     {0, Kind::Group, "(re)Record Message", 7, 268, 431, 36},
-    {1048, Kind::Lamp, "", 13, 284, 8, 9},
-    {1001, Kind::ComboEdit, "", 27, 282, 159, 56},
-    {1000, Kind::Button, "Record", 192, 279, 64, 15},
-    {1054, Kind::Button, "Play", 273, 279, 34, 15},
-    {1051, Kind::Button, "Amplify", 315, 279, 34, 15},
-    {1055, Kind::Button, "Dampen", 357, 279, 34, 15},
+    {kIdLamp, Kind::Lamp, "", 13, 284, 8, 9},
+    {kIdRecordingName, Kind::ComboEdit, "", 27, 282, 159, 56},
+    {kIdRecord, Kind::Button, "Record", 192, 279, 64, 15},
+    {kIdPlayRecording, Kind::Button, "Play", 273, 279, 34, 15},
+    {kIdAmplify, Kind::Button, "Amplify", 315, 279, 34, 15},
+    {kIdDampen, Kind::Button, "Dampen", 357, 279, 34, 15},
 };
 
 QWidget* MakeControl(const CControlSpec& entry, QWidget* parent)
@@ -96,7 +96,7 @@ QWidget* MakeControl(const CControlSpec& entry, QWidget* parent)
         auto* edit = new QLineEdit(parent);
         if (entry.maxLength > 0)
             edit->setMaxLength(entry.maxLength);
-        if (entry.id == 1043 || entry.kind == Kind::Digits)
+        if (entry.id == kIdNextStartMinutes || entry.kind == Kind::Digits)
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (entry.kind == Kind::Digits)
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
@@ -151,28 +151,28 @@ void CKestruneDlg::BuildControls()
             SetControlId(control, entry.id);
     }
 
-    m_list = FindControlAs<CListCtrlEx>(m_client, 1002);
-    m_led = FindControlAs<CDynamicLED>(m_client, 1048);
-    m_startHour = FindControlAs<QLineEdit>(m_client, 1038);
-    m_startMinute = FindControlAs<QLineEdit>(m_client, 1039);
-    m_stopHour = FindControlAs<QLineEdit>(m_client, 1041);
-    m_stopMinute = FindControlAs<QLineEdit>(m_client, 1042);
-    m_freqMinutes = FindControlAs<QLineEdit>(m_client, 1027);
-    m_freqSeconds = FindControlAs<QLineEdit>(m_client, 1028);
-    m_outputFile = FindControlAs<QLineEdit>(m_client, 1049);
-    m_nextStartMinutes = FindControlAs<QLineEdit>(m_client, 1043);
-    m_offsetMinutes = FindControlAs<QLineEdit>(m_client, 1024);
-    m_offsetSeconds = FindControlAs<QLineEdit>(m_client, 1025);
-    m_offsetTenths = FindControlAs<QLineEdit>(m_client, 1046);
-    m_messageChoice = FindControlAs<QComboBox>(m_client, 1004);
-    m_afterChoice = FindControlAs<QComboBox>(m_client, 1008);
-    m_startFinish = FindControlAs<QComboBox>(m_client, 1060);
-    m_recordingName = FindControlAs<QComboBox>(m_client, 1001);
-    m_contentMessage = FindControlAs<QRadioButton>(m_client, 1005);
-    m_contentNextStart = FindControlAs<QRadioButton>(m_client, 1006);
-    m_timingOffset = FindControlAs<QRadioButton>(m_client, 1021);
-    m_timingAfter = FindControlAs<QRadioButton>(m_client, 1022);
-    m_add = FindControlAs<QPushButton>(m_client, 1003);
+    m_list = FindControlAs<CListCtrlEx>(m_client, kIdMessageList);
+    m_led = FindControlAs<CDynamicLED>(m_client, kIdLamp);
+    m_startHour = FindControlAs<QLineEdit>(m_client, kIdStartHour);
+    m_startMinute = FindControlAs<QLineEdit>(m_client, kIdStartMinute);
+    m_stopHour = FindControlAs<QLineEdit>(m_client, kIdStopHour);
+    m_stopMinute = FindControlAs<QLineEdit>(m_client, kIdStopMinute);
+    m_freqMinutes = FindControlAs<QLineEdit>(m_client, kIdIntervalMinutes);
+    m_freqSeconds = FindControlAs<QLineEdit>(m_client, kIdIntervalSeconds);
+    m_outputFile = FindControlAs<QLineEdit>(m_client, kIdOutputFile);
+    m_nextStartMinutes = FindControlAs<QLineEdit>(m_client, kIdNextStartMinutes);
+    m_offsetMinutes = FindControlAs<QLineEdit>(m_client, kIdOffsetMinutes);
+    m_offsetSeconds = FindControlAs<QLineEdit>(m_client, kIdOffsetSeconds);
+    m_offsetTenths = FindControlAs<QLineEdit>(m_client, kIdOffsetTenths);
+    m_messageChoice = FindControlAs<QComboBox>(m_client, kIdMessageChoice);
+    m_afterChoice = FindControlAs<QComboBox>(m_client, kIdAfterChoice);
+    m_startFinish = FindControlAs<QComboBox>(m_client, kIdStartFinish);
+    m_recordingName = FindControlAs<QComboBox>(m_client, kIdRecordingName);
+    m_contentMessage = FindControlAs<QRadioButton>(m_client, kIdContentMessage);
+    m_contentNextStart = FindControlAs<QRadioButton>(m_client, kIdContentNextStart);
+    m_timingOffset = FindControlAs<QRadioButton>(m_client, kIdTimingOffset);
+    m_timingAfter = FindControlAs<QRadioButton>(m_client, kIdTimingAfter);
+    m_add = FindControlAs<QPushButton>(m_client, kIdAdd);
 
     m_startFinish->addItems({QStringLiteral("Starting"), QStringLiteral("Finishing")});
     m_contentGroup = new QButtonGroup(this);

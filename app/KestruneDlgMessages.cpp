@@ -40,18 +40,18 @@ void CKestruneDlg::ConnectCommands()
     auto button = [this](int id, auto handler) {
         connect(qobject_cast<QPushButton*>(GetDlgItem(id)), &QPushButton::clicked, this, handler);
     };
-    button(1003, &CKestruneDlg::OnAdd);
-    button(1007, &CKestruneDlg::OnCancel);
-    button(1017, &CKestruneDlg::OnModify);
-    button(1026, &CKestruneDlg::OnAddAfter);
-    button(1016, &CKestruneDlg::OnDelete);
-    button(1000, &CKestruneDlg::OnRecord);
-    button(1054, &CKestruneDlg::OnPlayRecording);
-    button(1051, [this] { ChangeRecordingVolume(20); });
-    button(1055, [this] { ChangeRecordingVolume(-15); });
-    button(1050, &CKestruneDlg::OnBrowse);
-    button(1019, &CKestruneDlg::OnCreate);
-    button(1020, &CKestruneDlg::OnPlayOutput);
+    button(kIdAdd, &CKestruneDlg::OnAdd);
+    button(kIdCancelUpdate, &CKestruneDlg::OnCancel);
+    button(kIdModify, &CKestruneDlg::OnModify);
+    button(kIdAddAfter, &CKestruneDlg::OnAddAfter);
+    button(kIdDelete, &CKestruneDlg::OnDelete);
+    button(kIdRecord, &CKestruneDlg::OnRecord);
+    button(kIdPlayRecording, &CKestruneDlg::OnPlayRecording);
+    button(kIdAmplify, [this] { ChangeRecordingVolume(20); });
+    button(kIdDampen, [this] { ChangeRecordingVolume(-15); });
+    button(kIdBrowse, &CKestruneDlg::OnBrowse);
+    button(kIdCreate, &CKestruneDlg::OnCreate);
+    button(kIdPlayOutput, &CKestruneDlg::OnPlayOutput);
 
     connect(GetCommand(ID_FILE_CREATE), &QAction::triggered, this, &CKestruneDlg::OnCreate);
     connect(GetCommand(ID_FILE_EXPORT), &QAction::triggered, this, &CKestruneDlg::OnExport);

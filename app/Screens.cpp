@@ -54,7 +54,7 @@ bool SaveMainWindow(const QString& folder, const char* name, const std::string& 
     if (!config.empty() && !collection.Load(config))
         std::fprintf(stderr, "%s\n", collection.GetErrorText().c_str());
     CKestruneDlg dialog(collection);
-    if (auto* list = qobject_cast<QTreeWidget*>(dialog.GetDlgItem(1002)); list && list->topLevelItemCount() > 1)
+    if (auto* list = qobject_cast<QTreeWidget*>(dialog.GetDlgItem(kIdMessageList)); list && list->topLevelItemCount() > 1)
         list->topLevelItem(1)->setSelected(true);
     return Save(dialog, folder, name);
 }

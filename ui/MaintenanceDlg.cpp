@@ -70,7 +70,7 @@ CMaintenanceDlg::CMaintenanceDlg(QWidget* parent, const CRecordCollection& colle
     , m_strCustomFolder(GetAppPaths().customFolder)
 {
     setWindowTitle(QStringLiteral("Recording Maintenance"));
-    SetControlId(this, 137);
+    SetControlId(this, kIdMaintenanceDlg);
     setFont(MakeDialogFont());
     BuildControls();
     OnInitDialog();
@@ -88,23 +88,23 @@ void CMaintenanceDlg::BuildControls()
 
     m_list = new QTreeWidget(this);
     m_list->setGeometry(units.ToPixels(7, 7, 286, 123));
-    SetControlId(m_list, 1068);
+    SetControlId(m_list, kIdMaintenanceList);
     auto* group = new QGroupBox(QStringLiteral("Recording Type"), this);
     group->setGeometry(units.ToPixels(15, 141, 166, 44));
     auto* messages = new QRadioButton(QStringLiteral("Messages"), this);
     messages->setGeometry(units.ToPixels(22, 153, 131, 10));
-    SetControlId(messages, 1070);
+    SetControlId(messages, kIdMaintenanceMessages);
     auto* customised = new QRadioButton(QStringLiteral("Customised Times and Numbers"), this);
     customised->setGeometry(units.ToPixels(22, 170, 131, 10));
-    SetControlId(customised, 1071);
+    SetControlId(customised, kIdMaintenanceCustomised);
     auto* remove = new QPushButton(QStringLiteral("Delete"), this);
     remove->setGeometry(units.ToPixels(243, 148, 50, 19));
     remove->setAutoDefault(false);
-    SetControlId(remove, 1069);
+    SetControlId(remove, kIdMaintenanceDelete);
     auto* doneButton = new QPushButton(QStringLiteral("Done"), this);
     doneButton->setGeometry(units.ToPixels(243, 188, 50, 19));
     doneButton->setDefault(true);
-    SetControlId(doneButton, 2);
+    SetControlId(doneButton, kIdDone);
 
     m_type = new QButtonGroup(this);
     m_type->addButton(messages, kMessages);

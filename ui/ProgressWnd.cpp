@@ -59,20 +59,20 @@ CProgressWnd::CProgressWnd(QWidget* parent, const QString& title, bool smooth)
     m_wndText->setWordWrap(false);
     m_wndText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_wndText->setFont(m_font);
-    SetControlId(m_wndText, 11);
+    SetControlId(m_wndText, kIdProgressText);
 
     m_wndProgress = new QProgressBar(this);
     m_wndProgress->setTextVisible(false);
     m_wndProgress->setRange(m_nLower, m_nUpper);
     m_wndProgress->setValue(0);
     m_wndProgress->setProperty("smooth", smooth);
-    SetControlId(m_wndProgress, 12);
+    SetControlId(m_wndProgress, kIdProgressBar);
 
     m_wndCancel = new QPushButton(m_strCancelText, this);
     m_wndCancel->setFont(m_font);
     m_wndCancel->setFocusPolicy(Qt::TabFocus);
     m_wndCancel->setAutoDefault(false);
-    SetControlId(m_wndCancel, 10);
+    SetControlId(m_wndCancel, kIdProgressCancel);
     connect(m_wndCancel, &QPushButton::clicked, this, &CProgressWnd::Cancel);
 
     Layout(m_nTextLines, 390);

@@ -105,7 +105,7 @@ CRecordTimesDlg::CRecordTimesDlg(QWidget* parent, CRecordSound* recordThread, CW
     , m_strCustomFolder(GetAppPaths().customFolder)
 {
     setWindowTitle(QStringLiteral("Record Times"));
-    SetControlId(this, 136);
+    SetControlId(this, kIdRecordTimesDlg);
     setFont(MakeDialogFont());
     BuildControls();
     OnInitDialog();
@@ -171,19 +171,19 @@ void CRecordTimesDlg::BuildControls()
     m_label->setText(QStringLiteral("Time/Number"));
     m_label->setTextFormat(Qt::PlainText);
     m_label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    place(m_label, 1058, 7, 7, 286, 122);
+    place(m_label, kIdTimeLabel, 7, 7, 286, 122);
     m_led = new CDynamicLED(this);
-    place(m_led, 1048, 13, 135, 8, 9);
+    place(m_led, kIdLamp, 13, 135, 8, 9);
     m_spin = new CSpinButtonCtrl(this);
-    place(m_spin, 1057, 76, 132, 148, 19);
+    place(m_spin, kIdTimeStepper, 76, 132, 148, 19);
     auto* play = new QPushButton(QStringLiteral("Play"), this);
-    place(play, 1054, 233, 132, 50, 19);
+    place(play, kIdPlayRecording, 233, 132, 50, 19);
     m_startStop = new QPushButton(QStringLiteral("Start Recording"), this);
-    place(m_startStop, 1000, 115, 159, 69, 19);
+    place(m_startStop, kIdRecord, 115, 159, 69, 19);
     m_sequential = new QCheckBox(QStringLiteral("Record sequentially"), this);
-    place(m_sequential, 1056, 7, 193, 85, 12);
+    place(m_sequential, kIdRecordSequentially, 7, 193, 85, 12);
     auto* doneButton = new QPushButton(QStringLiteral("Done"), this);
-    place(doneButton, 2, 243, 186, 50, 19);
+    place(doneButton, kIdDone, 243, 186, 50, 19);
     for (QPushButton* button : {play, m_startStop, doneButton})
         button->setAutoDefault(false);
     doneButton->setDefault(true);

@@ -39,7 +39,7 @@ protected:
         return control;
     }
     bool Enabled(int id) { return Window().GetDlgItem(id)->isEnabled(); }
-    CListCtrlEx* List() { return Item<CListCtrlEx>(1002); }
+    CListCtrlEx* List() { return Item<CListCtrlEx>(kIdMessageList); }
     std::vector<std::string> RowNames()
     {
         std::vector<std::string> names;
@@ -57,10 +57,10 @@ protected:
     void SetField(int id, const char* text) { Item<QLineEdit>(id)->setText(QString::fromUtf8(text)); }
     void SetSchedule(const char* startHour, const char* startMinute, const char* stopHour, const char* stopMinute)
     {
-        SetField(1038, startHour);
-        SetField(1039, startMinute);
-        SetField(1041, stopHour);
-        SetField(1042, stopMinute);
+        SetField(kIdStartHour, startHour);
+        SetField(kIdStartMinute, startMinute);
+        SetField(kIdStopHour, stopHour);
+        SetField(kIdStopMinute, stopMinute);
     }
     void SelectRows(std::initializer_list<int> rows)
     {
@@ -79,9 +79,9 @@ protected:
 
 TEST_F(KestruneDlgTest, EveryControlOfTheTemplateIsThereWithItsNumber)
 {
-    for (int id : {1038, 1061, 1039, 1041, 1062, 1042, 1027, 1028, 1074, 1049, 1050, 1002, 1016, 1017, 1026, 1019,
-                   1020, 1005, 1004, 1006, 1043, 1021, 1060, 1024, 1025, 1065, 1046, 1022, 1008, 1003, 1007, 1048,
-                   1001, 1000, 1054, 1051, 1055})
+    for (int id : {kIdStartHour, kIdStartColon, kIdStartMinute, kIdStopHour, kIdStopColon, kIdStopMinute, kIdIntervalMinutes, kIdIntervalSeconds, kIdIntervalSecondsLabel, kIdOutputFile, kIdBrowse, kIdMessageList, kIdDelete, kIdModify, kIdAddAfter, kIdCreate,
+                   kIdPlayOutput, kIdContentMessage, kIdMessageChoice, kIdContentNextStart, kIdNextStartMinutes, kIdTimingOffset, kIdStartFinish, kIdOffsetMinutes, kIdOffsetSeconds, kIdOffsetDot, kIdOffsetTenths, kIdTimingAfter, kIdAfterChoice, kIdAdd, kIdCancelUpdate, kIdLamp,
+                   kIdRecordingName, kIdRecord, kIdPlayRecording, kIdAmplify, kIdDampen})
         EXPECT_NE(Window().GetDlgItem(id), nullptr) << id;
     for (int command : {32771, 32772, 32773, 32774, 32777, 32778, 32780, 32781})
         EXPECT_NE(Window().GetCommand(command), nullptr) << command;
@@ -94,45 +94,45 @@ TEST_F(KestruneDlgTest, ControlsSitAtTheirDialogUnits)
     CKestruneDlg& dlg = Window();
     // Two controls of the same size in dialog units have the same pixel size,
     // and the list lies inside the Schedule frame, left of the Browse button's right edge.
-    EXPECT_EQ(dlg.GetDlgItem(1016)->size(), dlg.GetDlgItem(1020)->size());
-    EXPECT_LT(dlg.GetDlgItem(1038)->x(), dlg.GetDlgItem(1039)->x());
-    EXPECT_EQ(dlg.GetDlgItem(1038)->y(), dlg.GetDlgItem(1049)->y());
-    EXPECT_EQ(dlg.GetDlgItem(1061)->width(), 3); // separators narrowed
-    EXPECT_EQ(dlg.GetDlgItem(1048)->size(), QSize(12, 12));
-    const QRect list = dlg.GetDlgItem(1002)->geometry();
-    EXPECT_LT(list.right(), dlg.GetDlgItem(1050)->geometry().right());
-    EXPECT_LT(list.bottom(), dlg.GetDlgItem(1016)->y());
+    EXPECT_EQ(dlg.GetDlgItem(kIdDelete)->size(), dlg.GetDlgItem(kIdPlayOutput)->size());
+    EXPECT_LT(dlg.GetDlgItem(kIdStartHour)->x(), dlg.GetDlgItem(kIdStartMinute)->x());
+    EXPECT_EQ(dlg.GetDlgItem(kIdStartHour)->y(), dlg.GetDlgItem(kIdOutputFile)->y());
+    EXPECT_EQ(dlg.GetDlgItem(kIdStartColon)->width(), 3); // separators narrowed
+    EXPECT_EQ(dlg.GetDlgItem(kIdLamp)->size(), QSize(12, 12));
+    const QRect list = dlg.GetDlgItem(kIdMessageList)->geometry();
+    EXPECT_LT(list.right(), dlg.GetDlgItem(kIdBrowse)->geometry().right());
+    EXPECT_LT(list.bottom(), dlg.GetDlgItem(kIdDelete)->y());
 }
 
 TEST_F(KestruneDlgTest, EmptyCollectionLeavesOnlyTheOffsetTimingAndNoRowCommands)
 {
     CKestruneDlg& dlg = Window();
     EXPECT_EQ(List()->GetItemCount(), 0);
-    EXPECT_FALSE(Enabled(1022));
-    EXPECT_TRUE(Item<QRadioButton>(1021)->isChecked());
-    for (int id : {1016, 1017, 1026, 1007, 1019, 1020, 1000, 1054, 1051, 1055})
+    EXPECT_FALSE(Enabled(kIdTimingAfter));
+    EXPECT_TRUE(Item<QRadioButton>(kIdTimingOffset)->isChecked());
+    for (int id : {kIdDelete, kIdModify, kIdAddAfter, kIdCancelUpdate, kIdCreate, kIdPlayOutput, kIdRecord, kIdPlayRecording, kIdAmplify, kIdDampen})
         EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_FALSE(dlg.GetCommand(ID_FILE_CREATE)->isEnabled());
-    EXPECT_TRUE(Enabled(1003));
-    EXPECT_EQ(Item<QPushButton>(1003)->text(), "Add");
-    EXPECT_EQ(Item<QLineEdit>(1027)->text(), "1");
-    EXPECT_EQ(Item<QLineEdit>(1028)->text(), "00");
-    EXPECT_EQ(Item<QComboBox>(1060)->currentText(), "Starting");
+    EXPECT_TRUE(Enabled(kIdAdd));
+    EXPECT_EQ(Item<QPushButton>(kIdAdd)->text(), "Add");
+    EXPECT_EQ(Item<QLineEdit>(kIdIntervalMinutes)->text(), "1");
+    EXPECT_EQ(Item<QLineEdit>(kIdIntervalSeconds)->text(), "00");
+    EXPECT_EQ(Item<QComboBox>(kIdStartFinish)->currentText(), "Starting");
 }
 
 TEST_F(KestruneDlgTest, OutputFieldEnablesCreateAndAnExistingFilePlay)
 {
     Window();
-    SetField(1049, m_folders.Custom("missing.wav").c_str());
-    EXPECT_TRUE(Enabled(1019));
+    SetField(kIdOutputFile, m_folders.Custom("missing.wav").c_str());
+    EXPECT_TRUE(Enabled(kIdCreate));
     EXPECT_TRUE(Window().GetCommand(ID_FILE_CREATE)->isEnabled());
-    EXPECT_FALSE(Enabled(1020));
+    EXPECT_FALSE(Enabled(kIdPlayOutput));
     Record("made", 100);
-    SetField(1049, m_folders.Custom("made.wav").c_str());
-    EXPECT_TRUE(Enabled(1020));
+    SetField(kIdOutputFile, m_folders.Custom("made.wav").c_str());
+    EXPECT_TRUE(Enabled(kIdPlayOutput));
     EXPECT_EQ(Window().m_strOutputFile, m_folders.Custom("made.wav"));
-    SetField(1049, "");
-    EXPECT_FALSE(Enabled(1019));
+    SetField(kIdOutputFile, "");
+    EXPECT_FALSE(Enabled(kIdCreate));
     EXPECT_FALSE(Window().GetCommand(ID_FILE_CREATE)->isEnabled());
 }
 
@@ -144,26 +144,26 @@ TEST_F(KestruneDlgTest, FilledCollectionEnablesTheRowCommandsBySelection)
     ASSERT_TRUE(m_collection.AddCustomAfter("Outro", "Intro"));
     Window();
     ASSERT_EQ(RowNames(), (std::vector<std::string>{"Intro", "Outro"}));
-    EXPECT_TRUE(Enabled(1022));
-    EXPECT_EQ(Item<QComboBox>(1008)->currentText(), "Outro"); // Intro is followed already
+    EXPECT_TRUE(Enabled(kIdTimingAfter));
+    EXPECT_EQ(Item<QComboBox>(kIdAfterChoice)->currentText(), "Outro"); // Intro is followed already
 
     SelectRows({0});
-    EXPECT_TRUE(Enabled(1016));
-    EXPECT_TRUE(Enabled(1017));
-    EXPECT_FALSE(Enabled(1026)); // Outro follows Intro
+    EXPECT_TRUE(Enabled(kIdDelete));
+    EXPECT_TRUE(Enabled(kIdModify));
+    EXPECT_FALSE(Enabled(kIdAddAfter)); // Outro follows Intro
     SelectRows({1});
-    EXPECT_TRUE(Enabled(1026));
+    EXPECT_TRUE(Enabled(kIdAddAfter));
     SelectRows({0, 1});
-    EXPECT_TRUE(Enabled(1016));
-    EXPECT_FALSE(Enabled(1017));
-    EXPECT_FALSE(Enabled(1026));
+    EXPECT_TRUE(Enabled(kIdDelete));
+    EXPECT_FALSE(Enabled(kIdModify));
+    EXPECT_FALSE(Enabled(kIdAddAfter));
 
     Window().m_bModify = true;
     Window().UpdateControls();
-    for (int id : {1016, 1017, 1026, 1002, 1004, 1005, 1006})
+    for (int id : {kIdDelete, kIdModify, kIdAddAfter, kIdMessageList, kIdMessageChoice, kIdContentMessage, kIdContentNextStart})
         EXPECT_FALSE(Enabled(id)) << id;
-    EXPECT_TRUE(Enabled(1007));
-    EXPECT_EQ(Item<QPushButton>(1003)->text(), "Update");
+    EXPECT_TRUE(Enabled(kIdCancelUpdate));
+    EXPECT_EQ(Item<QPushButton>(kIdAdd)->text(), "Update");
 }
 
 TEST_F(KestruneDlgTest, TimingAndContentRadiosDriveTheirFields)
@@ -171,21 +171,21 @@ TEST_F(KestruneDlgTest, TimingAndContentRadiosDriveTheirFields)
     Record("Intro", 2000);
     ASSERT_TRUE(m_collection.AddCustomOffset("Intro", false, "00:10.0"));
     Window();
-    Item<QComboBox>(1060)->setCurrentIndex(1);
-    QTest::mouseClick(Item<QRadioButton>(1022), Qt::LeftButton);
-    EXPECT_FALSE(Item<QRadioButton>(1021)->isChecked());
-    EXPECT_TRUE(Enabled(1008));
-    for (int id : {1060, 1024, 1025, 1046})
+    Item<QComboBox>(kIdStartFinish)->setCurrentIndex(1);
+    QTest::mouseClick(Item<QRadioButton>(kIdTimingAfter), Qt::LeftButton);
+    EXPECT_FALSE(Item<QRadioButton>(kIdTimingOffset)->isChecked());
+    EXPECT_TRUE(Enabled(kIdAfterChoice));
+    for (int id : {kIdStartFinish, kIdOffsetMinutes, kIdOffsetSeconds, kIdOffsetTenths})
         EXPECT_FALSE(Enabled(id)) << id;
-    EXPECT_EQ(Item<QComboBox>(1060)->currentText(), "Starting");
-    EXPECT_TRUE(Enabled(1003)); // the After choice shows Intro
+    EXPECT_EQ(Item<QComboBox>(kIdStartFinish)->currentText(), "Starting");
+    EXPECT_TRUE(Enabled(kIdAdd)); // the After choice shows Intro
 
-    QTest::mouseClick(Item<QRadioButton>(1006), Qt::LeftButton);
-    EXPECT_FALSE(Enabled(1004));
-    EXPECT_TRUE(Enabled(1043));
+    QTest::mouseClick(Item<QRadioButton>(kIdContentNextStart), Qt::LeftButton);
+    EXPECT_FALSE(Enabled(kIdMessageChoice));
+    EXPECT_TRUE(Enabled(kIdNextStartMinutes));
 
-    Item<QComboBox>(1001)->setEditText("hello");
-    for (int id : {1000, 1054, 1051, 1055})
+    Item<QComboBox>(kIdRecordingName)->setEditText("hello");
+    for (int id : {kIdRecord, kIdPlayRecording, kIdAmplify, kIdDampen})
         EXPECT_TRUE(Enabled(id)) << id;
 }
 
@@ -203,7 +203,7 @@ TEST_P(ScheduleRange, OutOfRangeFieldIsRefusedWithItsBounds)
 {
     const RangeCase& c = GetParam();
     SetSchedule("14", "00", "15", "30");
-    SetField(1049, "out.mp3");
+    SetField(kIdOutputFile, "out.mp3");
     SetField(c.field, c.text);
     m_notices.notices.clear();
     EXPECT_FALSE(Window().ReadWindow());
@@ -215,23 +215,23 @@ TEST_P(ScheduleRange, OutOfRangeFieldIsRefusedWithItsBounds)
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ScheduleRange,
-    ::testing::Values(RangeCase{1038, "24", "Please enter an integer between 0 and 23."},
-                      RangeCase{1039, "60", "Please enter an integer between 0 and 59."},
-                      RangeCase{1041, "99", "Please enter an integer between 0 and 23."},
-                      RangeCase{1042, "75", "Please enter an integer between 0 and 59."},
-                      RangeCase{1027, "180", "Please enter an integer between 0 and 179."},
-                      RangeCase{1028, "60", "Please enter an integer between 0 and 59."}));
+    ::testing::Values(RangeCase{kIdStartHour, "24", "Please enter an integer between 0 and 23."},
+                      RangeCase{kIdStartMinute, "60", "Please enter an integer between 0 and 59."},
+                      RangeCase{kIdStopHour, "99", "Please enter an integer between 0 and 23."},
+                      RangeCase{kIdStopMinute, "75", "Please enter an integer between 0 and 59."},
+                      RangeCase{kIdIntervalMinutes, "180", "Please enter an integer between 0 and 179."},
+                      RangeCase{kIdIntervalSeconds, "60", "Please enter an integer between 0 and 59."}));
 
 TEST_F(KestruneDlgTest, IntervalIsFilledAndStoredWhenTheScheduleReads)
 {
     SetSchedule("9", "5", "17", "30");
-    SetField(1049, "show.mp3");
-    SetField(1027, "");
-    SetField(1028, "5");
+    SetField(kIdOutputFile, "show.mp3");
+    SetField(kIdIntervalMinutes, "");
+    SetField(kIdIntervalSeconds, "5");
     EXPECT_TRUE(Window().ReadWindow());
     EXPECT_EQ(m_collection.GetFrequency(), "0:05");
-    SetField(1027, "179");
-    SetField(1028, "");
+    SetField(kIdIntervalMinutes, "179");
+    SetField(kIdIntervalSeconds, "");
     EXPECT_TRUE(Window().ReadWindow());
     EXPECT_EQ(m_collection.GetFrequency(), "179:00");
     EXPECT_TRUE(m_notices.notices.empty());
@@ -239,7 +239,7 @@ TEST_F(KestruneDlgTest, IntervalIsFilledAndStoredWhenTheScheduleReads)
 
 TEST_F(KestruneDlgTest, StartMustNotBeAfterStopWhenCreating)
 {
-    SetField(1049, "show.wav");
+    SetField(kIdOutputFile, "show.wav");
     Window().m_bCheckStartStop = true;
     SetSchedule("14", "00", "14", "00");
     EXPECT_TRUE(Window().ReadWindow());
@@ -247,7 +247,7 @@ TEST_F(KestruneDlgTest, StartMustNotBeAfterStopWhenCreating)
     EXPECT_FALSE(Window().ReadWindow());
     EXPECT_EQ(m_notices.Texts(), std::vector<std::string>{"Start must be before end."});
     EXPECT_EQ(m_notices.notices[0].icon, NoticeIcon::Information);
-    EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(1038));
+    EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(kIdStartHour));
     Window().m_bCheckStartStop = false;
     EXPECT_TRUE(Window().ReadWindow()); // only Create asks for the order
 }
@@ -255,10 +255,10 @@ TEST_F(KestruneDlgTest, StartMustNotBeAfterStopWhenCreating)
 TEST_F(KestruneDlgTest, OutputFileNameIsChecked)
 {
     SetSchedule("14", "00", "15", "00");
-    SetField(1049, "show?.mp3");
+    SetField(kIdOutputFile, "show?.mp3");
     EXPECT_FALSE(Window().ReadWindow());
     EXPECT_EQ(m_notices.Texts(), std::vector<std::string>{"'show?.mp3' is not a valid PC file name"});
-    EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(1049));
+    EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(kIdOutputFile));
     Window().m_bNoFileNameCheck = true;
     EXPECT_TRUE(Window().ReadWindow());
 }
@@ -266,20 +266,20 @@ TEST_F(KestruneDlgTest, OutputFileNameIsChecked)
 TEST_F(KestruneDlgTest, MessageEditorReadChecksOffsetAndChoice)
 {
     Window().m_bCheckMessage = true;
-    SetField(1024, "60");
+    SetField(kIdOffsetMinutes, "60");
     EXPECT_FALSE(Window().ReadWindow());
-    SetField(1024, "5");
-    SetField(1025, "7");
-    Item<QComboBox>(1004)->setCurrentIndex(-1);
+    SetField(kIdOffsetMinutes, "5");
+    SetField(kIdOffsetSeconds, "7");
+    Item<QComboBox>(kIdMessageChoice)->setCurrentIndex(-1);
     EXPECT_FALSE(Window().ReadWindow());
     EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Please enter an integer between 0 and 59.",
                                                            "A message must be selected"}));
-    Item<QComboBox>(1004)->setCurrentIndex(0);
+    Item<QComboBox>(kIdMessageChoice)->setCurrentIndex(0);
     EXPECT_TRUE(Window().ReadWindow());
     EXPECT_EQ(Window().m_strOffsetMinutes, " 5");
     EXPECT_EQ(Window().m_strOffsetSeconds, " 7");
     // The schedule is not checked while the editor is.
-    SetField(1038, "99");
+    SetField(kIdStartHour, "99");
     EXPECT_TRUE(Window().ReadWindow());
 }
 
@@ -311,7 +311,7 @@ TEST_F(KestruneDlgTest, AfterChainsStartWhereTheirPredecessorsEnd)
     EXPECT_EQ(List()->GetItemText(2, 1), "0.80");
 
     // A new interval redraws the bars at once.
-    SetField(1027, "2");
+    SetField(kIdIntervalMinutes, "2");
     EXPECT_EQ(TimingOf("First"), "SPECIAL:120,4.000000,10.000000,0");
 }
 
@@ -364,22 +364,22 @@ TEST_F(KestruneDlgTest, ScheduleFieldsComeFromTheCollection)
     m_collection.SetFrequency("7:30");
     m_collection.SetFileName("/tmp/show.mp3");
     Window();
-    EXPECT_EQ(Item<QLineEdit>(1038)->text(), "9");
-    EXPECT_EQ(Item<QLineEdit>(1039)->text(), "05");
-    EXPECT_EQ(Item<QLineEdit>(1041)->text(), "17");
-    EXPECT_EQ(Item<QLineEdit>(1042)->text(), "30");
-    EXPECT_EQ(Item<QLineEdit>(1027)->text(), "7");
-    EXPECT_EQ(Item<QLineEdit>(1028)->text(), "30");
-    EXPECT_EQ(Item<QLineEdit>(1049)->text(), "/tmp/show.mp3");
+    EXPECT_EQ(Item<QLineEdit>(kIdStartHour)->text(), "9");
+    EXPECT_EQ(Item<QLineEdit>(kIdStartMinute)->text(), "05");
+    EXPECT_EQ(Item<QLineEdit>(kIdStopHour)->text(), "17");
+    EXPECT_EQ(Item<QLineEdit>(kIdStopMinute)->text(), "30");
+    EXPECT_EQ(Item<QLineEdit>(kIdIntervalMinutes)->text(), "7");
+    EXPECT_EQ(Item<QLineEdit>(kIdIntervalSeconds)->text(), "30");
+    EXPECT_EQ(Item<QLineEdit>(kIdOutputFile)->text(), "/tmp/show.mp3");
 }
 
 TEST_F(KestruneDlgTest, ExitKeepsTheFieldsAsTypedAndTheInterval)
 {
     Window();
     SetSchedule("8", "15", "9", "45");
-    SetField(1049, "morning.wav");
-    SetField(1027, "5");
-    SetField(1028, "");
+    SetField(kIdOutputFile, "morning.wav");
+    SetField(kIdIntervalMinutes, "5");
+    SetField(kIdIntervalSeconds, "");
     Window().GetCommand(ID_FILE_EXIT)->trigger();
     EXPECT_EQ(Window().result(), QDialog::Accepted);
     EXPECT_EQ(m_collection.GetStartTime(), "8:15");
@@ -392,7 +392,7 @@ TEST_F(KestruneDlgTest, ClosingTheWindowKeepsTheLastValidatedInterval)
 {
     Window().show();
     SetSchedule("8", "15", "99", "45");
-    SetField(1027, "999");
+    SetField(kIdIntervalMinutes, "999");
     Window().close();
     EXPECT_EQ(m_collection.GetStopTime(), "99:45");
     EXPECT_EQ(m_collection.GetFrequency(), "1:00");
@@ -410,7 +410,7 @@ TEST_F(KestruneDlgTest, F1OpensTopic10AndHelpTheContents)
 {
     Window().show();
     QApplication::setActiveWindow(&Window());
-    QTest::keyClick(Window().GetDlgItem(1038), Qt::Key_F1);
+    QTest::keyClick(Window().GetDlgItem(kIdStartHour), Qt::Key_F1);
     auto* help = Window().findChild<CHelpWindow*>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());

@@ -117,7 +117,7 @@ protected:
         return entries;
     }
     bool Offers(int comboId, const std::string& entry) { return FindStringExact(Item<QComboBox>(comboId), entry) >= 0; }
-    CListCtrlEx* List() { return Item<CListCtrlEx>(1002); }
+    CListCtrlEx* List() { return Item<CListCtrlEx>(kIdMessageList); }
     std::vector<std::string> RowNames()
     {
         std::vector<std::string> names;

@@ -31,13 +31,13 @@ protected:
         WriteWav(m_folders.Custom("Hello.wav"), hello);
         ASSERT_TRUE(m_collection.AddCustomOffset("Hello", false, "00:10.0"));
         Window();
-        SetField(1038, "14");
-        SetField(1039, "0");
-        SetField(1041, "14");
-        SetField(1042, "1");
-        SetField(1027, "1");
-        SetField(1028, "0");
-        SetField(1049, output);
+        SetField(kIdStartHour, "14");
+        SetField(kIdStartMinute, "0");
+        SetField(kIdStopHour, "14");
+        SetField(kIdStopMinute, "1");
+        SetField(kIdIntervalMinutes, "1");
+        SetField(kIdIntervalSeconds, "0");
+        SetField(kIdOutputFile, output);
     }
     static bool ProgressWindowLeft()
     {
@@ -50,7 +50,7 @@ protected:
     // progress window is left.
     void ExpectWindowBack()
     {
-        EXPECT_TRUE(Enabled(1019));
+        EXPECT_TRUE(Enabled(kIdCreate));
         EXPECT_TRUE(Window().GetCommand(ID_FILE_CREATE)->isEnabled());
         EXPECT_TRUE(Window().findChild<QMenuBar*>()->isEnabled());
         EXPECT_FALSE(ProgressWindowLeft());
@@ -67,10 +67,10 @@ TEST_F(OutputCommands, CreateOfAWavPlacesEveryMessageOnItsMoment)
 {
     const std::string output = m_folders.Scratch("show.WAV");
     Schedule(output);
-    Click(1019);
+    Click(kIdCreate);
     EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{leadIn}));
     ExpectWindowBack();
-    EXPECT_TRUE(Enabled(1020)) << "the output exists now";
+    EXPECT_TRUE(Enabled(kIdPlayOutput)) << "the output exists now";
 
     CWave wave(output);
     ASSERT_TRUE(wave.IsValid()) << wave.GetErrorText();
@@ -106,7 +106,7 @@ TEST_F(OutputCommands, AThrownTextIsShownAfterUnexpectedErrorAndTheWindowComesBa
 {
     // Not .wav, so MP3; but the conversion takes only .mp3 names and throws.
     Schedule(m_folders.Scratch("show.xyz"));
-    Click(1019);
+    Click(kIdCreate);
     ASSERT_EQ(m_notices.Texts(),
               (std::vector<std::string>{leadIn, "Unexpected error: File must have mp3 suffix"}));
     EXPECT_EQ(m_notices.notices[1].icon, NoticeIcon::Warning);
@@ -116,8 +116,8 @@ TEST_F(OutputCommands, AThrownTextIsShownAfterUnexpectedErrorAndTheWindowComesBa
 TEST_F(OutputCommands, CreateRefusedByTheReadOpensNoProgressWindow)
 {
     Schedule(m_folders.Scratch("show.wav"));
-    SetField(1041, "13");
-    Click(1019);
+    SetField(kIdStopHour, "13");
+    Click(kIdCreate);
     EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Start must be before end."}));
     ExpectWindowBack();
     EXPECT_FALSE(fs::exists(m_folders.Scratch("show.wav")));
@@ -126,22 +126,22 @@ TEST_F(OutputCommands, CreateRefusedByTheReadOpensNoProgressWindow)
 TEST_F(OutputCommands, WhileCreatingOnlyTheProgressWindowTakesInputAndCancelStops)
 {
     Schedule(m_folders.Scratch("long.wav"));
-    SetField(1038, "0");
-    SetField(1041, "23");
-    SetField(1042, "59");
+    SetField(kIdStartHour, "0");
+    SetField(kIdStopHour, "23");
+    SetField(kIdStopMinute, "59");
     bool windowDisabled = false;
     bool cancelEnabled = false;
     QTimer::singleShot(0, [&] {
-        windowDisabled = !Enabled(1019) && !Enabled(1002) && !Window().findChild<QMenuBar*>()->isEnabled();
+        windowDisabled = !Enabled(kIdCreate) && !Enabled(kIdMessageList) && !Window().findChild<QMenuBar*>()->isEnabled();
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* progress = qobject_cast<CProgressWnd*>(window)) {
-                auto* cancel = FindControlAs<QPushButton>(progress, 10);
+                auto* cancel = FindControlAs<QPushButton>(progress, kIdProgressCancel);
                 cancelEnabled = cancel->isEnabled();
                 cancel->click();
             }
         }
     });
-    Click(1019);
+    Click(kIdCreate);
     EXPECT_TRUE(windowDisabled);
     EXPECT_TRUE(cancelEnabled);
     EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Create Cancelled"}));
@@ -153,23 +153,23 @@ TEST_F(OutputCommands, BrowseAsksForTheOutputAndPlayHandsItToThePlayer)
     const std::string made = m_folders.Scratch("made.wav");
     WriteSilentWav(made, 100);
     Window();
-    SetField(1049, "old.mp3");
+    SetField(kIdOutputFile, "old.mp3");
     Window().saveAnswer = made;
-    Click(1050);
+    Click(kIdBrowse);
     ASSERT_EQ(Window().saveQuestions.size(), 1u);
     const auto& asked = Window().saveQuestions[0];
     EXPECT_EQ(asked.initial, "old.mp3");
     EXPECT_EQ(asked.filter, "MP3 Files (*.mp3);;Wave files(*.wav)");
     EXPECT_EQ(asked.defaultSuffix, "mp3");
-    EXPECT_EQ(Item<QLineEdit>(1049)->text().toStdString(), made);
+    EXPECT_EQ(Item<QLineEdit>(kIdOutputFile)->text().toStdString(), made);
     EXPECT_EQ(Window().m_strOutputFile, made);
-    ASSERT_TRUE(Enabled(1020));
-    Click(1020);
+    ASSERT_TRUE(Enabled(kIdPlayOutput));
+    Click(kIdPlayOutput);
     EXPECT_EQ(Window().opened, (std::vector<std::string>{made}));
 
     Window().saveAnswer.clear(); // cancelled
-    Click(1050);
-    EXPECT_EQ(Item<QLineEdit>(1049)->text().toStdString(), made);
+    Click(kIdBrowse);
+    EXPECT_EQ(Item<QLineEdit>(kIdOutputFile)->text().toStdString(), made);
 
     fs::remove(made);
     Window().OnPlayOutput();
@@ -197,13 +197,13 @@ TEST_F(OutputCommands, TheRealDialogsAskWithTheirCaptionsAndReturnFullPaths)
         });
     };
     answer(m_folders.Scratch("chosen"));
-    Click(1050);
-    EXPECT_EQ(Item<QLineEdit>(1049)->text().toStdString(), m_folders.Scratch("chosen.mp3")) << "mp3 by default";
+    Click(kIdBrowse);
+    EXPECT_EQ(Item<QLineEdit>(kIdOutputFile)->text().toStdString(), m_folders.Scratch("chosen.mp3")) << "mp3 by default";
     EXPECT_EQ(filters, (QStringList{"MP3 Files (*.mp3)", "Wave files(*.wav)"}));
 
     answer("");
-    Click(1050);
-    EXPECT_EQ(Item<QLineEdit>(1049)->text().toStdString(), m_folders.Scratch("chosen.mp3"));
+    Click(kIdBrowse);
+    EXPECT_EQ(Item<QLineEdit>(kIdOutputFile)->text().toStdString(), m_folders.Scratch("chosen.mp3"));
 
     const std::string folder = m_folders.Scratch("import");
     fs::create_directories(folder);
@@ -264,14 +264,14 @@ TEST_F(TransferCommands, ExportThenImportIntoAnEmptyDataFolderShowsTheSameConfig
     EXPECT_EQ(window.folderQuestions, (std::vector<QString>{"Import Folder"}));
     EXPECT_TRUE(m_notices.notices.empty()) << m_notices.notices.front().text;
     EXPECT_EQ(there.GetCount(), 2);
-    EXPECT_EQ(qobject_cast<CListCtrlEx*>(window.GetDlgItem(1002))->GetItemCount(), 2);
+    EXPECT_EQ(qobject_cast<CListCtrlEx*>(window.GetDlgItem(kIdMessageList))->GetItemCount(), 2);
     auto text = [&window](int id) { return qobject_cast<QLineEdit*>(window.GetDlgItem(id))->text().toStdString(); };
-    EXPECT_EQ(text(1038), "14");
-    EXPECT_EQ(text(1041), "15");
-    EXPECT_EQ(text(1042), "30");
-    EXPECT_EQ(text(1027), "7");
-    EXPECT_EQ(text(1028), "30");
-    EXPECT_EQ(text(1049), "show.mp3");
+    EXPECT_EQ(text(kIdStartHour), "14");
+    EXPECT_EQ(text(kIdStopHour), "15");
+    EXPECT_EQ(text(kIdStopMinute), "30");
+    EXPECT_EQ(text(kIdIntervalMinutes), "7");
+    EXPECT_EQ(text(kIdIntervalSeconds), "30");
+    EXPECT_EQ(text(kIdOutputFile), "show.mp3");
     EXPECT_EQ(ReadBytes(m_folders.Custom("Welcome.wav")), ReadBytes(exported + "/Custom/Welcome.wav"));
 }
 
@@ -327,7 +327,7 @@ TEST_F(OutputCommands, RecordClockAndMaintenanceOpenTheirDialogsAndMaintenanceRe
 {
     Record("Talk", 500);
     Window();
-    ASSERT_TRUE(Offers(1004, "Talk"));
+    ASSERT_TRUE(Offers(kIdMessageChoice, "Talk"));
     QString opened;
     auto closeWhenOpen = [&](auto removeFirst) {
         QTimer::singleShot(0, [&opened, removeFirst] {
@@ -345,8 +345,8 @@ TEST_F(OutputCommands, RecordClockAndMaintenanceOpenTheirDialogsAndMaintenanceRe
     closeWhenOpen([this] { fs::remove(m_folders.Custom("Talk.wav")); });
     Window().GetCommand(ID_MESSAGE_MAINTENANCE)->trigger();
     EXPECT_EQ(opened, "CMaintenanceDlg");
-    EXPECT_FALSE(Offers(1004, "Talk"));
-    EXPECT_FALSE(Offers(1001, "Talk"));
+    EXPECT_FALSE(Offers(kIdMessageChoice, "Talk"));
+    EXPECT_FALSE(Offers(kIdRecordingName, "Talk"));
 }
 
 } // namespace
