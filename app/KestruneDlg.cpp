@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "app/AboutBox.h"
 #include "app/HelpWindow.h"
@@ -32,6 +33,19 @@ std::string PadLeft(std::string text, size_t width, char fill)
     if (text.size() < width)
         text.insert(0, width - text.size(), fill);
     return text;
+}
+
+// The range message for a field's text, or nothing when it is a number in
+// range. An empty field reads 0; spaces around the digits are the window's
+// own padding.
+std::optional<std::string> RangeProblem(const std::string& text, int low, int high)
+{
+    const QString trimmed = QString::fromStdString(text).trimmed();
+    bool number = true;
+    const int value = trimmed.isEmpty() ? 0 : trimmed.toInt(&number);
+    if (number && value >= low && value <= high)
+        return std::nullopt;
+    return "Please enter an integer between " + std::to_string(low) + " and " + std::to_string(high) + ".";
 }
 
 void FailOn(QWidget* field)
@@ -128,11 +142,11 @@ void CKestruneDlg::ConnectControls()
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, update);
     connect(m_list, &QTreeWidget::itemClicked, this, update);
     connect(m_outputFile, &QLineEdit::textChanged, this, [this, update](const QString& text) {
-        m_strOutputFile = text.toStdString();
+        m_values.outputFile = text.toStdString();
         update();
     });
-    connect(m_freqMinutes, &QLineEdit::textChanged, this, &CKestruneDlg::OnScheduleIntervalEdited);
-    connect(m_freqSeconds, &QLineEdit::textChanged, this, &CKestruneDlg::OnScheduleIntervalEdited);
+    connect(m_freqMinutes, &QLineEdit::textChanged, this, [this] { OnScheduleIntervalEdited(m_freqMinutes, 179); });
+    connect(m_freqSeconds, &QLineEdit::textChanged, this, [this] { OnScheduleIntervalEdited(m_freqSeconds, 59); });
 }
 
 void CKestruneDlg::OnInitDialog()
@@ -171,51 +185,51 @@ QAction* CKestruneDlg::GetCommand(int command) const
     return m_menu->findChild<QAction*>(QString::number(command));
 }
 
-bool CKestruneDlg::ReadWindow()
+bool CKestruneDlg::ReadWindow(unsigned checks)
 {
-    m_strMessage = GetText(m_messageChoice);
-    m_strAfterMsg = GetText(m_afterChoice);
-    m_strFreqMinutes = TextOf(m_freqMinutes);
-    m_strRecordingName = GetText(m_recordingName);
-    m_strStopHour = TextOf(m_stopHour);
-    m_strStopMinute = TextOf(m_stopMinute);
-    m_strStartHour = TextOf(m_startHour);
-    m_strStartMinute = TextOf(m_startMinute);
-    m_nContent = m_contentGroup->checkedId();
-    m_nTiming = m_timingGroup->checkedId();
-    m_strOutputFile = TextOf(m_outputFile);
-    m_strOffsetMinutes = TextOf(m_offsetMinutes);
-    m_strOffsetSeconds = TextOf(m_offsetSeconds);
-    m_strOffsetTenths = TextOf(m_offsetTenths);
-    m_strNextStartMinutes = TextOf(m_nextStartMinutes);
-    m_strFreqSeconds = TextOf(m_freqSeconds);
+    m_values.message = GetText(m_messageChoice);
+    m_values.afterMessage = GetText(m_afterChoice);
+    m_values.intervalMinutes = TextOf(m_freqMinutes);
+    m_values.recordingName = GetText(m_recordingName);
+    m_values.stopHour = TextOf(m_stopHour);
+    m_values.stopMinute = TextOf(m_stopMinute);
+    m_values.startHour = TextOf(m_startHour);
+    m_values.startMinute = TextOf(m_startMinute);
+    m_values.content = m_contentGroup->checkedId();
+    m_values.timing = m_timingGroup->checkedId();
+    m_values.outputFile = TextOf(m_outputFile);
+    m_values.offsetMinutes = TextOf(m_offsetMinutes);
+    m_values.offsetSeconds = TextOf(m_offsetSeconds);
+    m_values.offsetTenths = TextOf(m_offsetTenths);
+    m_values.nextStartMinutes = TextOf(m_nextStartMinutes);
+    m_values.intervalSeconds = TextOf(m_freqSeconds);
 
-    if (m_bCheckMessage)
+    if (checks & kReadMessageEditor)
         return CheckMessageEditor();
-    if (m_bNoScheduleCheck)
-        return true;
-    return CheckSchedule();
+    return CheckSchedule(checks);
 }
 
 bool CKestruneDlg::CheckRange(QLineEdit* field, const std::string& text, int low, int high)
 {
-    const int value = AtoI(text);
-    if (value >= low && value <= high)
+    const std::optional<std::string> problem = RangeProblem(text, low, high);
+    if (!problem)
         return true;
-    ShowMessage("Please enter an integer between " + std::to_string(low) + " and " + std::to_string(high) + ".",
-                NoticeIcon::Information);
+    ShowMessage(*problem, NoticeIcon::Information);
     FailOn(field);
     return false;
 }
 
 bool CKestruneDlg::CheckMessageEditor()
 {
-    if (!CheckRange(m_offsetMinutes, m_strOffsetMinutes, 0, 59) ||
-        !CheckRange(m_offsetSeconds, m_strOffsetSeconds, 0, 59))
+    if (!CheckRange(m_offsetMinutes, m_values.offsetMinutes, 0, 59) ||
+        !CheckRange(m_offsetSeconds, m_values.offsetSeconds, 0, 59))
         return false;
-    m_strOffsetMinutes = PadLeft(m_strOffsetMinutes, 2, ' ');
-    m_strOffsetSeconds = PadLeft(m_strOffsetSeconds, 2, ' ');
-    if (m_nContent == 0 && m_strMessage.empty()) {
+    if (m_values.content == 1 &&
+        !CheckRange(m_nextStartMinutes, m_values.nextStartMinutes, 0, kLastSpokenMinute))
+        return false;
+    m_values.offsetMinutes = PadLeft(m_values.offsetMinutes, 2, ' ');
+    m_values.offsetSeconds = PadLeft(m_values.offsetSeconds, 2, ' ');
+    if (m_values.content == 0 && m_values.message.empty()) {
         ShowMessage("A message must be selected", NoticeIcon::Information);
         FailOn(m_messageChoice);
         return false;
@@ -223,24 +237,27 @@ bool CKestruneDlg::CheckMessageEditor()
     return true;
 }
 
-bool CKestruneDlg::CheckSchedule()
+bool CKestruneDlg::CheckSchedule(unsigned checks)
 {
-    if (!CheckRange(m_startHour, m_strStartHour, 0, 23) || !CheckRange(m_startMinute, m_strStartMinute, 0, 59) ||
-        !CheckRange(m_stopHour, m_strStopHour, 0, 23) || !CheckRange(m_stopMinute, m_strStopMinute, 0, 59) ||
-        !CheckRange(m_freqMinutes, m_strFreqMinutes, 0, 179) || !CheckRange(m_freqSeconds, m_strFreqSeconds, 0, 59))
-        return false;
-    m_strFreqMinutes = PadLeft(m_strFreqMinutes, 1, '0');
-    m_strFreqSeconds = PadLeft(m_strFreqSeconds, 2, '0');
-    m_collection.SetFrequency(m_strFreqMinutes + ":" + m_strFreqSeconds);
-
-    if (m_bCheckStartStop && AtoI(m_strStopHour) * 100 + AtoI(m_strStopMinute) <
-                                 AtoI(m_strStartHour) * 100 + AtoI(m_strStartMinute)) {
+    if (checks & kReadScheduleRanges) {
+        if (!CheckRange(m_startHour, m_values.startHour, 0, 23) ||
+            !CheckRange(m_startMinute, m_values.startMinute, 0, 59) ||
+            !CheckRange(m_stopHour, m_values.stopHour, 0, 23) || !CheckRange(m_stopMinute, m_values.stopMinute, 0, 59) ||
+            !CheckRange(m_freqMinutes, m_values.intervalMinutes, 0, 179) ||
+            !CheckRange(m_freqSeconds, m_values.intervalSeconds, 0, 59))
+            return false;
+        m_values.intervalMinutes = PadLeft(m_values.intervalMinutes, 1, '0');
+        m_values.intervalSeconds = PadLeft(m_values.intervalSeconds, 2, '0');
+        m_collection.SetFrequency(m_values.intervalMinutes + ":" + m_values.intervalSeconds);
+    }
+    if ((checks & kReadStartBeforeStop) && AtoI(m_values.stopHour) * 100 + AtoI(m_values.stopMinute) <
+                                               AtoI(m_values.startHour) * 100 + AtoI(m_values.startMinute)) {
         ShowMessage("Start must be before end.", NoticeIcon::Information);
         FailOn(m_startHour);
         return false;
     }
-    if (!m_bNoFileNameCheck && !IsValidFileName(m_strOutputFile)) {
-        ShowMessage(InvalidFileNameMessage(m_strOutputFile), NoticeIcon::Information);
+    if ((checks & kReadOutputName) && !IsValidFileName(m_values.outputFile)) {
+        ShowMessage(InvalidFileNameMessage(m_values.outputFile), NoticeIcon::Information);
         FailOn(m_outputFile);
         return false;
     }
@@ -252,39 +269,40 @@ void CKestruneDlg::WriteWindow()
     const bool writing = m_bWriting;
     m_bWriting = true;
     auto set = [](QLineEdit* edit, const std::string& text) { edit->setText(QString::fromStdString(text)); };
-    SelectString(m_messageChoice, m_strMessage);
-    SelectString(m_afterChoice, m_strAfterMsg);
-    set(m_freqMinutes, m_strFreqMinutes);
-    SelectString(m_recordingName, m_strRecordingName);
-    set(m_stopHour, m_strStopHour);
-    set(m_stopMinute, m_strStopMinute);
-    set(m_startHour, m_strStartHour);
-    set(m_startMinute, m_strStartMinute);
-    m_contentMessage->setChecked(m_nContent == 0);
-    m_contentNextStart->setChecked(m_nContent == 1);
-    m_timingOffset->setChecked(m_nTiming == 0);
-    m_timingAfter->setChecked(m_nTiming == 1);
-    set(m_outputFile, m_strOutputFile);
-    set(m_offsetMinutes, m_strOffsetMinutes);
-    set(m_offsetSeconds, m_strOffsetSeconds);
-    set(m_offsetTenths, m_strOffsetTenths);
-    set(m_nextStartMinutes, m_strNextStartMinutes);
-    set(m_freqSeconds, m_strFreqSeconds);
+    SelectString(m_messageChoice, m_values.message);
+    SelectString(m_afterChoice, m_values.afterMessage);
+    set(m_freqMinutes, m_values.intervalMinutes);
+    SelectString(m_recordingName, m_values.recordingName);
+    set(m_stopHour, m_values.stopHour);
+    set(m_stopMinute, m_values.stopMinute);
+    set(m_startHour, m_values.startHour);
+    set(m_startMinute, m_values.startMinute);
+    m_contentMessage->setChecked(m_values.content == 0);
+    m_contentNextStart->setChecked(m_values.content == 1);
+    m_timingOffset->setChecked(m_values.timing == 0);
+    m_timingAfter->setChecked(m_values.timing == 1);
+    set(m_outputFile, m_values.outputFile);
+    set(m_offsetMinutes, m_values.offsetMinutes);
+    set(m_offsetSeconds, m_values.offsetSeconds);
+    set(m_offsetTenths, m_values.offsetTenths);
+    set(m_nextStartMinutes, m_values.nextStartMinutes);
+    set(m_freqSeconds, m_values.intervalSeconds);
     m_bWriting = writing;
 }
 
 void CKestruneDlg::LoadFromCollection()
 {
-    m_strOutputFile = m_collection.GetFileName();
+    ReadWindow(0); // the editor's fields stay as they are
+    m_values.outputFile = m_collection.GetFileName();
     const std::string start = m_collection.GetStartTime();
     const std::string stop = m_collection.GetStopTime();
     const std::string frequency = m_collection.GetFrequency();
-    m_strStartHour = GetField(start, 0, ':', "");
-    m_strStartMinute = GetField(start, 1, ':', "");
-    m_strStopHour = GetField(stop, 0, ':', "");
-    m_strStopMinute = GetField(stop, 1, ':', "");
-    m_strFreqMinutes = GetField(frequency, 0, ':', "");
-    m_strFreqSeconds = GetField(frequency, 1, ':', "");
+    m_values.startHour = GetField(start, 0, ':', "");
+    m_values.startMinute = GetField(start, 1, ':', "");
+    m_values.stopHour = GetField(stop, 0, ':', "");
+    m_values.stopMinute = GetField(stop, 1, ':', "");
+    m_values.intervalMinutes = GetField(frequency, 0, ':', "");
+    m_values.intervalSeconds = GetField(frequency, 1, ':', "");
 
     WriteWindow();
     FillList();
@@ -343,12 +361,30 @@ std::string CKestruneDlg::SelectionMarkName() const
     return mark < 0 ? std::string() : m_list->GetItemText(mark, 0).toStdString();
 }
 
-void CKestruneDlg::OnScheduleIntervalEdited()
+// The bars follow the interval as it is typed. A value out of range is
+// said once for this edit; the list keeps the bars of the last good one.
+void CKestruneDlg::OnScheduleIntervalEdited(QLineEdit* field, int high)
 {
     if (m_bWriting)
         return;
     UpdateControls();
+    if (const auto problem = RangeProblem(TextOf(field), 0, high)) {
+        ShowMessage(*problem, NoticeIcon::Information);
+        field->setFocus();
+        return;
+    }
+    if (!RangeProblem(TextOf(m_freqMinutes), 0, 179) && !RangeProblem(TextOf(m_freqSeconds), 0, 59))
+        m_collection.SetFrequency(PadLeft(TextOf(m_freqMinutes), 1, '0') + ":" + PadLeft(TextOf(m_freqSeconds), 2, '0'));
     FillList();
+}
+
+// The interval the bars are drawn for: the fields' when they are good,
+// else the last good one.
+int CKestruneDlg::ShownIntervalSeconds()
+{
+    if (!RangeProblem(TextOf(m_freqMinutes), 0, 179) && !RangeProblem(TextOf(m_freqSeconds), 0, 59))
+        m_nShownInterval = AtoI(TextOf(m_freqMinutes)) * 60 + AtoI(TextOf(m_freqSeconds));
+    return m_nShownInterval;
 }
 
 void CKestruneDlg::ShowHelpContents()
@@ -380,12 +416,17 @@ void CKestruneDlg::reject()
 
 void CKestruneDlg::EndWindow(bool keepInterval)
 {
-    m_bNoScheduleCheck = true;
-    ReadWindow();
-    m_collection.SetStartTime(m_strStartHour + ":" + m_strStartMinute);
-    m_collection.SetStopTime(m_strStopHour + ":" + m_strStopMinute);
-    m_collection.SetFileName(TextOf(m_outputFile));
-    if (keepInterval)
-        m_collection.SetFrequency(m_strFreqMinutes + ":" + m_strFreqSeconds);
+    ReadWindow(0);
+    StoreSchedule(keepInterval);
     done(QDialog::Accepted);
+}
+
+// The schedule of the last read goes to the collection.
+void CKestruneDlg::StoreSchedule(bool withInterval)
+{
+    m_collection.SetStartTime(m_values.startHour + ":" + m_values.startMinute);
+    m_collection.SetStopTime(m_values.stopHour + ":" + m_values.stopMinute);
+    m_collection.SetFileName(m_values.outputFile);
+    if (withInterval)
+        m_collection.SetFrequency(m_values.intervalMinutes + ":" + m_values.intervalSeconds);
 }

@@ -20,6 +20,30 @@ class QPushButton;
 class QRadioButton;
 struct CDisplaySchedule;
 
+// What the window's fields held at the last ReadWindow.
+struct CWindowValues {
+    std::string startHour, startMinute, stopHour, stopMinute;
+    std::string intervalMinutes, intervalSeconds;
+    std::string outputFile;
+    int content = 0; // 0: a message of the choice, 1: "Next start + " minutes
+    int timing = 0;  // 0: an offset in the interval, 1: after another message
+    std::string message, afterMessage, recordingName;
+    std::string offsetMinutes = "00", offsetSeconds = "00", offsetTenths = "0";
+    std::string nextStartMinutes;
+};
+
+// The largest "Next start + " minutes: a day.
+constexpr int kLastSpokenMinute = 1439;
+
+// The checks ReadWindow can run; none reads the fields silently.
+enum ReadCheck : unsigned {
+    kReadScheduleRanges = 1,  // start, stop and interval fields in range
+    kReadStartBeforeStop = 2, // what Create needs
+    kReadOutputName = 4,      // the output file's name is usable
+    kReadMessageEditor = 8,   // the editor's offset, minutes and choice (the schedule is not checked)
+};
+constexpr unsigned kReadSchedule = kReadScheduleRanges | kReadOutputName;
+
 // Command numbers of the menu bar.
 enum KestruneCommand {
     ID_FILE_CREATE = 32771,
@@ -47,7 +71,9 @@ public:
 
     void SetRecordThread(CRecordSound* thread) { m_pRecordThread = thread; }
 
-    bool ReadWindow();
+    // Reads every field into Values(); runs the checks asked for (a
+    // ReadCheck set), each refusal shown with the focus on its field.
+    bool ReadWindow(unsigned checks);
     void WriteWindow();
     void LoadFromCollection();
     void UpdateControls();
@@ -66,29 +92,10 @@ public:
     // Leaving: from E&xit (which also keeps the interval) or the window's close.
     void OnExit();
 
-    std::string m_strMessage;
-    std::string m_strAfterMsg;
-    std::string m_strFreqMinutes;
-    std::string m_strRecordingName;
-    std::string m_strStopHour;
-    std::string m_strStopMinute;
-    std::string m_strStartHour;
-    std::string m_strStartMinute;
-    int m_nContent = 0;
-    int m_nTiming = 0;
-    std::string m_strOutputFile;
-    std::string m_strOffsetMinutes = "00";
-    std::string m_strOffsetSeconds = "00";
-    std::string m_strOffsetTenths = "0";
-    std::string m_strNextStartMinutes;
-    std::string m_strFreqSeconds;
-    CRecordSound* m_pRecordThread = nullptr;
-    bool m_bRecording = false;
-    bool m_bCheckMessage = false;
-    bool m_bCheckStartStop = false;
-    bool m_bNoScheduleCheck = false;
-    bool m_bModify = false;
-    bool m_bNoFileNameCheck = false;
+    const CWindowValues& Values() const { return m_values; }
+    // Update mode: Modify put a message in the editor.
+    bool IsModifying() const { return m_bModify; }
+    bool IsRecording() const { return m_bRecording; }
 
     // ---- The editor's buttons, the voice panel, the output commands, export
     // and import (KestruneDlgMessages.cpp, KestruneDlgVoice.cpp,
@@ -126,7 +133,8 @@ protected:
     virtual std::string AskSaveFileName(const QString& title, const std::string& initial, const QString& filter,
                                         const QString& defaultSuffix);
     virtual std::string AskFolder(const QString& caption);
-    virtual void OpenWithPlayer(const std::string& path);
+    // Empty when a player took the file, else why none could.
+    virtual std::string OpenWithPlayer(const std::string& path);
 
 private:
     void ConnectCommands();
@@ -135,6 +143,10 @@ private:
     bool IsFinishing() const;
     bool MakeOutput(const std::string& start, const std::string& stop, const std::string& frequency);
     void EnableWindow(bool enable);
+    CWindowValues m_values;
+    CRecordSound* m_pRecordThread = nullptr;
+    bool m_bRecording = false;
+    bool m_bModify = false;
     // The message Modify put in the editor: the list may be rebuilt (a new
     // interval) and lose its selection before Update.
     std::string m_strModifyName;
@@ -150,9 +162,10 @@ private:
     void ConnectControls();
     void OnInitDialog();
     void EndWindow(bool keepInterval);
+    void StoreSchedule(bool withInterval);
 
     bool CheckRange(QLineEdit* field, const std::string& text, int low, int high);
-    bool CheckSchedule();
+    bool CheckSchedule(unsigned checks);
     bool CheckMessageEditor();
 
     int FindRowPosition(CRecording* message);
@@ -160,7 +173,8 @@ private:
     float StartWithinInterval(CRecording* message);
     float DurationOf(CRecording* message);
     std::string SelectionMarkName() const;
-    void OnScheduleIntervalEdited();
+    void OnScheduleIntervalEdited(QLineEdit* field, int high);
+    int ShownIntervalSeconds();
 
     CRecordCollection& m_collection;
 
@@ -193,5 +207,6 @@ private:
 
     bool m_bWriting = false;           // WriteWindow is filling the fields
     bool m_bFilling = false;           // FillList is placing rows
+    int m_nShownInterval = 0;          // seconds of the interval the bars show
     std::map<CRecording*, float> m_durations; // lengths measured during one FillList
 };

@@ -181,4 +181,6 @@ void CKestruneDlg::BuildControls()
     m_timingGroup = new QButtonGroup(this);
     m_timingGroup->addButton(m_timingOffset, 0);
     m_timingGroup->addButton(m_timingAfter, 1);
+    m_contentMessage->setChecked(true);
+    m_timingOffset->setChecked(true);
 }

@@ -107,15 +107,11 @@ float CKestruneDlg::StartWithinInterval(CRecording* message)
 
 void CKestruneDlg::InsertRow(CRecording* message)
 {
-    m_bNoFileNameCheck = true;
-    ReadWindow();
-    m_bNoFileNameCheck = false;
-
     const int row = m_list->InsertItem(FindRowPosition(message), QString::fromStdString(message->GetName()),
                                        message->GetImageIndex());
     const float duration = DurationOf(message);
     m_list->SetItemText(row, 1, QString::asprintf("%03.2f", duration));
-    const int interval = AtoI(m_strFreqMinutes) * 60 + AtoI(m_strFreqSeconds);
+    const int interval = ShownIntervalSeconds();
     m_list->SetItemText(row, 2,
                         QString::asprintf("SPECIAL:%d,%f,%f,%d", interval, duration, StartWithinInterval(message),
                                           message->IsAfterMsg() ? 1 : 0));

@@ -130,7 +130,7 @@ TEST_F(KestruneDlgTest, OutputFieldEnablesCreateAndAnExistingFilePlay)
     Record("made", 100);
     SetField(kIdOutputFile, m_folders.Custom("made.wav").c_str());
     EXPECT_TRUE(Enabled(kIdPlayOutput));
-    EXPECT_EQ(Window().m_strOutputFile, m_folders.Custom("made.wav"));
+    EXPECT_EQ(Window().Values().outputFile, m_folders.Custom("made.wav"));
     SetField(kIdOutputFile, "");
     EXPECT_FALSE(Enabled(kIdCreate));
     EXPECT_FALSE(Window().GetCommand(ID_FILE_CREATE)->isEnabled());
@@ -158,8 +158,9 @@ TEST_F(KestruneDlgTest, FilledCollectionEnablesTheRowCommandsBySelection)
     EXPECT_FALSE(Enabled(kIdModify));
     EXPECT_FALSE(Enabled(kIdAddAfter));
 
-    Window().m_bModify = true;
-    Window().UpdateControls();
+    SelectRows({1});
+    Item<QPushButton>(kIdModify)->click();
+    ASSERT_TRUE(Window().IsModifying());
     for (int id : {kIdDelete, kIdModify, kIdAddAfter, kIdMessageList, kIdMessageChoice, kIdContentMessage, kIdContentNextStart})
         EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_TRUE(Enabled(kIdCancelUpdate));
@@ -206,7 +207,7 @@ TEST_P(ScheduleRange, OutOfRangeFieldIsRefusedWithItsBounds)
     SetField(kIdOutputFile, "out.mp3");
     SetField(c.field, c.text);
     m_notices.notices.clear();
-    EXPECT_FALSE(Window().ReadWindow());
+    EXPECT_FALSE(Window().ReadWindow(kReadSchedule));
     ASSERT_EQ(m_notices.Texts(), std::vector<std::string>{c.message});
     EXPECT_EQ(m_notices.notices[0].icon, NoticeIcon::Information);
     EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(c.field));
@@ -228,11 +229,11 @@ TEST_F(KestruneDlgTest, IntervalIsFilledAndStoredWhenTheScheduleReads)
     SetField(kIdOutputFile, "show.mp3");
     SetField(kIdIntervalMinutes, "");
     SetField(kIdIntervalSeconds, "5");
-    EXPECT_TRUE(Window().ReadWindow());
+    EXPECT_TRUE(Window().ReadWindow(kReadSchedule));
     EXPECT_EQ(m_collection.GetFrequency(), "0:05");
     SetField(kIdIntervalMinutes, "179");
     SetField(kIdIntervalSeconds, "");
-    EXPECT_TRUE(Window().ReadWindow());
+    EXPECT_TRUE(Window().ReadWindow(kReadSchedule));
     EXPECT_EQ(m_collection.GetFrequency(), "179:00");
     EXPECT_TRUE(m_notices.notices.empty());
 }
@@ -240,47 +241,83 @@ TEST_F(KestruneDlgTest, IntervalIsFilledAndStoredWhenTheScheduleReads)
 TEST_F(KestruneDlgTest, StartMustNotBeAfterStopWhenCreating)
 {
     SetField(kIdOutputFile, "show.wav");
-    Window().m_bCheckStartStop = true;
     SetSchedule("14", "00", "14", "00");
-    EXPECT_TRUE(Window().ReadWindow());
+    EXPECT_TRUE(Window().ReadWindow(kReadSchedule | kReadStartBeforeStop));
     SetSchedule("14", "00", "13", "59");
-    EXPECT_FALSE(Window().ReadWindow());
+    EXPECT_FALSE(Window().ReadWindow(kReadSchedule | kReadStartBeforeStop));
     EXPECT_EQ(m_notices.Texts(), std::vector<std::string>{"Start must be before end."});
     EXPECT_EQ(m_notices.notices[0].icon, NoticeIcon::Information);
     EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(kIdStartHour));
-    Window().m_bCheckStartStop = false;
-    EXPECT_TRUE(Window().ReadWindow()); // only Create asks for the order
+    EXPECT_TRUE(Window().ReadWindow(kReadSchedule)); // only Create asks for the order
 }
 
 TEST_F(KestruneDlgTest, OutputFileNameIsChecked)
 {
     SetSchedule("14", "00", "15", "00");
     SetField(kIdOutputFile, "show?.mp3");
-    EXPECT_FALSE(Window().ReadWindow());
+    EXPECT_FALSE(Window().ReadWindow(kReadSchedule));
     EXPECT_EQ(m_notices.Texts(), std::vector<std::string>{"'show?.mp3' is not a valid PC file name"});
     EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(kIdOutputFile));
-    Window().m_bNoFileNameCheck = true;
-    EXPECT_TRUE(Window().ReadWindow());
+    EXPECT_TRUE(Window().ReadWindow(kReadScheduleRanges));
 }
 
 TEST_F(KestruneDlgTest, MessageEditorReadChecksOffsetAndChoice)
 {
-    Window().m_bCheckMessage = true;
     SetField(kIdOffsetMinutes, "60");
-    EXPECT_FALSE(Window().ReadWindow());
+    EXPECT_FALSE(Window().ReadWindow(kReadMessageEditor));
     SetField(kIdOffsetMinutes, "5");
     SetField(kIdOffsetSeconds, "7");
     Item<QComboBox>(kIdMessageChoice)->setCurrentIndex(-1);
-    EXPECT_FALSE(Window().ReadWindow());
+    EXPECT_FALSE(Window().ReadWindow(kReadMessageEditor));
     EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Please enter an integer between 0 and 59.",
                                                            "A message must be selected"}));
     Item<QComboBox>(kIdMessageChoice)->setCurrentIndex(0);
-    EXPECT_TRUE(Window().ReadWindow());
-    EXPECT_EQ(Window().m_strOffsetMinutes, " 5");
-    EXPECT_EQ(Window().m_strOffsetSeconds, " 7");
+    EXPECT_TRUE(Window().ReadWindow(kReadMessageEditor));
+    EXPECT_EQ(Window().Values().offsetMinutes, " 5");
+    EXPECT_EQ(Window().Values().offsetSeconds, " 7");
     // The schedule is not checked while the editor is.
     SetField(kIdStartHour, "99");
-    EXPECT_TRUE(Window().ReadWindow());
+    EXPECT_TRUE(Window().ReadWindow(kReadMessageEditor));
+}
+
+// Typing a value out of range says so once for that edit, however many
+// rows there are, and the bars stay those of the last good interval.
+TEST_F(KestruneDlgTest, AnIntervalOutOfRangeIsSaidOncePerEditAndTheBarsStay)
+{
+    struct Case {
+        int field;
+        const char* typed; // key by key: the last good value is the one before the last key
+        const char* message;
+        const char* lastGoodBar;
+        const char* lastGoodInterval;
+    };
+    const Case cases[] = {
+        {kIdIntervalMinutes, "200", "Please enter an integer between 0 and 179.", "SPECIAL:1200,", "20:00"},
+        {kIdIntervalSeconds, "75", "Please enter an integer between 0 and 59.", "SPECIAL:67,", "1:07"}};
+    for (const auto& [name, offset] : {std::pair{"A", "00:10.0"}, {"B", "00:20.0"}, {"C", "00:30.0"}, {"D", "00:40.0"}}) {
+        Record(name, 500);
+        ASSERT_TRUE(m_collection.AddCustomOffset(name, false, offset));
+    }
+    m_collection.SetFrequency("1:00");
+    Window().show();
+    ASSERT_EQ(List()->GetItemCount(), 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Item<QLineEdit>(kIdIntervalMinutes)->setText("1");
+        Item<QLineEdit>(kIdIntervalSeconds)->setText("0");
+        m_notices.notices.clear();
+        Item<QLineEdit>(c.field)->clear();
+        QTest::keyClicks(Item<QLineEdit>(c.field), c.typed);
+        EXPECT_EQ(m_notices.Texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(List()->GetItemCount(), 4);
+        EXPECT_TRUE(TimingOf("A").startsWith(c.lastGoodBar)) << TimingOf("A").toStdString();
+        EXPECT_EQ(m_collection.GetFrequency(), c.lastGoodInterval);
+    }
+    m_notices.notices.clear();
+    Item<QLineEdit>(kIdIntervalMinutes)->setText("1");
+    Item<QLineEdit>(kIdIntervalSeconds)->setText("30");
+    EXPECT_TRUE(m_notices.notices.empty());
+    EXPECT_TRUE(TimingOf("A").startsWith("SPECIAL:90,")) << TimingOf("A").toStdString();
 }
 
 TEST_F(KestruneDlgTest, FinishingMessageIsListedByItsEffectiveTime)
@@ -393,6 +430,8 @@ TEST_F(KestruneDlgTest, ClosingTheWindowKeepsTheLastValidatedInterval)
     Window().show();
     SetSchedule("8", "15", "99", "45");
     SetField(kIdIntervalMinutes, "999");
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Please enter an integer between 0 and 179."}));
+    m_notices.notices.clear();
     Window().close();
     EXPECT_EQ(m_collection.GetStopTime(), "99:45");
     EXPECT_EQ(m_collection.GetFrequency(), "1:00");

@@ -137,6 +137,32 @@ TEST_F(MessageEditor, AddWithoutAChoiceOrWithAnOffsetOutOfRangeIsRefusedByTheRea
     EXPECT_EQ(m_collection.GetCount(), 0);
 }
 
+// The minutes after the next start are a number or nothing is added.
+TEST_F(MessageEditor, NextStartMinutesTakeOnlyANumber)
+{
+    struct Case {
+        const char* typed;
+        bool added;
+    };
+    const Case cases[] = {{"ab", false}, {"1a", false}, {"-1", false}, {"15", true}};
+    Window();
+    Click(kIdContentNextStart);
+    SetField(kIdOffsetSeconds, "5");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_notices.notices.clear();
+        SetField(kIdNextStartMinutes, c.typed);
+        Click(kIdAdd);
+        EXPECT_EQ(m_collection.GetCount(), c.added ? 1 : 0);
+        if (c.added) {
+            EXPECT_TRUE(m_notices.notices.empty()) << m_notices.notices.front().text;
+            continue;
+        }
+        EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Please enter an integer between 0 and 1439."}));
+        EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(kIdNextStartMinutes));
+    }
+}
+
 TEST_F(MessageEditor, ModifyFillsTheEditorAndUpdateChangesOnlyTheTiming)
 {
     Record("Intro", 1000);
@@ -147,7 +173,7 @@ TEST_F(MessageEditor, ModifyFillsTheEditorAndUpdateChangesOnlyTheTiming)
     SelectRows({"Intro"});
     Click(kIdModify);
 
-    EXPECT_TRUE(Window().m_bModify);
+    EXPECT_TRUE(Window().IsModifying());
     EXPECT_EQ(Button(kIdAdd)->text(), "Update");
     EXPECT_EQ(Item<QComboBox>(kIdMessageChoice)->currentText(), "Intro");
     EXPECT_EQ(Item<QLineEdit>(kIdOffsetMinutes)->text(), "01");
@@ -165,7 +191,7 @@ TEST_F(MessageEditor, ModifyFillsTheEditorAndUpdateChangesOnlyTheTiming)
     Item<QComboBox>(kIdStartFinish)->setCurrentIndex(0);
     Click(kIdAdd);
     EXPECT_TRUE(m_notices.notices.empty());
-    EXPECT_FALSE(Window().m_bModify);
+    EXPECT_FALSE(Window().IsModifying());
     EXPECT_EQ(Button(kIdAdd)->text(), "Add");
     CRecording* intro = m_collection.Find("Intro");
     EXPECT_EQ(intro->GetTimingTime(), "00:40.0");
@@ -207,7 +233,7 @@ TEST_F(MessageEditor, UpdateReachesItsMessageAfterTheListWasRebuilt)
     SetField(kIdOffsetSeconds, "20");
     Click(kIdAdd);
     EXPECT_TRUE(m_notices.notices.empty());
-    EXPECT_FALSE(Window().m_bModify);
+    EXPECT_FALSE(Window().IsModifying());
     EXPECT_EQ(m_collection.Find("Intro")->GetTimingTime(), "00:20.0");
 }
 
@@ -237,7 +263,7 @@ TEST_F(MessageEditor, CancelLeavesUpdateModeAndTheMessageAsItWas)
     Click(kIdModify);
     SetField(kIdOffsetSeconds, "30");
     Click(kIdCancelUpdate);
-    EXPECT_FALSE(Window().m_bModify);
+    EXPECT_FALSE(Window().IsModifying());
     EXPECT_EQ(Button(kIdAdd)->text(), "Add");
     EXPECT_FALSE(Enabled(kIdCancelUpdate));
     EXPECT_TRUE(Enabled(kIdMessageList));

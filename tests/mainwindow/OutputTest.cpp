@@ -54,7 +54,6 @@ protected:
         EXPECT_TRUE(Window().GetCommand(ID_FILE_CREATE)->isEnabled());
         EXPECT_TRUE(Window().findChild<QMenuBar*>()->isEnabled());
         EXPECT_FALSE(ProgressWindowLeft());
-        EXPECT_FALSE(Window().m_bCheckStartStop);
     }
 
     const std::vector<std::int16_t> hello = Ramp(1000);
@@ -162,7 +161,7 @@ TEST_F(OutputCommands, BrowseAsksForTheOutputAndPlayHandsItToThePlayer)
     EXPECT_EQ(asked.filter, "MP3 Files (*.mp3);;Wave files(*.wav)");
     EXPECT_EQ(asked.defaultSuffix, "mp3");
     EXPECT_EQ(Item<QLineEdit>(kIdOutputFile)->text().toStdString(), made);
-    EXPECT_EQ(Window().m_strOutputFile, made);
+    EXPECT_EQ(Window().Values().outputFile, made);
     ASSERT_TRUE(Enabled(kIdPlayOutput));
     Click(kIdPlayOutput);
     EXPECT_EQ(Window().opened, (std::vector<std::string>{made}));
@@ -174,6 +173,40 @@ TEST_F(OutputCommands, BrowseAsksForTheOutputAndPlayHandsItToThePlayer)
     fs::remove(made);
     Window().OnPlayOutput();
     EXPECT_EQ(Window().opened.size(), 1u) << "a missing output is not opened";
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Cannot play " + made + ": the file does not exist."}));
+    EXPECT_FALSE(Enabled(kIdPlayOutput));
+}
+
+// Play never does nothing in silence: the desktop with no player for the
+// file's type (its own answer, from folders that register none), or a
+// player that refuses, is named with the file.
+TEST_F(OutputCommands, PlaySaysWhyItCannotPlay)
+{
+    const std::string made = m_folders.Scratch("made.wav");
+    WriteSilentWav(made, 100);
+    Window();
+    SetField(kIdOutputFile, made);
+
+    Window().playerAnswer = "the player refused";
+    Click(kIdPlayOutput);
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Cannot play " + made + ": the player refused."}));
+    EXPECT_EQ(m_notices.notices[0].icon, NoticeIcon::Warning);
+
+    m_notices.notices.clear();
+    const std::string empty = m_folders.Scratch("desktop");
+    fs::create_directories(empty);
+    std::vector<std::pair<const char*, QByteArray>> saved;
+    for (const char* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS",
+                             "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION"}) {
+        saved.emplace_back(name, qgetenv(name));
+        qputenv(name, empty.c_str());
+    }
+    Window().realPlayer = true;
+    Click(kIdPlayOutput);
+    for (const auto& [name, value] : saved)
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    ASSERT_EQ(m_notices.notices.size(), 1u);
+    EXPECT_EQ(m_notices.notices[0].text.rfind("Cannot play " + made + ": ", 0), 0u) << m_notices.notices[0].text;
 }
 
 // The platform's dialogs themselves: what they show and what they return.
@@ -213,11 +246,20 @@ TEST_F(OutputCommands, TheRealDialogsAskWithTheirCaptionsAndReturnFullPaths)
     ASSERT_EQ(m_notices.notices.size(), 1u) << "the chosen folder reached the import";
     EXPECT_EQ(m_notices.notices[0].text, "File " + folder + "/forDoruvan.xml doesn't exist. Nothing imported.");
 
-    // Export: the user names a new folder as if it were a file.
+    // Export: Qt's folder dialog, which can make the new folder.
     const std::string exported = m_folders.Scratch("exported");
+    fs::create_directories(exported);
+    bool canMakeFolder = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            auto* newFolder = dialog->findChild<QAbstractButton*>(QStringLiteral("newFolderButton"));
+            canMakeFolder = newFolder && newFolder->isVisibleTo(dialog) && newFolder->isEnabled();
+        }
+    });
     answer(exported);
     Window().GetCommand(ID_FILE_EXPORT)->trigger();
     EXPECT_EQ(title, "Export to new folder");
+    EXPECT_TRUE(canMakeFolder);
     EXPECT_TRUE(fs::is_regular_file(exported + "/forDoruvan.xml"));
     EXPECT_TRUE(fs::is_regular_file(exported + "/Custom/gap.wav"));
 }
@@ -244,12 +286,9 @@ TEST_F(TransferCommands, ExportThenImportIntoAnEmptyDataFolderShowsTheSameConfig
 {
     Configure();
     const std::string exported = m_folders.Scratch("usb/event");
-    Window().saveAnswer = exported;
+    Window().folderAnswer = exported;
     Trigger(ID_FILE_EXPORT);
-    ASSERT_EQ(Window().saveQuestions.size(), 1u);
-    EXPECT_EQ(Window().saveQuestions[0].title, "Export to new folder");
-    EXPECT_EQ(Window().saveQuestions[0].initial, "show.mp3");
-    EXPECT_TRUE(Window().saveQuestions[0].defaultSuffix.isEmpty());
+    EXPECT_EQ(Window().folderQuestions, (std::vector<QString>{"Export to new folder"}));
     EXPECT_TRUE(m_notices.notices.empty());
     EXPECT_TRUE(fs::exists(exported + "/forDoruvan.xml"));
     EXPECT_TRUE(fs::exists(exported + "/Custom/Welcome.wav"));
@@ -275,14 +314,58 @@ TEST_F(TransferCommands, ExportThenImportIntoAnEmptyDataFolderShowsTheSameConfig
     EXPECT_EQ(ReadBytes(m_folders.Custom("Welcome.wav")), ReadBytes(exported + "/Custom/Welcome.wav"));
 }
 
+// What was typed and never saved is what goes out; the fields stay.
+TEST_F(TransferCommands, ExportSavesTheScheduleOnScreen)
+{
+    Window();
+    SetField(kIdStartHour, "08");
+    SetField(kIdStartMinute, "00");
+    SetField(kIdStopHour, "10");
+    SetField(kIdStopMinute, "00");
+    SetField(kIdIntervalMinutes, "2");
+    SetField(kIdIntervalSeconds, "30");
+    SetField(kIdOutputFile, "run1.mp3");
+    const std::string exported = m_folders.Scratch("out");
+    Window().folderAnswer = exported;
+    Trigger(ID_FILE_EXPORT);
+    EXPECT_TRUE(m_notices.notices.empty()) << m_notices.notices.front().text;
+
+    CRecordCollection read;
+    ASSERT_TRUE(read.Load(exported + "/forDoruvan.xml")) << read.GetErrorText();
+    EXPECT_EQ(read.GetStartTime(), "08:00");
+    EXPECT_EQ(read.GetStopTime(), "10:00");
+    EXPECT_EQ(read.GetFrequency(), "2:30");
+    EXPECT_EQ(read.GetFileName(), "run1.mp3");
+    const std::vector<std::pair<int, QString>> shown = {{kIdStartHour, "08"},     {kIdStartMinute, "00"},
+                                                        {kIdStopHour, "10"},      {kIdStopMinute, "00"},
+                                                        {kIdIntervalMinutes, "2"}, {kIdIntervalSeconds, "30"},
+                                                        {kIdOutputFile, "run1.mp3"}};
+    for (const auto& [id, text] : shown)
+        EXPECT_EQ(Item<QLineEdit>(id)->text(), text) << id;
+}
+
+TEST_F(TransferCommands, ARefusedFieldStopsTheExportWithItsMessage)
+{
+    Configure();
+    Window();
+    SetField(kIdStopHour, "99");
+    const std::string exported = m_folders.Scratch("out");
+    Window().folderAnswer = exported;
+    Trigger(ID_FILE_EXPORT);
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Please enter an integer between 0 and 23."}));
+    EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(kIdStopHour));
+    EXPECT_TRUE(Window().folderQuestions.empty());
+    EXPECT_FALSE(fs::exists(exported));
+    EXPECT_EQ(Item<QLineEdit>(kIdStopHour)->text(), "99");
+}
+
 TEST_F(TransferCommands, CancelledDialogsChangeNothing)
 {
     Configure();
     Window();
     Trigger(ID_FILE_EXPORT);
     Trigger(ID_FILE_IMPORT);
-    EXPECT_EQ(Window().saveQuestions.size(), 1u);
-    EXPECT_EQ(Window().folderQuestions.size(), 1u);
+    EXPECT_EQ(Window().folderQuestions.size(), 2u);
     EXPECT_TRUE(m_notices.notices.empty());
     EXPECT_EQ(m_collection.GetCount(), 2);
     EXPECT_FALSE(fs::exists(GetAppPaths().configFile));

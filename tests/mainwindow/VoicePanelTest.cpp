@@ -147,10 +147,10 @@ protected:
         return dlg;
     }
     void Type(const std::string& name) { Item<QComboBox>(kIdRecordingName)->setEditText(QString::fromStdString(name)); }
-    bool WaitForIdle() { return QTest::qWaitFor([&] { return !Window().m_bRecording; }, kWaitMs); }
+    bool WaitForIdle() { return QTest::qWaitFor([&] { return !Window().IsRecording(); }, kWaitMs); }
     void ExpectIdle()
     {
-        EXPECT_FALSE(Window().m_bRecording);
+        EXPECT_FALSE(Window().IsRecording());
         EXPECT_TRUE(Enabled(kIdRecordingName));
         // Record needs a name, as every command of the panel.
         EXPECT_EQ(Enabled(kIdRecord), !Item<QComboBox>(kIdRecordingName)->currentText().isEmpty());
@@ -162,7 +162,7 @@ protected:
     {
         Type(typed);
         Click(kIdRecord);
-        ASSERT_TRUE(Window().m_bRecording);
+        ASSERT_TRUE(Window().IsRecording());
         EXPECT_EQ(Button(kIdRecord)->text(), "&Stop Recording");
         EXPECT_TRUE(Item<CDynamicLED>(kIdLamp)->IsOn());
         EXPECT_FALSE(Enabled(kIdRecordingName));
@@ -217,7 +217,7 @@ TEST_F(RecordPanel, RecordPressedAgainWhileStoppingOnlyAsksAgain)
     Click(kIdRecord);
     EXPECT_FALSE(Enabled(kIdRecord));
     Window().OnRecord(); // as the button does once the enable rule has run
-    EXPECT_TRUE(Window().m_bRecording);
+    EXPECT_TRUE(Window().IsRecording());
     EXPECT_FALSE(Enabled(kIdRecordingName));
     EXPECT_EQ(Button(kIdRecord)->text(), "&Start Recording");
     ASSERT_TRUE(WaitForIdle());
