@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QVBoxLayout>
-#include <optional>
 
 #include "app/AboutBox.h"
 #include "app/HelpWindow.h"
@@ -33,19 +32,6 @@ std::string PadLeft(std::string text, size_t width, char fill)
     if (text.size() < width)
         text.insert(0, width - text.size(), fill);
     return text;
-}
-
-// The range message for a field's text, or nothing when it is a number in
-// range. An empty field reads 0; spaces around the digits are the window's
-// own padding.
-std::optional<std::string> RangeProblem(const std::string& text, int low, int high)
-{
-    const QString trimmed = QString::fromStdString(text).trimmed();
-    bool number = true;
-    const int value = trimmed.isEmpty() ? 0 : trimmed.toInt(&number);
-    if (number && value >= low && value <= high)
-        return std::nullopt;
-    return "Please enter an integer between " + std::to_string(low) + " and " + std::to_string(high) + ".";
 }
 
 void FailOn(QWidget* field)
@@ -211,7 +197,7 @@ bool CKestruneDlg::ReadWindow(unsigned checks)
 
 bool CKestruneDlg::CheckRange(QLineEdit* field, const std::string& text, int low, int high)
 {
-    const std::optional<std::string> problem = RangeProblem(text, low, high);
+    const std::optional<std::string> problem = CheckIntegerField(text, low, high);
     if (!problem)
         return true;
     ShowMessage(*problem, NoticeIcon::Information);
@@ -239,29 +225,41 @@ bool CKestruneDlg::CheckMessageEditor()
 
 bool CKestruneDlg::CheckSchedule(unsigned checks)
 {
+    const CScheduleFields fields{m_values.startHour,       m_values.startMinute,     m_values.stopHour,
+                                 m_values.stopMinute,      m_values.intervalMinutes, m_values.intervalSeconds,
+                                 m_values.outputFile};
+    if (const auto problem = ::CheckSchedule(fields, checks & kCheckAll, m_request)) {
+        ShowMessage(problem->message, NoticeIcon::Information);
+        FailOn(FieldOf(problem->field));
+        return false;
+    }
     if (checks & kReadScheduleRanges) {
-        if (!CheckRange(m_startHour, m_values.startHour, 0, 23) ||
-            !CheckRange(m_startMinute, m_values.startMinute, 0, 59) ||
-            !CheckRange(m_stopHour, m_values.stopHour, 0, 23) || !CheckRange(m_stopMinute, m_values.stopMinute, 0, 59) ||
-            !CheckRange(m_freqMinutes, m_values.intervalMinutes, 0, 179) ||
-            !CheckRange(m_freqSeconds, m_values.intervalSeconds, 0, 59))
-            return false;
         m_values.intervalMinutes = PadLeft(m_values.intervalMinutes, 1, '0');
         m_values.intervalSeconds = PadLeft(m_values.intervalSeconds, 2, '0');
         m_collection.SetFrequency(m_values.intervalMinutes + ":" + m_values.intervalSeconds);
     }
-    if ((checks & kReadStartBeforeStop) && AtoI(m_values.stopHour) * 100 + AtoI(m_values.stopMinute) <
-                                               AtoI(m_values.startHour) * 100 + AtoI(m_values.startMinute)) {
-        ShowMessage("Start must be before end.", NoticeIcon::Information);
-        FailOn(m_startHour);
-        return false;
-    }
-    if ((checks & kReadOutputName) && !IsValidFileName(m_values.outputFile)) {
-        ShowMessage(InvalidFileNameMessage(m_values.outputFile), NoticeIcon::Information);
-        FailOn(m_outputFile);
-        return false;
-    }
     return true;
+}
+
+QLineEdit* CKestruneDlg::FieldOf(ScheduleField field) const
+{
+    switch (field) {
+    case ScheduleField::StartHour:
+        return m_startHour;
+    case ScheduleField::StartMinute:
+        return m_startMinute;
+    case ScheduleField::StopHour:
+        return m_stopHour;
+    case ScheduleField::StopMinute:
+        return m_stopMinute;
+    case ScheduleField::IntervalMinutes:
+        return m_freqMinutes;
+    case ScheduleField::IntervalSeconds:
+        return m_freqSeconds;
+    case ScheduleField::Output:
+        break;
+    }
+    return m_outputFile;
 }
 
 void CKestruneDlg::WriteWindow()
@@ -368,12 +366,12 @@ void CKestruneDlg::OnScheduleIntervalEdited(QLineEdit* field, int high)
     if (m_bWriting)
         return;
     UpdateControls();
-    if (const auto problem = RangeProblem(TextOf(field), 0, high)) {
+    if (const auto problem = CheckIntegerField(TextOf(field), 0, high)) {
         ShowMessage(*problem, NoticeIcon::Information);
         field->setFocus();
         return;
     }
-    if (!RangeProblem(TextOf(m_freqMinutes), 0, 179) && !RangeProblem(TextOf(m_freqSeconds), 0, 59))
+    if (!CheckIntegerField(TextOf(m_freqMinutes), 0, 179) && !CheckIntegerField(TextOf(m_freqSeconds), 0, 59))
         m_collection.SetFrequency(PadLeft(TextOf(m_freqMinutes), 1, '0') + ":" + PadLeft(TextOf(m_freqSeconds), 2, '0'));
     FillList();
 }
@@ -382,7 +380,7 @@ void CKestruneDlg::OnScheduleIntervalEdited(QLineEdit* field, int high)
 // else the last good one.
 int CKestruneDlg::ShownIntervalSeconds()
 {
-    if (!RangeProblem(TextOf(m_freqMinutes), 0, 179) && !RangeProblem(TextOf(m_freqSeconds), 0, 59))
+    if (!CheckIntegerField(TextOf(m_freqMinutes), 0, 179) && !CheckIntegerField(TextOf(m_freqSeconds), 0, 59))
         m_nShownInterval = AtoI(TextOf(m_freqMinutes)) * 60 + AtoI(TextOf(m_freqSeconds));
     return m_nShownInterval;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/ScheduleRequest.h"
 #include "ui/ControlIds.h"
 
 class CRecordCollection;
@@ -35,12 +36,13 @@ struct CWindowValues {
 // The largest "Next start + " minutes: a day.
 constexpr int kLastSpokenMinute = 1439;
 
-// The checks ReadWindow can run; none reads the fields silently.
+// The checks ReadWindow can run; none reads the fields silently. The
+// schedule's are the core's own.
 enum ReadCheck : unsigned {
-    kReadScheduleRanges = 1,  // start, stop and interval fields in range
-    kReadStartBeforeStop = 2, // what Create needs
-    kReadOutputName = 4,      // the output file's name is usable
-    kReadMessageEditor = 8,   // the editor's offset, minutes and choice (the schedule is not checked)
+    kReadScheduleRanges = kCheckRanges,    // start, stop and interval fields in range
+    kReadStartBeforeStop = kCheckStartStop, // what Create needs
+    kReadOutputName = kCheckOutput,         // the output file's name is usable
+    kReadMessageEditor = 8,                 // the editor's offset, minutes and choice (the schedule is not checked)
 };
 constexpr unsigned kReadSchedule = kReadScheduleRanges | kReadOutputName;
 
@@ -141,9 +143,9 @@ private:
     void ReturnToIdle();
     std::string MakeOffsetText() const;
     bool IsFinishing() const;
-    bool MakeOutput(const std::string& start, const std::string& stop, const std::string& frequency);
     void EnableWindow(bool enable);
     CWindowValues m_values;
+    CScheduleRequest m_request; // what the last schedule read asks Create for
     CRecordSound* m_pRecordThread = nullptr;
     bool m_bRecording = false;
     bool m_bModify = false;
@@ -166,6 +168,7 @@ private:
 
     bool CheckRange(QLineEdit* field, const std::string& text, int low, int high);
     bool CheckSchedule(unsigned checks);
+    QLineEdit* FieldOf(ScheduleField field) const;
     bool CheckMessageEditor();
 
     int FindRowPosition(CRecording* message);

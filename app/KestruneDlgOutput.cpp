@@ -1,5 +1,5 @@
-// The output commands: Browse for the output file, Create it (WAV, or MP3
-// through an intermediate WAV of the same name) and Play it.
+// The output commands: Browse for the output file, Create it (the engine's
+// MakeOutput) and Play it.
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -13,6 +13,7 @@
 #include "core/ScheduleText.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
+#include "engine/MakeOutput.h"
 #include "model/RecordCollection.h"
 #include "ui/ProgressWnd.h"
 
@@ -69,34 +70,22 @@ void CKestruneDlg::OnCreate()
     UpdateControls();
     if (!ReadWindow(kReadSchedule | kReadStartBeforeStop))
         return;
-    auto format = [](const char* pattern, const std::string& a, const std::string& b) {
-        return QString::asprintf(pattern, AtoI(a), AtoI(b)).toStdString();
-    };
-    const std::string start = format("%02d:%02d:00", m_values.startHour, m_values.startMinute);
-    const std::string stop = format("%02d:%02d:00", m_values.stopHour, m_values.stopMinute);
-    const std::string frequency = format("%02d:%02d", m_values.intervalMinutes, m_values.intervalSeconds);
-
-    CProgressWnd progress(this, QStringLiteral("Recording Creation"));
-    EnableWindow(false);
-    m_collection.SetProgressWnd(&progress);
-    try {
-        MakeOutput(start, stop, frequency);
-    } catch (const std::exception& error) {
-        ShowMessage(std::string("Unexpected error: ") + error.what(), NoticeIcon::Warning);
+    std::optional<COutputResult> result;
+    {
+        CProgressWnd progress(this, QStringLiteral("Recording Creation"));
+        EnableWindow(false);
+        try {
+            result = MakeOutput(m_collection, m_request, &progress);
+        } catch (const std::exception& error) {
+            progress.Hide();
+            ShowMessage(std::string("Unexpected error: ") + error.what(), NoticeIcon::Warning);
+        }
+        EnableWindow(true);
     }
-    m_collection.SetProgressWnd(nullptr);
-    EnableWindow(true);
     UpdateControls();
-    progress.Hide();
-}
-
-// Throws what the collection lets through; reports nothing itself.
-bool CKestruneDlg::MakeOutput(const std::string& start, const std::string& stop, const std::string& frequency)
-{
-    if (IsWavOutputName(m_values.outputFile))
-        return m_collection.Create(start, stop, frequency, m_values.outputFile);
-    return m_collection.Create(start, stop, frequency, GetOutputWavPath(m_values.outputFile)) &&
-           m_collection.ConvertToMp3(m_values.outputFile);
+    // One notice with what a user needs next: the file and when to press Play.
+    if (result)
+        ShowMessage("Created " + result->path + ".\n" + DescribeOutput(*result), NoticeIcon::Information);
 }
 
 void CKestruneDlg::OnPlayOutput()

@@ -56,6 +56,12 @@ protected:
         EXPECT_FALSE(ProgressWindowLeft());
     }
 
+    // The notice after a Create: 70 s of schedule and Hello, from 14:00.
+    static std::string Created(const std::string& output)
+    {
+        return "Created " + output + ".\nLength 0:01:10. Start playing at 14:00:00.";
+    }
+
     const std::vector<std::int16_t> hello = Ramp(1000);
     // What the collection says of the lead-in silence before 14:00:10.
     const std::string leadIn =
@@ -67,7 +73,8 @@ TEST_F(OutputCommands, CreateOfAWavPlacesEveryMessageOnItsMoment)
     const std::string output = m_folders.Scratch("show.WAV");
     Schedule(output);
     Click(kIdCreate);
-    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{leadIn}));
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{leadIn, Created(output)}));
+    EXPECT_EQ(m_notices.notices.back().icon, NoticeIcon::Information);
     ExpectWindowBack();
     EXPECT_TRUE(Enabled(kIdPlayOutput)) << "the output exists now";
 
@@ -84,14 +91,19 @@ TEST_F(OutputCommands, CreateOfAWavPlacesEveryMessageOnItsMoment)
     }
 }
 
-TEST_F(OutputCommands, CreateOfAnMp3BuildsTheWavOfTheSameNameThenConvertsIt)
+TEST_F(OutputCommands, CreateOfAnMp3LeavesTheUsersWavOfTheSameNameAlone)
 {
     const std::string output = m_folders.Scratch("show.mp3");
+    const std::string usersWav = m_folders.Scratch("show.wav");
+    WriteSilentWav(usersWav, 30);
+    const auto usersBytes = ReadBytes(usersWav);
     Schedule(output);
     Window().GetCommand(ID_FILE_CREATE)->trigger();
-    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{leadIn}));
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{leadIn, Created(output)}));
     ExpectWindowBack();
-    EXPECT_FALSE(fs::exists(m_folders.Scratch("show.wav"))) << "the intermediate WAV is removed";
+    EXPECT_EQ(ReadBytes(usersWav), usersBytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(output).parent_path()), fs::directory_iterator()), 3)
+        << "the output, the user's WAV and the data folder: no intermediate file is left";
     const auto frames = WalkFrames(ReadBytes(output));
     ASSERT_TRUE(frames && !frames->empty());
     EXPECT_EQ(frames->front().version, 20);
@@ -103,12 +115,24 @@ TEST_F(OutputCommands, CreateOfAnMp3BuildsTheWavOfTheSameNameThenConvertsIt)
 
 TEST_F(OutputCommands, AThrownTextIsShownAfterUnexpectedErrorAndTheWindowComesBack)
 {
-    // Not .wav, so MP3; but the conversion takes only .mp3 names and throws.
+    // A folder where the finished file should go: the last step throws.
+    const std::string output = m_folders.Scratch("show.wav");
+    fs::create_directories(output);
+    Schedule(output);
+    Click(kIdCreate);
+    ASSERT_EQ(m_notices.notices.size(), 2u);
+    EXPECT_EQ(m_notices.notices[0].text, leadIn);
+    EXPECT_EQ(m_notices.notices[1].text.rfind("Unexpected error: Unable to write " + output, 0), 0u)
+        << m_notices.notices[1].text;
+    EXPECT_EQ(m_notices.notices[1].icon, NoticeIcon::Warning);
+    ExpectWindowBack();
+}
+
+TEST_F(OutputCommands, AnUnusableOutputNameIsRefusedBeforeAnythingIsWritten)
+{
     Schedule(m_folders.Scratch("show.xyz"));
     Click(kIdCreate);
-    ASSERT_EQ(m_notices.Texts(),
-              (std::vector<std::string>{leadIn, "Unexpected error: File must have mp3 suffix"}));
-    EXPECT_EQ(m_notices.notices[1].icon, NoticeIcon::Warning);
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"File must have mp3 suffix"}));
     ExpectWindowBack();
 }
 
@@ -143,7 +167,9 @@ TEST_F(OutputCommands, WhileCreatingOnlyTheProgressWindowTakesInputAndCancelStop
     Click(kIdCreate);
     EXPECT_TRUE(windowDisabled);
     EXPECT_TRUE(cancelEnabled);
-    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Create Cancelled"}));
+    ASSERT_EQ(m_notices.notices.size(), 1u);
+    EXPECT_EQ(m_notices.notices[0].text.rfind("Create Cancelled", 0), 0u) << m_notices.notices[0].text;
+    EXPECT_FALSE(fs::exists(m_folders.Scratch("long.wav")));
     ExpectWindowBack();
 }
 
