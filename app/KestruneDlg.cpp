@@ -9,7 +9,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QShortcut>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "app/AboutBox.h"
@@ -49,15 +56,16 @@ CKestruneDlg::CKestruneDlg(CRecordCollection& collection, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Kestrune"));
     SetControlId(this, kIdMainWindow);
+    setSizeGripEnabled(false); // the status bar has its own
     m_menu = new QMenuBar(this);
     m_client = new QWidget(this);
-    m_client->setFont(MakeDialogFont());
+    m_statusBar = new QStatusBar(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(m_menu);
-    layout->addWidget(m_client);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_client, 1);
+    layout->addWidget(m_statusBar);
 
     BuildControls();
     AddSpeechControls();
@@ -65,6 +73,7 @@ CKestruneDlg::CKestruneDlg(CRecordCollection& collection, QWidget* parent)
     ConnectControls();
     ConnectCommands();
     OnInitDialog();
+    RestorePlacement();
 }
 
 CKestruneDlg::~CKestruneDlg() = default;
@@ -116,6 +125,9 @@ void CKestruneDlg::BuildMenu()
 
 void CKestruneDlg::ConnectControls()
 {
+    for (QLineEdit* field : {m_startHour, m_startMinute, m_stopHour, m_stopMinute, m_freqMinutes, m_freqSeconds,
+                             m_outputFile, m_offsetMinutes, m_offsetSeconds, m_offsetTenths, m_nextStartMinutes})
+        field->installEventFilter(this);
     auto update = [this] {
         if (!m_bWriting)
             UpdateControls();
@@ -142,22 +154,16 @@ void CKestruneDlg::OnInitDialog()
 
     m_list->SetImageList(MessageIcons(), QSize(16, 16));
     const QFontMetrics metrics(m_list->font());
-    m_list->InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft,
-                         metrics.horizontalAdvance(QStringLiteral("Really Long Name")) * 3 / 2);
-    m_list->InsertColumn(1, QStringLiteral("Max Duration"), Qt::AlignRight,
-                         metrics.horizontalAdvance(QStringLiteral("Max Duration")) * 3 / 2);
-    m_list->InsertColumn(2, QStringLiteral("Timing"), Qt::AlignHCenter,
-                         metrics.horizontalAdvance(QStringLiteral("A long message about Timing")) * 5 / 2);
-
+    auto width = [&metrics](const char* text) { return metrics.horizontalAdvance(QString::fromUtf8(text)); };
+    m_list->InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft, width("Really Long Name") + 40);
+    m_list->InsertColumn(1, QStringLiteral("Max Duration"), Qt::AlignRight, width("Max Duration") + 16);
+    m_list->InsertColumn(2, QStringLiteral("Timing"), Qt::AlignHCenter, width("A long message about Timing"));
+    m_list->InsertColumn(3, QStringLiteral("Sounds"), Qt::AlignLeft, width("Finishing 00:00.0, Next start + 0 min"));
+    m_list->header()->setStretchLastSection(true);
     m_led->SetOnOffColors(QColor(255, 0, 0), QColor(100, 40, 40));
     m_led->SetBlink(0);
     m_led->SwitchOn(false);
-    m_led->resize(12, 12);
-
-    for (int id : {kIdStartColon, kIdStopColon, kIdOffsetDot}) {
-        QWidget* separator = GetDlgItem(id);
-        separator->resize(3, separator->height());
-    }
+    m_led->setFixedSize(12, 12);
     LoadFromCollection();
 }
 
@@ -410,10 +416,62 @@ void CKestruneDlg::closeEvent(QCloseEvent* event)
 void CKestruneDlg::reject()
 {
     // Escape must not end the program; only E&xit and closing the window do.
+    // In Update mode it is the editor's Cancel.
+    if (m_bModify)
+        OnCancel();
+}
+
+// The menus' prompts go to the status bar, as a main window's do.
+bool CKestruneDlg::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        m_statusBar->showMessage(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+// Enter in a schedule or timing field moves on, as Tab does: it must not
+// press Add, the window's default button, with a half-typed value.
+bool CKestruneDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+static QSettings WindowProfile()
+{
+    return QSettings(QStringLiteral("Orvane"), QStringLiteral("Kestrune"));
+}
+
+// Size and place as the user left them, when they still fit a screen.
+void CKestruneDlg::RestorePlacement()
+{
+    const QByteArray saved = WindowProfile().value(QStringLiteral("MainWindow/Geometry")).toByteArray();
+    if (saved.isEmpty() || !restoreGeometry(saved)) {
+        // Room for every column of the list, within the screen.
+        const int columns = m_list->header()->length() + 2 * m_list->frameWidth() + 40;
+        QSize size = sizeHint().expandedTo(QSize(columns, sizeHint().height()));
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            size = size.boundedTo(screen->availableSize());
+        resize(size.expandedTo(minimumSizeHint()));
+    }
+}
+
+void CKestruneDlg::SavePlacement()
+{
+    WindowProfile().setValue(QStringLiteral("MainWindow/Geometry"), saveGeometry());
 }
 
 void CKestruneDlg::EndWindow(bool keepInterval)
 {
+    SavePlacement();
     ReadWindow(0);
     StoreSchedule(keepInterval);
     done(QDialog::Accepted);

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/ScheduleRequest.h"
 #include "ui/ControlIds.h"
@@ -15,6 +16,9 @@ class CDynamicLED;
 class QAction;
 class QButtonGroup;
 class QComboBox;
+class QGroupBox;
+class QLabel;
+class QStatusBar;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
@@ -157,13 +161,18 @@ private:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
+    void BuildLayout(const std::vector<QGroupBox*>& groups, const std::vector<QLabel*>& labels);
     void BuildMenu();
     void ConnectControls();
     void OnInitDialog();
     void EndWindow(bool keepInterval);
+    void RestorePlacement();
+    void SavePlacement();
     void StoreSchedule(bool withInterval);
 
     bool CheckRange(QLineEdit* field, const std::string& text, int low, int high);
@@ -175,6 +184,7 @@ private:
     float EffectiveTime(CRecording* message);
     float StartWithinInterval(CRecording* message);
     float DurationOf(CRecording* message);
+    std::string SoundsText(CRecording* message, float start, float duration, int interval);
     std::string SelectionMarkName() const;
     void OnScheduleIntervalEdited(QLineEdit* field, int high);
     int ShownIntervalSeconds();
@@ -182,6 +192,7 @@ private:
     CRecordCollection& m_collection;
 
     QMenuBar* m_menu = nullptr;
+    QStatusBar* m_statusBar = nullptr;
     QWidget* m_client = nullptr;
     CListCtrlEx* m_list = nullptr;
     CDynamicLED* m_led = nullptr;

@@ -1,12 +1,18 @@
-// The controls of dialog 102, placed from the template's dialog units.
+// The main window's controls, made from one table in tab order, and the
+// layouts that place them.
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <vector>
 
 #include "app/KestruneDlg.h"
 #include "ui/DialogUnits.h"
@@ -21,62 +27,61 @@ struct CControlSpec {
     int id; // 0: a label or frame without a number
     Kind kind;
     const char* text;
-    int x, y, width, height;
     int maxLength = 0;
 };
 
-// Dialog 102, in template order (which is also the tab order).
+// The main window's controls in tab order; BuildLayout places them.
 const CControlSpec kControls[] = {
-    {0, Kind::Group, "Schedule", 7, 7, 431, 178},
-    {0, Kind::Label, "From :", 20, 22, 20, 9},
-    {kIdStartHour, Kind::Digits, "", 42, 20, 14, 12, 2},
-    {kIdStartColon, Kind::Label, ":", 56, 22, 8, 8},
-    {kIdStartMinute, Kind::Digits, "", 60, 20, 14, 12, 2},
-    {0, Kind::Label, "to", 75, 22, 8, 9},
-    {kIdStopHour, Kind::Digits, "", 85, 20, 14, 12, 2},
-    {kIdStopColon, Kind::Label, ":", 99, 21, 8, 9},
-    {kIdStopMinute, Kind::Digits, "", 103, 20, 14, 12, 2},
-    {0, Kind::Label, "every", 124, 22, 20, 9},
-    {kIdIntervalMinutes, Kind::Digits, "", 147, 20, 14, 12, 3},
-    {0, Kind::Label, "min.", 163, 22, 12, 9},
-    {kIdIntervalSeconds, Kind::Digits, "", 180, 20, 14, 12, 2},
-    {kIdIntervalSecondsLabel, Kind::Label, "seconds", 197, 22, 28, 9},
-    {0, Kind::Label, "Output File:", 233, 22, 37, 10},
-    {kIdOutputFile, Kind::Edit, "", 274, 20, 119, 12},
-    {kIdBrowse, Kind::Button, "Browse...", 398, 18, 34, 15},
-    {kIdMessageList, Kind::List, "", 21, 38, 407, 119},
-    {kIdDelete, Kind::Button, "Delete", 21, 164, 34, 15},
-    {kIdModify, Kind::Button, "Modify", 61, 164, 34, 15},
-    {kIdAddAfter, Kind::Button, "Add After", 102, 164, 34, 15},
-    {kIdCreate, Kind::Button, "Create", 353, 164, 34, 15},
-    {kIdPlayOutput, Kind::Button, "Play", 394, 164, 34, 15},
-    {0, Kind::Group, "Message", 7, 200, 431, 64},
-    {0, Kind::Group, "Content", 13, 208, 183, 45},
-    {kIdContentMessage, Kind::Radio, "Message", 17, 222, 41, 9},
-    {kIdMessageChoice, Kind::DropList, "", 59, 218, 127, 109},
-    {kIdContentNextStart, Kind::Radio, "Next start + ", 17, 235, 51, 9},
-    {kIdNextStartMinutes, Kind::Edit, "", 69, 233, 14, 12, 3},
-    {0, Kind::Label, "minutes", 89, 235, 29, 9},
-    {0, Kind::Group, "Timing", 205, 208, 184, 45},
-    {kIdTimingOffset, Kind::Radio, "Offset", 211, 220, 35, 9},
-    {kIdStartFinish, Kind::DropList, "", 249, 218, 50, 42},
-    {kIdOffsetMinutes, Kind::Digits, "", 305, 218, 14, 12, 2},
-    {0, Kind::Label, "min.", 320, 220, 13, 9},
-    {kIdOffsetSeconds, Kind::Digits, "", 337, 218, 14, 12, 2},
-    {kIdOffsetDot, Kind::Label, ".", 353, 220, 8, 9},
-    {kIdOffsetTenths, Kind::Digits, "", 357, 218, 14, 12, 1},
-    {0, Kind::Label, "sec.", 373, 219, 13, 9},
-    {kIdTimingAfter, Kind::Radio, "After", 211, 238, 31, 9},
-    {kIdAfterChoice, Kind::SortedDropList, "", 251, 236, 127, 134},
-    {kIdAdd, Kind::DefaultButton, "Add", 397, 213, 34, 15},
-    {kIdCancelUpdate, Kind::Button, "Cancel", 396, 234, 34, 15},
-    {0, Kind::Group, "(re)Record Message", 7, 268, 431, 36},
-    {kIdLamp, Kind::Lamp, "", 13, 284, 8, 9},
-    {kIdRecordingName, Kind::ComboEdit, "", 27, 282, 159, 56},
-    {kIdRecord, Kind::Button, "Record", 192, 279, 64, 15},
-    {kIdPlayRecording, Kind::Button, "Play", 273, 279, 34, 15},
-    {kIdAmplify, Kind::Button, "Amplify", 315, 279, 34, 15},
-    {kIdDampen, Kind::Button, "Dampen", 357, 279, 34, 15},
+    {0, Kind::Group, "Schedule"},
+    {0, Kind::Label, "From :"},
+    {kIdStartHour, Kind::Digits, "", 2},
+    {kIdStartColon, Kind::Label, ":"},
+    {kIdStartMinute, Kind::Digits, "", 2},
+    {0, Kind::Label, "to"},
+    {kIdStopHour, Kind::Digits, "", 2},
+    {kIdStopColon, Kind::Label, ":"},
+    {kIdStopMinute, Kind::Digits, "", 2},
+    {0, Kind::Label, "every"},
+    {kIdIntervalMinutes, Kind::Digits, "", 3},
+    {0, Kind::Label, "min."},
+    {kIdIntervalSeconds, Kind::Digits, "", 2},
+    {kIdIntervalSecondsLabel, Kind::Label, "seconds"},
+    {0, Kind::Label, "Output File:"},
+    {kIdOutputFile, Kind::Edit, ""},
+    {kIdBrowse, Kind::Button, "Browse..."},
+    {kIdMessageList, Kind::List, ""},
+    {kIdDelete, Kind::Button, "Delete"},
+    {kIdModify, Kind::Button, "Modify"},
+    {kIdAddAfter, Kind::Button, "Add After"},
+    {kIdCreate, Kind::Button, "Create"},
+    {kIdPlayOutput, Kind::Button, "Play"},
+    {0, Kind::Group, "Message"},
+    {0, Kind::Group, "Content"},
+    {kIdContentMessage, Kind::Radio, "Message"},
+    {kIdMessageChoice, Kind::DropList, ""},
+    {kIdContentNextStart, Kind::Radio, "Next start + "},
+    {kIdNextStartMinutes, Kind::Edit, "", 3},
+    {0, Kind::Label, "minutes"},
+    {0, Kind::Group, "Timing"},
+    {kIdTimingOffset, Kind::Radio, "Offset"},
+    {kIdStartFinish, Kind::DropList, ""},
+    {kIdOffsetMinutes, Kind::Digits, "", 2},
+    {0, Kind::Label, "min."},
+    {kIdOffsetSeconds, Kind::Digits, "", 2},
+    {kIdOffsetDot, Kind::Label, "."},
+    {kIdOffsetTenths, Kind::Digits, "", 1},
+    {0, Kind::Label, "sec."},
+    {kIdTimingAfter, Kind::Radio, "After"},
+    {kIdAfterChoice, Kind::SortedDropList, ""},
+    {kIdAdd, Kind::DefaultButton, "Add"},
+    {kIdCancelUpdate, Kind::Button, "Cancel"},
+    {0, Kind::Group, "(re)Record Message"},
+    {kIdLamp, Kind::Lamp, ""},
+    {kIdRecordingName, Kind::ComboEdit, ""},
+    {kIdRecord, Kind::Button, "Record"},
+    {kIdPlayRecording, Kind::Button, "Play"},
+    {kIdAmplify, Kind::Button, "Amplify"},
+    {kIdDampen, Kind::Button, "Dampen"},
 };
 
 QWidget* MakeControl(const CControlSpec& entry, QWidget* parent)
@@ -87,7 +92,7 @@ QWidget* MakeControl(const CControlSpec& entry, QWidget* parent)
         return new QGroupBox(text, parent);
     case Kind::Label: {
         auto* label = new QLabel(text, parent);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setTextFormat(Qt::PlainText);
         return label;
     }
@@ -128,27 +133,53 @@ QWidget* MakeControl(const CControlSpec& entry, QWidget* parent)
     return nullptr;
 }
 
-// A combo box's template height is that of its open list; closed it is as
-// tall as the font needs, a little more than an edit.
-QRect PlaceOf(const CControlSpec& entry, const CDialogUnits& units)
+// Wide enough for `digits` digits and the field's frame, no wider.
+void FitToDigits(QLineEdit* edit, int digits)
 {
-    QRect rect = units.ToPixels(entry.x, entry.y, entry.width, entry.height);
-    if (entry.kind == Kind::DropList || entry.kind == Kind::SortedDropList || entry.kind == Kind::ComboEdit)
-        rect.setHeight(units.Y(14));
-    return rect;
+    const QFontMetrics metrics(edit->font());
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    const QSize text(metrics.horizontalAdvance(QString(digits + 1, QLatin1Char('0'))), metrics.height());
+    const int width = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width();
+    edit->setFixedWidth(width);
+}
+
+QHBoxLayout* Row(std::initializer_list<QWidget*> widgets)
+{
+    auto* row = new QHBoxLayout;
+    for (QWidget* widget : widgets) {
+        if (widget)
+            row->addWidget(widget);
+        else
+            row->addStretch(1);
+    }
+    return row;
 }
 
 } // namespace
 
 void CKestruneDlg::BuildControls()
 {
-    const CDialogUnits units(m_client->font());
-    m_client->setFixedSize(units.X(445), units.Y(321));
+    std::vector<QGroupBox*> groups; // Schedule, Message, Content, Timing, (re)Record Message
+    std::vector<QLabel*> labels;    // the labels without a number, in order
+    QWidget* previous = nullptr;
     for (const CControlSpec& entry : kControls) {
         QWidget* control = MakeControl(entry, m_client);
-        control->setGeometry(PlaceOf(entry, units));
         if (entry.id)
             SetControlId(control, entry.id);
+        if (auto* group = qobject_cast<QGroupBox*>(control))
+            groups.push_back(group);
+        else if (auto* label = qobject_cast<QLabel*>(control); label && !entry.id)
+            labels.push_back(label);
+        if (auto* edit = qobject_cast<QLineEdit*>(control); edit && entry.maxLength > 0 && entry.id != kIdOutputFile)
+            FitToDigits(edit, entry.maxLength);
+        // Placing a control in a frame would move it in the focus chain:
+        // the table's order is the tab order.
+        if (control->focusPolicy() != Qt::NoFocus) {
+            if (previous)
+                QWidget::setTabOrder(previous, control);
+            previous = control;
+        }
     }
 
     m_list = FindControlAs<CListCtrlEx>(m_client, kIdMessageList);
@@ -183,4 +214,72 @@ void CKestruneDlg::BuildControls()
     m_timingGroup->addButton(m_timingAfter, 1);
     m_contentMessage->setChecked(true);
     m_timingOffset->setChecked(true);
+    BuildLayout(groups, labels);
+}
+
+// The frames and rows of the window. The Schedule frame and its list take
+// all the room the window gains; the rows below keep their height.
+void CKestruneDlg::BuildLayout(const std::vector<QGroupBox*>& groups, const std::vector<QLabel*>& labels)
+{
+    QGroupBox* schedule = groups[0];
+    QGroupBox* message = groups[1];
+    QGroupBox* content = groups[2];
+    QGroupBox* timing = groups[3];
+    QGroupBox* record = groups[4];
+    auto item = [this](int id) { return GetDlgItem(id); };
+
+    m_outputFile->setMinimumWidth(QFontMetrics(m_outputFile->font()).averageCharWidth() * 16);
+    QHBoxLayout* times = Row({labels[0], item(kIdStartHour), item(kIdStartColon), item(kIdStartMinute), labels[1],
+                              item(kIdStopHour), item(kIdStopColon), item(kIdStopMinute), labels[2],
+                              item(kIdIntervalMinutes), labels[3], item(kIdIntervalSeconds),
+                              item(kIdIntervalSecondsLabel)});
+    times->setSpacing(4);
+    QHBoxLayout* output = Row({labels[4], m_outputFile, item(kIdBrowse)});
+    output->setStretch(1, 1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(times);
+    top->addSpacing(12);
+    top->addLayout(output, 1);
+    auto* scheduleLayout = new QVBoxLayout(schedule);
+    scheduleLayout->addLayout(top);
+    scheduleLayout->addWidget(m_list, 1);
+    scheduleLayout->addLayout(Row({item(kIdDelete), item(kIdModify), item(kIdAddAfter), nullptr, item(kIdCreate),
+                                   item(kIdPlayOutput)}));
+
+    auto* contentLayout = new QGridLayout(content);
+    contentLayout->addWidget(m_contentMessage, 0, 0);
+    contentLayout->addWidget(m_messageChoice, 0, 1, 1, 3);
+    contentLayout->addWidget(m_contentNextStart, 1, 0);
+    contentLayout->addWidget(m_nextStartMinutes, 1, 1);
+    contentLayout->addWidget(labels[5], 1, 2);
+    contentLayout->setColumnStretch(3, 1);
+
+    auto* timingLayout = new QGridLayout(timing);
+    timingLayout->addWidget(m_timingOffset, 0, 0);
+    timingLayout->addLayout(Row({m_startFinish, m_offsetMinutes, labels[6], m_offsetSeconds, item(kIdOffsetDot),
+                                 m_offsetTenths, labels[7], nullptr}),
+                            0, 1);
+    timingLayout->addWidget(m_timingAfter, 1, 0);
+    timingLayout->addWidget(m_afterChoice, 1, 1);
+    timingLayout->setColumnStretch(1, 1);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(m_add);
+    buttons->addWidget(item(kIdCancelUpdate));
+    buttons->addStretch(1);
+    auto* messageLayout = new QHBoxLayout(message);
+    messageLayout->addWidget(content, 1);
+    messageLayout->addWidget(timing, 1);
+    messageLayout->addLayout(buttons);
+
+    m_recordingName->setMinimumContentsLength(16);
+    QHBoxLayout* recordLayout = Row({m_led, m_recordingName, item(kIdRecord), item(kIdPlayRecording),
+                                     item(kIdAmplify), item(kIdDampen)});
+    recordLayout->setStretch(1, 1);
+    record->setLayout(recordLayout);
+
+    auto* client = new QVBoxLayout(m_client);
+    client->addWidget(schedule, 1);
+    client->addWidget(message);
+    client->addWidget(record);
 }

@@ -179,13 +179,16 @@ TEST_F(Maintenance, ARowWhoseFileCannotBeDeletedStays)
     EXPECT_TRUE(notices.notices.empty());
 }
 
-TEST_F(Maintenance, ControlsSitWhereTheTemplatePutsThem)
+TEST_F(Maintenance, TheListIsAboveTheTypesAndButtonsAndTakesTheGrowth)
 {
     CMaintenanceDlg dialog(nullptr, collection);
-    const CDialogUnits units(dialog.font());
-    EXPECT_EQ(dialog.size(), QSize(units.X(300), units.Y(214)));
-    EXPECT_EQ(List(dialog)->geometry(), units.ToPixels(7, 7, 286, 123));
-    EXPECT_EQ(FindControl(&dialog, kIdMaintenanceDelete)->geometry(), units.ToPixels(243, 148, 50, 19));
+    dialog.show();
+    const QRect list = List(dialog)->geometry();
+    EXPECT_LT(list.bottom(), FindControl(&dialog, kIdMaintenanceDelete)->mapTo(&dialog, QPoint(0, 0)).y());
+    EXPECT_LT(list.bottom(), FindControl(&dialog, kIdMaintenanceMessages)->mapTo(&dialog, QPoint(0, 0)).y());
+    dialog.resize(dialog.size() + QSize(100, 120));
+    QApplication::processEvents();
+    EXPECT_EQ(List(dialog)->size(), list.size() + QSize(100, 120));
     EXPECT_EQ(List(dialog)->headerItem()->text(0), QStringLiteral("Name"));
     EXPECT_EQ(List(dialog)->headerItem()->text(1), QStringLiteral("File"));
     EXPECT_EQ(dialog.m_imageList.size(), 2);

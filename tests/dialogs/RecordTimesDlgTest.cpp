@@ -217,9 +217,27 @@ TEST_F(RecordTimes, OpensOnEntryZeroWithTheLampOffAndALargeLabel)
     EXPECT_FALSE(StartStop(dialog)->isEnabled());
     CRecordSound record;
     EXPECT_FALSE(StartStop(CRecordTimesDlg(nullptr, &record, nullptr))->isEnabled());
-    const CDialogUnits units(dialog.font());
-    EXPECT_EQ(FindControl(&dialog, kIdPlayRecording)->geometry(), units.ToPixels(233, 132, 50, 19));
-    EXPECT_EQ(dialog.size(), QSize(units.X(300), units.Y(212)));
+}
+
+// The stepper has the focus at once, shows it, and the arrow keys step.
+TEST_F(RecordTimes, TheStepperHasTheFocusAndAnswersTheArrowsAtOnce)
+{
+    CRecordTimesDlg dialog(nullptr, nullptr, nullptr);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(QApplication::focusWidget(), Spin(dialog));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(dialog.m_nIndex, 1);
+    EXPECT_EQ(Label(dialog).toStdString(), CRecordTimesDlg::GetEntryLabel(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(dialog.m_nIndex, 92);
+    // The focus frame is drawn: the stepper's edge differs with and without it.
+    const QImage focused = Spin(dialog)->grab().toImage();
+    Spin(dialog)->clearFocus();
+    const QImage unfocused = Spin(dialog)->grab().toImage();
+    EXPECT_NE(focused, unfocused);
 }
 
 // ---- Play ----

@@ -89,19 +89,36 @@ TEST_F(KestruneDlgTest, EveryControlOfTheTemplateIsThereWithItsNumber)
     EXPECT_EQ(Window().windowTitle(), "Kestrune");
 }
 
-TEST_F(KestruneDlgTest, ControlsSitAtTheirDialogUnits)
+TEST_F(KestruneDlgTest, ControlsSitInTheirRowsAndFrames)
 {
     CKestruneDlg& dlg = Window();
-    // Two controls of the same size in dialog units have the same pixel size,
-    // and the list lies inside the Schedule frame, left of the Browse button's right edge.
-    EXPECT_EQ(dlg.GetDlgItem(kIdDelete)->size(), dlg.GetDlgItem(kIdPlayOutput)->size());
-    EXPECT_LT(dlg.GetDlgItem(kIdStartHour)->x(), dlg.GetDlgItem(kIdStartMinute)->x());
-    EXPECT_EQ(dlg.GetDlgItem(kIdStartHour)->y(), dlg.GetDlgItem(kIdOutputFile)->y());
-    EXPECT_EQ(dlg.GetDlgItem(kIdStartColon)->width(), 3); // separators narrowed
+    dlg.show();
+    auto at = [&dlg](int id) {
+        QWidget* control = dlg.GetDlgItem(id);
+        return QRect(control->mapTo(&dlg, QPoint(0, 0)), control->size());
+    };
+    EXPECT_LT(at(kIdStartHour).right(), at(kIdStartMinute).left());
+    EXPECT_EQ(at(kIdStartHour).center().y(), at(kIdOutputFile).center().y());
+    EXPECT_LE(at(kIdMessageList).right(), at(kIdBrowse).right());
+    EXPECT_LT(at(kIdMessageList).bottom(), at(kIdDelete).top());
+    EXPECT_LT(at(kIdDelete).bottom(), at(kIdContentMessage).top());
+    EXPECT_LT(at(kIdContentMessage).bottom(), at(kIdRecordingName).top());
     EXPECT_EQ(dlg.GetDlgItem(kIdLamp)->size(), QSize(12, 12));
-    const QRect list = dlg.GetDlgItem(kIdMessageList)->geometry();
-    EXPECT_LT(list.right(), dlg.GetDlgItem(kIdBrowse)->geometry().right());
-    EXPECT_LT(list.bottom(), dlg.GetDlgItem(kIdDelete)->y());
+}
+
+// The window is the user's to size: the list takes what it gains.
+TEST_F(KestruneDlgTest, TheListTakesTheGrowthOfTheWindow)
+{
+    CKestruneDlg& dlg = Window();
+    dlg.show();
+    QApplication::processEvents();
+    const QSize list = List()->size();
+    const QSize add = Item<QPushButton>(kIdAdd)->size();
+    dlg.resize(dlg.size() + QSize(200, 150));
+    QApplication::processEvents();
+    EXPECT_EQ(List()->size(), list + QSize(200, 150));
+    EXPECT_EQ(Item<QPushButton>(kIdAdd)->size(), add);
+    EXPECT_GE(dlg.size().width(), dlg.minimumSizeHint().width());
 }
 
 TEST_F(KestruneDlgTest, EmptyCollectionLeavesOnlyTheOffsetTimingAndNoRowCommands)
