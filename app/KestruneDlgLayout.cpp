@@ -12,6 +12,7 @@
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <utility>
 #include <vector>
 
 #include "app/KestruneDlg.h"
@@ -82,6 +83,43 @@ const CControlSpec kControls[] = {
     {kIdPlayRecording, Kind::Button, "Play"},
     {kIdAmplify, Kind::Button, "Amplify"},
     {kIdDampen, Kind::Button, "Dampen"},
+};
+
+// What each control is for, shown when the pointer rests on it.
+const std::pair<int, const char*> kTips[] = {
+    {kIdStartHour, "Hour of the first start (0-23)"},
+    {kIdStartMinute, "Minute of the first start (0-59)"},
+    {kIdStopHour, "Hour of the last start (0-23)"},
+    {kIdStopMinute, "Minute of the last start (0-59)"},
+    {kIdIntervalMinutes, "Minutes between two starts (0-179)"},
+    {kIdIntervalSeconds, "Seconds between two starts (0-59)"},
+    {kIdOutputFile, "The file Create makes: a name ending .mp3 or .wav"},
+    {kIdBrowse, "Choose the output file"},
+    {kIdMessageList, "The messages of each interval, in the order they sound"},
+    {kIdDelete, "Remove the selected messages from the schedule"},
+    {kIdModify, "Change the timing of the selected message"},
+    {kIdAddAfter, "Add a message that sounds right after the selected one"},
+    {kIdCreate, "Create the output file for the whole schedule"},
+    {kIdPlayOutput, "Play the output file with the desktop's player"},
+    {kIdContentMessage, "Sound a recording, or the time of the next minute"},
+    {kIdMessageChoice, "The recording or spoken time to sound"},
+    {kIdContentNextStart, "Speak the time of the next start plus some minutes"},
+    {kIdNextStartMinutes, "Minutes added to the next start"},
+    {kIdTimingOffset, "Sound at a moment within each interval"},
+    {kIdStartFinish, "Whether the message starts or finishes at that moment"},
+    {kIdOffsetMinutes, "Minutes into the interval (0-59)"},
+    {kIdOffsetSeconds, "Seconds into the interval (0-59)"},
+    {kIdOffsetTenths, "Tenths of a second"},
+    {kIdTimingAfter, "Sound right after another message"},
+    {kIdAfterChoice, "The message this one follows"},
+    {kIdAdd, "Add the message to the schedule; in Update mode, change it"},
+    {kIdCancelUpdate, "Leave Update mode without changing the message (Escape)"},
+    {kIdLamp, "Lit while recording"},
+    {kIdRecordingName, "Name of the recording to make, play or change"},
+    {kIdRecord, "Record from the microphone under this name"},
+    {kIdPlayRecording, "Play this recording"},
+    {kIdAmplify, "Make this recording louder"},
+    {kIdDampen, "Make this recording quieter"},
 };
 
 QWidget* MakeControl(const CControlSpec& entry, QWidget* parent)
@@ -214,6 +252,8 @@ void CKestruneDlg::BuildControls()
     m_timingGroup->addButton(m_timingAfter, 1);
     m_contentMessage->setChecked(true);
     m_timingOffset->setChecked(true);
+    for (const auto& [id, tip] : kTips)
+        GetDlgItem(id)->setToolTip(QString::fromUtf8(tip));
     BuildLayout(groups, labels);
 }
 

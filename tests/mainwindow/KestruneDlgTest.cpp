@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include "model/RecordCollection.h"
 #include "model/CustomRecording.h"
 #include "model/Recording.h"
+#include "model/TimeRecording.h"
 #include "tests/model/ModelTestSupport.h"
 #include "ui/ListCtrlEx.h"
 
@@ -474,6 +477,98 @@ TEST_F(KestruneDlgTest, F1OpensTopic10AndHelpTheContents)
     Window().GetCommand(ID_HELP_HELP)->trigger();
     EXPECT_EQ(help->CurrentAnchor(), "");
     EXPECT_EQ(Window().findChildren<CHelpWindow*>().size(), 1);
+    QApplication::setActiveWindow(help);
+    QTest::keyClick(help, Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(Window().isVisible());
+}
+
+// Enter in a field moves to the next one: it never presses Add (the
+// default button), which would refuse the half-made message.
+TEST_F(KestruneDlgTest, EnterInAScheduleOrTimingFieldMovesOnAndAddsNothing)
+{
+    const std::pair<int, int> fields[] = {{kIdStartHour, kIdStartMinute},
+                                          {kIdIntervalSeconds, kIdOutputFile},
+                                          {kIdOffsetMinutes, kIdOffsetSeconds},
+                                          {kIdOffsetTenths, kIdAdd}}; // After is off with no messages
+    Window().show();
+    QApplication::setActiveWindow(&Window());
+    Item<QComboBox>(kIdMessageChoice)->setCurrentIndex(-1); // Add would refuse: no message chosen
+    for (const auto& [field, next] : fields) {
+        Item<QLineEdit>(field)->setFocus();
+        QTest::keyClick(Item<QLineEdit>(field), Qt::Key_Return);
+        EXPECT_TRUE(m_notices.notices.empty()) << field << ": " << m_notices.notices.front().text;
+        EXPECT_EQ(QApplication::focusWidget(), Window().GetDlgItem(next)) << field;
+    }
+    EXPECT_EQ(m_collection.GetCount(), 0);
+}
+
+TEST_F(KestruneDlgTest, EscapeLeavesUpdateModeAsCancelDoes)
+{
+    Record("Intro", 1000);
+    ASSERT_TRUE(m_collection.AddCustomOffset("Intro", false, "00:10.0"));
+    Window().show();
+    SelectRows({0});
+    Item<QPushButton>(kIdModify)->click();
+    ASSERT_TRUE(Window().IsModifying());
+    QTest::keyClick(&Window(), Qt::Key_Escape);
+    EXPECT_FALSE(Window().IsModifying());
+    EXPECT_EQ(Item<QPushButton>(kIdAdd)->text(), "Add");
+    EXPECT_TRUE(Enabled(kIdMessageList));
+    EXPECT_TRUE(Window().isVisible());
+}
+
+TEST_F(KestruneDlgTest, MenuPromptsShowInTheStatusBarAndControlsHaveTips)
+{
+    auto* status = Window().findChild<QStatusBar*>();
+    ASSERT_NE(status, nullptr);
+    QAction* exit = Window().GetCommand(ID_FILE_EXIT);
+    // A hovered menu entry tells the menu bar that opened its menu.
+    exit->showStatusText(Window().findChild<QMenuBar*>());
+    EXPECT_EQ(status->currentMessage(), "Leave the program");
+    for (int id : {kIdStartHour, kIdStopMinute, kIdIntervalMinutes, kIdOutputFile, kIdBrowse, kIdMessageList, kIdCreate,
+                   kIdPlayOutput, kIdAdd, kIdCancelUpdate, kIdOffsetTenths, kIdRecord, kIdAmplify, kIdDampen})
+        EXPECT_FALSE(Window().GetDlgItem(id)->toolTip().isEmpty()) << id;
+}
+
+// Each row says when its message sounds; a bar left empty because the
+// message falls outside the interval says why.
+TEST_F(KestruneDlgTest, EachRowSaysWhenItsMessageSounds)
+{
+    Record("Go", 1000);
+    Record("Late", 500);
+    Record("End", 2000);
+    ASSERT_TRUE(m_collection.AddCustomOffset("Go", false, "00:00.0"));
+    ASSERT_TRUE(m_collection.AddCustomOffset("End", true, "01:00.0"));
+    ASSERT_TRUE(m_collection.AddCustomOffset("Late", false, "01:30.0"));
+    CTimeRecording* spoken = m_collection.AddTimeAfter("Go", "1");
+    ASSERT_NE(spoken, nullptr);
+    m_collection.SetFrequency("1:00");
+    Window();
+    const std::pair<std::string, QString> rows[] = {
+        {"Go", "Starting 00:00.0"},
+        {spoken->GetName(), "After Go +00:01.0, Next start + 1 min"},
+        {"End", "Finishing 01:00.0"},
+        {"Late", "Starting 01:30.0 (outside the interval: not heard)"},
+    };
+    for (const auto& [name, text] : rows) {
+        int row = 0;
+        while (row < List()->GetItemCount() && List()->GetItemText(row, 0).toStdString() != name)
+            ++row;
+        ASSERT_LT(row, List()->GetItemCount()) << name;
+        EXPECT_EQ(List()->GetItemText(row, 3), text) << name;
+        EXPECT_EQ(List()->topLevelItem(row)->toolTip(2), text) << name;
+    }
+}
+
+TEST_F(KestruneDlgTest, TheWindowOpensWhereAndAsLargeAsItWasLeft)
+{
+    Window().show();
+    Window().resize(Window().size() + QSize(123, 77));
+    const QSize left = Window().size();
+    Window().GetCommand(ID_FILE_EXIT)->trigger();
+    CKestruneDlg again(m_collection);
+    EXPECT_EQ(again.size(), left);
 }
 
 } // namespace
