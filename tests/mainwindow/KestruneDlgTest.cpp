@@ -109,6 +109,27 @@ TEST_F(KestruneDlgTest, ControlsSitInTheirRowsAndFrames)
     EXPECT_EQ(dlg.GetDlgItem(kIdLamp)->size(), QSize(12, 12));
 }
 
+// Frames and rows must not change the order Tab visits the controls in.
+TEST_F(KestruneDlgTest, TabVisitsTheControlsInTheirOrder)
+{
+    const std::vector<int> expected = {
+        kIdStartHour,       kIdStartMinute,      kIdStopHour,         kIdStopMinute,  kIdIntervalMinutes,
+        kIdIntervalSeconds, kIdOutputFile,       kIdBrowse,           kIdMessageList, kIdDelete,
+        kIdModify,          kIdAddAfter,         kIdCreate,           kIdPlayOutput,  kIdContentMessage,
+        kIdMessageChoice,   kIdContentNextStart, kIdNextStartMinutes, kIdTimingOffset, kIdStartFinish,
+        kIdOffsetMinutes,   kIdOffsetSeconds,    kIdOffsetTenths,     kIdTimingAfter, kIdAfterChoice,
+        kIdAdd,             kIdCancelUpdate,     kIdRecordingName,    kIdRecord,      kIdPlayRecording,
+        kIdAmplify,         kIdDampen};
+    QWidget* first = Window().GetDlgItem(kIdStartHour);
+    std::vector<int> visited = {kIdStartHour};
+    for (QWidget* at = first->nextInFocusChain(); at != first; at = at->nextInFocusChain()) {
+        const int id = at->property("controlId").toInt();
+        if (id && at->focusPolicy() & Qt::TabFocus)
+            visited.push_back(id);
+    }
+    EXPECT_EQ(visited, expected);
+}
+
 // The window is the user's to size: the list takes what it gains.
 TEST_F(KestruneDlgTest, TheListTakesTheGrowthOfTheWindow)
 {
