@@ -157,6 +157,14 @@ TEST_F(WindowGeometry, TheDialogs)
 {
     CRecordTimesDlg recordTimes(nullptr, nullptr, nullptr);
     ExpectWindowLaidOut(recordTimes);
+    // Every entry's large label, both lines and their descenders, fits.
+    auto* label = FindControlAs<QLabel>(&recordTimes, kIdTimeLabel);
+    const QFontMetrics metrics(label->font());
+    for (int entry = 0; entry < CRecordTimesDlg::kEntryCount; ++entry) {
+        const QString text = QString::fromStdString(CRecordTimesDlg::GetEntryLabel(entry));
+        const QRect needed = metrics.boundingRect(label->contentsRect(), int(label->alignment()), text);
+        EXPECT_TRUE(label->contentsRect().contains(needed)) << text.toStdString();
+    }
     CMaintenanceDlg maintenance(nullptr, m_collection);
     ExpectWindowLaidOut(maintenance);
     CAboutBox about;
