@@ -128,6 +128,24 @@ TEST_F(OutputCommands, AThrownTextIsShownAfterUnexpectedErrorAndTheWindowComesBa
     ExpectWindowBack();
 }
 
+// A recording gone from the disk is named once by one Create, and nothing
+// is left of the output.
+TEST_F(OutputCommands, AMissingRecordingIsNamedOncePerCreate)
+{
+    WriteWav(m_folders.Custom("Gone.wav"), hello);
+    ASSERT_TRUE(m_collection.AddCustomOffset("Gone", false, "00:30.0"));
+    Schedule(m_folders.Scratch("show.wav"));
+    fs::remove(m_folders.Custom("Gone.wav"));
+    m_notices.notices.clear();
+    Click(kIdCreate);
+    int named = 0;
+    for (const std::string& text : m_notices.Texts())
+        named += text.find("Problem with Gone") != std::string::npos;
+    EXPECT_EQ(named, 1) << ::testing::PrintToString(m_notices.Texts());
+    EXPECT_FALSE(fs::exists(m_folders.Scratch("show.wav")));
+    ExpectWindowBack();
+}
+
 TEST_F(OutputCommands, AnUnusableOutputNameIsRefusedBeforeAnythingIsWritten)
 {
     Schedule(m_folders.Scratch("show.xyz"));
