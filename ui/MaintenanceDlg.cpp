@@ -98,6 +98,9 @@ void CMaintenanceDlg::BuildControls()
     doneButton->setDefault(true);
     SetControlId(doneButton, kIdDone);
 
+    messages->setToolTip(QStringLiteral("List the recordings no message uses"));
+    customised->setToolTip(QStringLiteral("List your own recordings of the hour and number words"));
+    remove->setToolTip(QStringLiteral("Delete the selected recordings' files"));
     auto* types = new QVBoxLayout(group);
     types->addWidget(messages);
     types->addWidget(customised);

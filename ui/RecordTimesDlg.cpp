@@ -219,6 +219,11 @@ void CRecordTimesDlg::BuildControls()
     SetControlId(m_sequential, kIdRecordSequentially);
     auto* doneButton = new QPushButton(QStringLiteral("Done"), this);
     SetControlId(doneButton, kIdDone);
+    m_spin->setToolTip(QStringLiteral("Step through the hour and number words (arrow keys)"));
+    play->setToolTip(QStringLiteral("Play your own recording of this word"));
+    m_startStop->setToolTip(QStringLiteral("Record this word from the microphone"));
+    m_sequential->setToolTip(QStringLiteral("After each recording, go on to the next word"));
+    m_led->setToolTip(QStringLiteral("Lit while recording"));
     for (QPushButton* button : {play, m_startStop, doneButton})
         button->setAutoDefault(false);
     doneButton->setDefault(true);

@@ -136,7 +136,7 @@ protected:
                 return;
             box->setProperty("seen", true);
             timer->stop();
-            QTest::qWait(300); // let the window manager place it
+            QTest::qWait(500); // let the window manager place it
             CProgressWnd* progress = VisibleProgress();
             SeenBox seen{box->text(), progress != nullptr, true};
             if (progress) {
