@@ -4,19 +4,19 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QGuiApplication>
-#include <QHeaderView>
-#include <QScreen>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "app/AboutBox.h"

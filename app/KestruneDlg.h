@@ -63,12 +63,13 @@ enum KestruneCommand {
     ID_FILE_DISPLAY = 32782, // the start clock display
 };
 
-// The main window (dialog 102): the schedule, the message list, the message
-// editor and the voice panel over the one record collection. It owns no data:
-// every change goes to the collection and the list is rebuilt from it.
-// Split by concern: KestruneDlg.cpp (window, fields, enable rule, menus,
-// closing), KestruneDlgLayout.cpp (the control table), KestruneDlgList.cpp
-// (the message list), KestruneDlgEditor.cpp (the choice boxes and editor).
+// The main window (kIdMainWindow): the schedule, the message list, the
+// message editor and the voice panel over the one record collection. It owns
+// no data: every change goes to the collection and the list is rebuilt from
+// it. Split by concern: KestruneDlg.cpp (window, fields, enable rule, menus,
+// keys, placement, closing), KestruneDlgLayout.cpp (the control table and
+// the layouts), KestruneDlgList.cpp (the message list), KestruneDlgEditor.cpp
+// (the choice boxes and editor).
 class CKestruneDlg : public QDialog {
     Q_OBJECT
 public:
