@@ -196,7 +196,7 @@ TEST_F(CreateUnderWindowManager, CancelWorksOnceTheBoxIsClickedAway)
     Watch([&] {
         if (m_seen.size() != 1)
             return;
-        QTimer::singleShot(300, [&] {
+        QTimer::singleShot(0, [&] {
             if (CProgressWnd* progress = VisibleProgress()) {
                 ClickWithThePointer(FindControl(progress, kIdProgressCancel));
                 cancelClicked = true;
