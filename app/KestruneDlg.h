@@ -17,6 +17,7 @@ class QAction;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QStatusBar;
 class QLineEdit;
@@ -130,7 +131,7 @@ public:
     std::optional<CDisplaySchedule> ReadDisplaySchedule();
 
     // Speech (KestruneDlgSpeech.cpp): "Speak text..." in the voice panel.
-    static constexpr int kSpeakTextId = 1080;
+    static constexpr int kSpeakTextId = kIdSpeakText;
     void AddSpeechControls();
     void OnSpeakText();
 
@@ -194,6 +195,7 @@ private:
 
     QMenuBar* m_menu = nullptr;
     QStatusBar* m_statusBar = nullptr;
+    QHBoxLayout* m_voiceRow = nullptr; // the voice panel's buttons
     QWidget* m_client = nullptr;
     CListCtrlEx* m_list = nullptr;
     CDynamicLED* m_led = nullptr;

@@ -313,10 +313,10 @@ void CKestruneDlg::BuildLayout(const std::vector<QGroupBox*>& groups, const std:
     messageLayout->addLayout(buttons);
 
     m_recordingName->setMinimumContentsLength(16);
-    QHBoxLayout* recordLayout = Row({m_led, m_recordingName, item(kIdRecord), item(kIdPlayRecording),
-                                     item(kIdAmplify), item(kIdDampen)});
-    recordLayout->setStretch(1, 1);
-    record->setLayout(recordLayout);
+    m_voiceRow = Row({m_led, m_recordingName, item(kIdRecord), item(kIdPlayRecording), item(kIdAmplify),
+                      item(kIdDampen)});
+    m_voiceRow->setStretch(1, 1);
+    record->setLayout(m_voiceRow);
 
     auto* client = new QVBoxLayout(m_client);
     client->addWidget(schedule, 1);

@@ -59,11 +59,13 @@ enum ControlId : int {
     kIdRecordingName = 1001,
     kIdAmplify = 1051,
     kIdDampen = 1055,
+    kIdSpeakText = 1080,
 
     // Record Times.
     kIdTimeLabel = 1058,
     kIdTimeStepper = 1057,
     kIdRecordSequentially = 1056,
+    kIdClockVoiceLanguage = 1081,
 
     // Maintenance.
     kIdMaintenanceList = 1068,

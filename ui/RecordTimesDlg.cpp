@@ -257,8 +257,11 @@ void CRecordTimesDlg::BuildControls()
 
     // Speech: a whole clock voice in another language, beside the recording.
     auto* language = new QPushButton(QStringLiteral("Clock voice in a language..."), this);
-    place(language, kClockVoiceLanguageId, 100, 186, 136, 19);
+    SetControlId(language, kClockVoiceLanguageId);
+    language->setToolTip(QStringLiteral("Make every hour and number word from a voice of another language"));
     language->setAutoDefault(false);
+    // Between the sequential box and Done, as the last of the row.
+    lastRow->insertWidget(2, language);
     connect(language, &QPushButton::clicked, this, &CRecordTimesDlg::OnClockVoiceLanguage);
 }
 

@@ -119,7 +119,7 @@ TEST_F(KestruneDlgTest, TabVisitsTheControlsInTheirOrder)
         kIdMessageChoice,   kIdContentNextStart, kIdNextStartMinutes, kIdTimingOffset, kIdStartFinish,
         kIdOffsetMinutes,   kIdOffsetSeconds,    kIdOffsetTenths,     kIdTimingAfter, kIdAfterChoice,
         kIdAdd,             kIdCancelUpdate,     kIdRecordingName,    kIdRecord,      kIdPlayRecording,
-        kIdAmplify,         kIdDampen};
+        kIdAmplify,         kIdDampen,           kIdSpeakText};
     QWidget* first = Window().GetDlgItem(kIdStartHour);
     std::vector<int> visited = {kIdStartHour};
     for (QWidget* at = first->nextInFocusChain(); at != first; at = at->nextInFocusChain()) {
