@@ -15,13 +15,16 @@
 #include <filesystem>
 
 #include "app/AboutBox.h"
+#include "app/DisplayDialog.h"
 #include "app/HelpWindow.h"
 #include "app/KestruneDlg.h"
 #include "core/AppPaths.h"
 #include "model/RecordCollection.h"
+#include "ui/ClockVoiceLanguageDlg.h"
 #include "ui/MaintenanceDlg.h"
 #include "ui/ProgressWnd.h"
 #include "ui/RecordTimesDlg.h"
+#include "ui/SpeakTextDlg.h"
 
 namespace fs = std::filesystem;
 
@@ -141,6 +144,12 @@ int main(int argc, char* argv[])
     collection.Load(config); // no demo: every recording shows as unused
     CMaintenanceDlg maintenance(nullptr, collection);
     ok = Save(maintenance, folder, "maintenance.png") && ok;
+    CSpeakTextDlg speakText(nullptr, "Welcome");
+    ok = Save(speakText, folder, "speak-text.png") && ok;
+    CClockVoiceLanguageDlg language(nullptr, paths.customFolder);
+    ok = Save(language, folder, "clock-voice-language.png") && ok;
+    CDisplayDialog display([] { return std::optional<CDisplaySchedule>(); });
+    ok = Save(display, folder, "start-clock-display.png") && ok;
     QWidget owner;
     CHelpWindow& help = CHelpWindow::Instance(&owner);
     help.ShowContents();

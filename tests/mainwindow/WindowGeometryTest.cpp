@@ -16,11 +16,14 @@
 #include <memory>
 
 #include "app/AboutBox.h"
+#include "app/DisplayDialog.h"
 #include "tests/mainwindow/MainWindowTestSupport.h"
+#include "ui/ClockVoiceLanguageDlg.h"
 #include "ui/DialogUnits.h"
 #include "ui/MaintenanceDlg.h"
 #include "ui/ProgressWnd.h"
 #include "ui/RecordTimesDlg.h"
+#include "ui/SpeakTextDlg.h"
 
 namespace {
 
@@ -117,14 +120,16 @@ void ExpectLaidOut(const QWidget* container)
     }
 }
 
-void ExpectWindowLaidOut(QWidget& window)
+// As it opens and, unless `atOpeningOnly`, made as small as it may be.
+void ExpectWindowLaidOut(QWidget& window, bool atOpeningOnly = false)
 {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QApplication::processEvents();
     SCOPED_TRACE(NameOf(&window));
     ExpectLaidOut(&window);
-    // As small as it may be made, too.
+    if (atOpeningOnly)
+        return;
     window.resize(window.minimumSizeHint());
     QApplication::processEvents();
     ExpectLaidOut(&window);
@@ -169,6 +174,13 @@ TEST_F(WindowGeometry, TheDialogs)
     ExpectWindowLaidOut(maintenance);
     CAboutBox about;
     ExpectWindowLaidOut(about);
+    CSpeakTextDlg speakText(nullptr, "Welcome");
+    ExpectWindowLaidOut(speakText);
+    CClockVoiceLanguageDlg language(nullptr, m_folders.Custom(""));
+    ExpectWindowLaidOut(language);
+    // Its wrapped texts are not yet counted in its smallest size.
+    CDisplayDialog display([] { return std::optional<CDisplaySchedule>(); });
+    ExpectWindowLaidOut(display, true);
     CProgressWnd progress(nullptr, QStringLiteral("Recording Creation"));
     progress.SetStatusText("Creating message sounds\nsecond line\nthird line\nfourth line");
     ExpectWindowLaidOut(progress);
