@@ -1,9 +1,10 @@
 #include "app/AboutBox.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
+#include <QVBoxLayout>
 
 #include "res/Resources.h"
 #include "ui/DialogUnits.h"
@@ -22,12 +23,11 @@ const char* const kNotice[] = {
     "LAME MP3 encoder (c) 1998-2003 The LAME Project",
 };
 
-QLabel* AddLabel(QWidget* parent, const CDialogUnits& units, const QString& text, QRect place)
+QLabel* AddLabel(QWidget* parent, const QString& text)
 {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(units.ToPixels(place.x(), place.y(), place.width(), place.height()));
     return label;
 }
 
@@ -37,37 +37,40 @@ CAboutBox::CAboutBox(QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("About Kestrune"));
-    SetControlId(this, 100);
-    setFont(MakeDialogFont());
-    const CDialogUnits units(font());
-    setFixedSize(units.X(235), units.Y(201));
+    SetControlId(this, kIdAboutBox);
 
     auto* icon = new QLabel(this);
-    const QRect iconPlace = units.ToPixels(7, 7, 20, 20);
-    icon->setGeometry(iconPlace.x(), iconPlace.y(), 32, 32);
     icon->setPixmap(ProgramIcon().pixmap(32, 32));
+    icon->setAlignment(Qt::AlignTop);
+    auto* titles = new QVBoxLayout;
+    titles->addWidget(AddLabel(this, QStringLiteral("Kestrune")));
+    titles->addWidget(AddLabel(this, QStringLiteral("Version 0.8.5")));
+    titles->addWidget(AddLabel(this, QStringLiteral("This is a beta version, it will have bugs")));
+    auto* head = new QHBoxLayout;
+    head->addWidget(icon);
+    head->addLayout(titles, 1);
 
-    AddLabel(this, units, QStringLiteral("Kestrune"), {40, 10, 70, 8});
-    AddLabel(this, units, QStringLiteral("Version 0.8.5"), {40, 20, 179, 8});
-    AddLabel(this, units, QStringLiteral("This is a beta version, it will have bugs"), {40, 31, 132, 8});
+    // The whole notice shows, the credit line included, at any font size.
+    auto* frame = new QGroupBox(QStringLiteral("Read This"), this);
     for (const char* part : kNotice)
         m_strNotice += part;
-    QLabel* notice = AddLabel(this, units, QString::fromStdString(m_strNotice), {13, 55, 205, 103});
-    SetControlId(notice, 1073);
+    QLabel* notice = AddLabel(frame, QString::fromStdString(m_strNotice));
+    SetControlId(notice, kIdLicenceNotice);
     notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // The whole notice must show, the credit line included: where the font
-    // needs more room than the template gives, the box grows downwards.
-    const int extra = std::max(0, notice->sizeHint().height() - notice->height());
-    notice->resize(notice->width(), notice->height() + extra);
-    setFixedSize(width(), height() + extra);
-
-    auto* frame = new QGroupBox(QStringLiteral("Read This"), this);
-    frame->setGeometry(units.ToPixels(7, 43, 221, 130).adjusted(0, 0, 0, extra));
-    frame->lower();
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->addWidget(notice);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setGeometry(units.ToPixels(178, 180, 50, 14).translated(0, extra));
     ok->setDefault(true);
-    SetControlId(ok, 1);
+    SetControlId(ok, kIdOk);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(head);
+    layout->addWidget(frame, 1);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -5,12 +5,19 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
 #include <QShortcut>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QVBoxLayout>
 
 #include "app/AboutBox.h"
@@ -49,16 +56,17 @@ CKestruneDlg::CKestruneDlg(CRecordCollection& collection, QWidget* parent)
     , m_collection(collection)
 {
     setWindowTitle(QStringLiteral("Kestrune"));
-    SetControlId(this, 102);
+    SetControlId(this, kIdMainWindow);
+    setSizeGripEnabled(false); // the status bar has its own
     m_menu = new QMenuBar(this);
     m_client = new QWidget(this);
-    m_client->setFont(MakeDialogFont());
+    m_statusBar = new QStatusBar(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(m_menu);
-    layout->addWidget(m_client);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_client, 1);
+    layout->addWidget(m_statusBar);
 
     BuildControls();
     AddSpeechControls();
@@ -68,6 +76,7 @@ CKestruneDlg::CKestruneDlg(CRecordCollection& collection, QWidget* parent)
     OnInitDialog();
     // Playing on the clock keeps to its own files.
     AttachPlayOnTime(*this, m_collection);
+    RestorePlacement();
 }
 
 CKestruneDlg::~CKestruneDlg() = default;
@@ -119,6 +128,9 @@ void CKestruneDlg::BuildMenu()
 
 void CKestruneDlg::ConnectControls()
 {
+    for (QLineEdit* field : {m_startHour, m_startMinute, m_stopHour, m_stopMinute, m_freqMinutes, m_freqSeconds,
+                             m_outputFile, m_offsetMinutes, m_offsetSeconds, m_offsetTenths, m_nextStartMinutes})
+        field->installEventFilter(this);
     auto update = [this] {
         if (!m_bWriting)
             UpdateControls();
@@ -131,11 +143,11 @@ void CKestruneDlg::ConnectControls()
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, update);
     connect(m_list, &QTreeWidget::itemClicked, this, update);
     connect(m_outputFile, &QLineEdit::textChanged, this, [this, update](const QString& text) {
-        m_strOutputFile = text.toStdString();
+        m_values.outputFile = text.toStdString();
         update();
     });
-    connect(m_freqMinutes, &QLineEdit::textChanged, this, &CKestruneDlg::OnScheduleIntervalEdited);
-    connect(m_freqSeconds, &QLineEdit::textChanged, this, &CKestruneDlg::OnScheduleIntervalEdited);
+    connect(m_freqMinutes, &QLineEdit::textChanged, this, [this] { OnScheduleIntervalEdited(m_freqMinutes, 179); });
+    connect(m_freqSeconds, &QLineEdit::textChanged, this, [this] { OnScheduleIntervalEdited(m_freqSeconds, 59); });
 }
 
 void CKestruneDlg::OnInitDialog()
@@ -145,22 +157,16 @@ void CKestruneDlg::OnInitDialog()
 
     m_list->SetImageList(MessageIcons(), QSize(16, 16));
     const QFontMetrics metrics(m_list->font());
-    m_list->InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft,
-                         metrics.horizontalAdvance(QStringLiteral("Really Long Name")) * 3 / 2);
-    m_list->InsertColumn(1, QStringLiteral("Max Duration"), Qt::AlignRight,
-                         metrics.horizontalAdvance(QStringLiteral("Max Duration")) * 3 / 2);
-    m_list->InsertColumn(2, QStringLiteral("Timing"), Qt::AlignHCenter,
-                         metrics.horizontalAdvance(QStringLiteral("A long message about Timing")) * 5 / 2);
-
+    auto width = [&metrics](const char* text) { return metrics.horizontalAdvance(QString::fromUtf8(text)); };
+    m_list->InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft, width("Really Long Name") + 40);
+    m_list->InsertColumn(1, QStringLiteral("Max Duration"), Qt::AlignRight, width("Max Duration") + 16);
+    m_list->InsertColumn(2, QStringLiteral("Timing"), Qt::AlignHCenter, width("A long message about Timing"));
+    m_list->InsertColumn(3, QStringLiteral("Sounds"), Qt::AlignLeft, width("Finishing 00:00.0, Next start + 0 min"));
+    m_list->header()->setStretchLastSection(true);
     m_led->SetOnOffColors(QColor(255, 0, 0), QColor(100, 40, 40));
     m_led->SetBlink(0);
     m_led->SwitchOn(false);
-    m_led->resize(12, 12);
-
-    for (int id : {1061, 1062, 1065}) {
-        QWidget* separator = GetDlgItem(id);
-        separator->resize(3, separator->height());
-    }
+    m_led->setFixedSize(12, 12);
     LoadFromCollection();
 }
 
@@ -174,51 +180,51 @@ QAction* CKestruneDlg::GetCommand(int command) const
     return m_menu->findChild<QAction*>(QString::number(command));
 }
 
-bool CKestruneDlg::ReadWindow()
+bool CKestruneDlg::ReadWindow(unsigned checks)
 {
-    m_strMessage = GetText(m_messageChoice);
-    m_strAfterMsg = GetText(m_afterChoice);
-    m_strFreqMinutes = TextOf(m_freqMinutes);
-    m_strRecordingName = GetText(m_recordingName);
-    m_strStopHour = TextOf(m_stopHour);
-    m_strStopMinute = TextOf(m_stopMinute);
-    m_strStartHour = TextOf(m_startHour);
-    m_strStartMinute = TextOf(m_startMinute);
-    m_nContent = m_contentGroup->checkedId();
-    m_nTiming = m_timingGroup->checkedId();
-    m_strOutputFile = TextOf(m_outputFile);
-    m_strOffsetMinutes = TextOf(m_offsetMinutes);
-    m_strOffsetSeconds = TextOf(m_offsetSeconds);
-    m_strOffsetTenths = TextOf(m_offsetTenths);
-    m_strNextStartMinutes = TextOf(m_nextStartMinutes);
-    m_strFreqSeconds = TextOf(m_freqSeconds);
+    m_values.message = GetText(m_messageChoice);
+    m_values.afterMessage = GetText(m_afterChoice);
+    m_values.intervalMinutes = TextOf(m_freqMinutes);
+    m_values.recordingName = GetText(m_recordingName);
+    m_values.stopHour = TextOf(m_stopHour);
+    m_values.stopMinute = TextOf(m_stopMinute);
+    m_values.startHour = TextOf(m_startHour);
+    m_values.startMinute = TextOf(m_startMinute);
+    m_values.content = m_contentGroup->checkedId();
+    m_values.timing = m_timingGroup->checkedId();
+    m_values.outputFile = TextOf(m_outputFile);
+    m_values.offsetMinutes = TextOf(m_offsetMinutes);
+    m_values.offsetSeconds = TextOf(m_offsetSeconds);
+    m_values.offsetTenths = TextOf(m_offsetTenths);
+    m_values.nextStartMinutes = TextOf(m_nextStartMinutes);
+    m_values.intervalSeconds = TextOf(m_freqSeconds);
 
-    if (m_bCheckMessage)
+    if (checks & kReadMessageEditor)
         return CheckMessageEditor();
-    if (m_bNoScheduleCheck)
-        return true;
-    return CheckSchedule();
+    return CheckSchedule(checks);
 }
 
 bool CKestruneDlg::CheckRange(QLineEdit* field, const std::string& text, int low, int high)
 {
-    const int value = AtoI(text);
-    if (value >= low && value <= high)
+    const std::optional<std::string> problem = CheckIntegerField(text, low, high);
+    if (!problem)
         return true;
-    ShowMessage("Please enter an integer between " + std::to_string(low) + " and " + std::to_string(high) + ".",
-                NoticeIcon::Information);
+    ShowMessage(*problem, NoticeIcon::Information);
     FailOn(field);
     return false;
 }
 
 bool CKestruneDlg::CheckMessageEditor()
 {
-    if (!CheckRange(m_offsetMinutes, m_strOffsetMinutes, 0, 59) ||
-        !CheckRange(m_offsetSeconds, m_strOffsetSeconds, 0, 59))
+    if (!CheckRange(m_offsetMinutes, m_values.offsetMinutes, 0, 59) ||
+        !CheckRange(m_offsetSeconds, m_values.offsetSeconds, 0, 59))
         return false;
-    m_strOffsetMinutes = PadLeft(m_strOffsetMinutes, 2, ' ');
-    m_strOffsetSeconds = PadLeft(m_strOffsetSeconds, 2, ' ');
-    if (m_nContent == 0 && m_strMessage.empty()) {
+    if (m_values.content == 1 &&
+        !CheckRange(m_nextStartMinutes, m_values.nextStartMinutes, 0, kLastSpokenMinute))
+        return false;
+    m_values.offsetMinutes = PadLeft(m_values.offsetMinutes, 2, ' ');
+    m_values.offsetSeconds = PadLeft(m_values.offsetSeconds, 2, ' ');
+    if (m_values.content == 0 && m_values.message.empty()) {
         ShowMessage("A message must be selected", NoticeIcon::Information);
         FailOn(m_messageChoice);
         return false;
@@ -226,28 +232,43 @@ bool CKestruneDlg::CheckMessageEditor()
     return true;
 }
 
-bool CKestruneDlg::CheckSchedule()
+bool CKestruneDlg::CheckSchedule(unsigned checks)
 {
-    if (!CheckRange(m_startHour, m_strStartHour, 0, 23) || !CheckRange(m_startMinute, m_strStartMinute, 0, 59) ||
-        !CheckRange(m_stopHour, m_strStopHour, 0, 23) || !CheckRange(m_stopMinute, m_strStopMinute, 0, 59) ||
-        !CheckRange(m_freqMinutes, m_strFreqMinutes, 0, 179) || !CheckRange(m_freqSeconds, m_strFreqSeconds, 0, 59))
-        return false;
-    m_strFreqMinutes = PadLeft(m_strFreqMinutes, 1, '0');
-    m_strFreqSeconds = PadLeft(m_strFreqSeconds, 2, '0');
-    m_collection.SetFrequency(m_strFreqMinutes + ":" + m_strFreqSeconds);
-
-    if (m_bCheckStartStop && AtoI(m_strStopHour) * 100 + AtoI(m_strStopMinute) <
-                                 AtoI(m_strStartHour) * 100 + AtoI(m_strStartMinute)) {
-        ShowMessage("Start must be before end.", NoticeIcon::Information);
-        FailOn(m_startHour);
+    const CScheduleFields fields{m_values.startHour,       m_values.startMinute,     m_values.stopHour,
+                                 m_values.stopMinute,      m_values.intervalMinutes, m_values.intervalSeconds,
+                                 m_values.outputFile};
+    if (const auto problem = ::CheckSchedule(fields, checks & kCheckAll, m_request)) {
+        ShowMessage(problem->message, NoticeIcon::Information);
+        FailOn(FieldOf(problem->field));
         return false;
     }
-    if (!m_bNoFileNameCheck && !IsValidFileName(m_strOutputFile)) {
-        ShowMessage(InvalidFileNameMessage(m_strOutputFile), NoticeIcon::Information);
-        FailOn(m_outputFile);
-        return false;
+    if (checks & kReadScheduleRanges) {
+        m_values.intervalMinutes = PadLeft(m_values.intervalMinutes, 1, '0');
+        m_values.intervalSeconds = PadLeft(m_values.intervalSeconds, 2, '0');
+        m_collection.SetFrequency(m_values.intervalMinutes + ":" + m_values.intervalSeconds);
     }
     return true;
+}
+
+QLineEdit* CKestruneDlg::FieldOf(ScheduleField field) const
+{
+    switch (field) {
+    case ScheduleField::StartHour:
+        return m_startHour;
+    case ScheduleField::StartMinute:
+        return m_startMinute;
+    case ScheduleField::StopHour:
+        return m_stopHour;
+    case ScheduleField::StopMinute:
+        return m_stopMinute;
+    case ScheduleField::IntervalMinutes:
+        return m_freqMinutes;
+    case ScheduleField::IntervalSeconds:
+        return m_freqSeconds;
+    case ScheduleField::Output:
+        break;
+    }
+    return m_outputFile;
 }
 
 void CKestruneDlg::WriteWindow()
@@ -255,39 +276,40 @@ void CKestruneDlg::WriteWindow()
     const bool writing = m_bWriting;
     m_bWriting = true;
     auto set = [](QLineEdit* edit, const std::string& text) { edit->setText(QString::fromStdString(text)); };
-    SelectString(m_messageChoice, m_strMessage);
-    SelectString(m_afterChoice, m_strAfterMsg);
-    set(m_freqMinutes, m_strFreqMinutes);
-    SelectString(m_recordingName, m_strRecordingName);
-    set(m_stopHour, m_strStopHour);
-    set(m_stopMinute, m_strStopMinute);
-    set(m_startHour, m_strStartHour);
-    set(m_startMinute, m_strStartMinute);
-    m_contentMessage->setChecked(m_nContent == 0);
-    m_contentNextStart->setChecked(m_nContent == 1);
-    m_timingOffset->setChecked(m_nTiming == 0);
-    m_timingAfter->setChecked(m_nTiming == 1);
-    set(m_outputFile, m_strOutputFile);
-    set(m_offsetMinutes, m_strOffsetMinutes);
-    set(m_offsetSeconds, m_strOffsetSeconds);
-    set(m_offsetTenths, m_strOffsetTenths);
-    set(m_nextStartMinutes, m_strNextStartMinutes);
-    set(m_freqSeconds, m_strFreqSeconds);
+    SelectString(m_messageChoice, m_values.message);
+    SelectString(m_afterChoice, m_values.afterMessage);
+    set(m_freqMinutes, m_values.intervalMinutes);
+    SelectString(m_recordingName, m_values.recordingName);
+    set(m_stopHour, m_values.stopHour);
+    set(m_stopMinute, m_values.stopMinute);
+    set(m_startHour, m_values.startHour);
+    set(m_startMinute, m_values.startMinute);
+    m_contentMessage->setChecked(m_values.content == 0);
+    m_contentNextStart->setChecked(m_values.content == 1);
+    m_timingOffset->setChecked(m_values.timing == 0);
+    m_timingAfter->setChecked(m_values.timing == 1);
+    set(m_outputFile, m_values.outputFile);
+    set(m_offsetMinutes, m_values.offsetMinutes);
+    set(m_offsetSeconds, m_values.offsetSeconds);
+    set(m_offsetTenths, m_values.offsetTenths);
+    set(m_nextStartMinutes, m_values.nextStartMinutes);
+    set(m_freqSeconds, m_values.intervalSeconds);
     m_bWriting = writing;
 }
 
 void CKestruneDlg::LoadFromCollection()
 {
-    m_strOutputFile = m_collection.GetFileName();
+    ReadWindow(0); // the editor's fields stay as they are
+    m_values.outputFile = m_collection.GetFileName();
     const std::string start = m_collection.GetStartTime();
     const std::string stop = m_collection.GetStopTime();
     const std::string frequency = m_collection.GetFrequency();
-    m_strStartHour = GetField(start, 0, ':', "");
-    m_strStartMinute = GetField(start, 1, ':', "");
-    m_strStopHour = GetField(stop, 0, ':', "");
-    m_strStopMinute = GetField(stop, 1, ':', "");
-    m_strFreqMinutes = GetField(frequency, 0, ':', "");
-    m_strFreqSeconds = GetField(frequency, 1, ':', "");
+    m_values.startHour = GetField(start, 0, ':', "");
+    m_values.startMinute = GetField(start, 1, ':', "");
+    m_values.stopHour = GetField(stop, 0, ':', "");
+    m_values.stopMinute = GetField(stop, 1, ':', "");
+    m_values.intervalMinutes = GetField(frequency, 0, ':', "");
+    m_values.intervalSeconds = GetField(frequency, 1, ':', "");
 
     WriteWindow();
     FillList();
@@ -323,20 +345,20 @@ void CKestruneDlg::UpdateControls()
         field->setEnabled(offset);
 
     const bool hasOutput = !m_outputFile->text().isEmpty();
-    GetDlgItem(1019)->setEnabled(hasOutput);
+    GetDlgItem(kIdCreate)->setEnabled(hasOutput);
     GetCommand(ID_FILE_CREATE)->setEnabled(hasOutput);
-    GetDlgItem(1020)->setEnabled(FileExists(TextOf(m_outputFile)));
+    GetDlgItem(kIdPlayOutput)->setEnabled(FileExists(TextOf(m_outputFile)));
 
     const bool hasName = !m_recordingName->currentText().isEmpty();
-    for (int id : {1000, 1054, 1051, 1055})
+    for (int id : {kIdRecord, kIdPlayRecording, kIdAmplify, kIdDampen})
         GetDlgItem(id)->setEnabled(hasName);
 
     const int selected = m_list->GetSelectedCount();
-    GetDlgItem(1016)->setEnabled(selected >= 1 && !m_bModify);
-    GetDlgItem(1017)->setEnabled(selected == 1 && !m_bModify);
-    GetDlgItem(1026)->setEnabled(selected == 1 && !m_bModify && !m_collection.HasFollower(SelectionMarkName()));
+    GetDlgItem(kIdDelete)->setEnabled(selected >= 1 && !m_bModify);
+    GetDlgItem(kIdModify)->setEnabled(selected == 1 && !m_bModify);
+    GetDlgItem(kIdAddAfter)->setEnabled(selected == 1 && !m_bModify && !m_collection.HasFollower(SelectionMarkName()));
     m_list->setEnabled(!m_bModify);
-    GetDlgItem(1007)->setEnabled(m_bModify);
+    GetDlgItem(kIdCancelUpdate)->setEnabled(m_bModify);
     m_add->setText(m_bModify ? QStringLiteral("Update") : QStringLiteral("Add"));
 }
 
@@ -346,12 +368,30 @@ std::string CKestruneDlg::SelectionMarkName() const
     return mark < 0 ? std::string() : m_list->GetItemText(mark, 0).toStdString();
 }
 
-void CKestruneDlg::OnScheduleIntervalEdited()
+// The bars follow the interval as it is typed. A value out of range is
+// said once for this edit; the list keeps the bars of the last good one.
+void CKestruneDlg::OnScheduleIntervalEdited(QLineEdit* field, int high)
 {
     if (m_bWriting)
         return;
     UpdateControls();
+    if (const auto problem = CheckIntegerField(TextOf(field), 0, high)) {
+        ShowMessage(*problem, NoticeIcon::Information);
+        field->setFocus();
+        return;
+    }
+    if (!CheckIntegerField(TextOf(m_freqMinutes), 0, 179) && !CheckIntegerField(TextOf(m_freqSeconds), 0, 59))
+        m_collection.SetFrequency(PadLeft(TextOf(m_freqMinutes), 1, '0') + ":" + PadLeft(TextOf(m_freqSeconds), 2, '0'));
     FillList();
+}
+
+// The interval the bars are drawn for: the fields' when they are good,
+// else the last good one.
+int CKestruneDlg::ShownIntervalSeconds()
+{
+    if (!CheckIntegerField(TextOf(m_freqMinutes), 0, 179) && !CheckIntegerField(TextOf(m_freqSeconds), 0, 59))
+        m_nShownInterval = AtoI(TextOf(m_freqMinutes)) * 60 + AtoI(TextOf(m_freqSeconds));
+    return m_nShownInterval;
 }
 
 void CKestruneDlg::ShowHelpContents()
@@ -379,16 +419,73 @@ void CKestruneDlg::closeEvent(QCloseEvent* event)
 void CKestruneDlg::reject()
 {
     // Escape must not end the program; only E&xit and closing the window do.
+    // In Update mode it is the editor's Cancel.
+    if (m_bModify)
+        OnCancel();
+}
+
+// The menus' prompts go to the status bar, as a main window's do.
+bool CKestruneDlg::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        m_statusBar->showMessage(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+// Enter in a schedule or timing field moves on, as Tab does: it must not
+// press Add, the window's default button, with a half-typed value.
+bool CKestruneDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+static QSettings WindowProfile()
+{
+    return QSettings(QStringLiteral("Orvane"), QStringLiteral("Kestrune"));
+}
+
+// Size and place as the user left them, when they still fit a screen.
+void CKestruneDlg::RestorePlacement()
+{
+    const QByteArray saved = WindowProfile().value(QStringLiteral("MainWindow/Geometry")).toByteArray();
+    if (saved.isEmpty() || !restoreGeometry(saved)) {
+        // Room for every column of the list, within the screen.
+        const int columns = m_list->header()->length() + 2 * m_list->frameWidth() + 40;
+        QSize size = sizeHint().expandedTo(QSize(columns, sizeHint().height()));
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            size = size.boundedTo(screen->availableSize());
+        resize(size.expandedTo(minimumSizeHint()));
+    }
+}
+
+void CKestruneDlg::SavePlacement()
+{
+    WindowProfile().setValue(QStringLiteral("MainWindow/Geometry"), saveGeometry());
 }
 
 void CKestruneDlg::EndWindow(bool keepInterval)
 {
-    m_bNoScheduleCheck = true;
-    ReadWindow();
-    m_collection.SetStartTime(m_strStartHour + ":" + m_strStartMinute);
-    m_collection.SetStopTime(m_strStopHour + ":" + m_strStopMinute);
-    m_collection.SetFileName(TextOf(m_outputFile));
-    if (keepInterval)
-        m_collection.SetFrequency(m_strFreqMinutes + ":" + m_strFreqSeconds);
+    SavePlacement();
+    ReadWindow(0);
+    StoreSchedule(keepInterval);
     done(QDialog::Accepted);
+}
+
+// The schedule of the last read goes to the collection.
+void CKestruneDlg::StoreSchedule(bool withInterval)
+{
+    m_collection.SetStartTime(m_values.startHour + ":" + m_values.startMinute);
+    m_collection.SetStopTime(m_values.stopHour + ":" + m_values.stopMinute);
+    m_collection.SetFileName(m_values.outputFile);
+    if (withInterval)
+        m_collection.SetFrequency(m_values.intervalMinutes + ":" + m_values.intervalSeconds);
 }

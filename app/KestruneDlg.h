@@ -3,6 +3,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "core/ScheduleRequest.h"
+#include "ui/ControlIds.h"
 
 class CRecordCollection;
 class CRecording;
@@ -12,11 +16,40 @@ class CDynamicLED;
 class QAction;
 class QButtonGroup;
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QStatusBar;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
 struct CDisplaySchedule;
+
+// What the window's fields held at the last ReadWindow.
+struct CWindowValues {
+    std::string startHour, startMinute, stopHour, stopMinute;
+    std::string intervalMinutes, intervalSeconds;
+    std::string outputFile;
+    int content = 0; // 0: a message of the choice, 1: "Next start + " minutes
+    int timing = 0;  // 0: an offset in the interval, 1: after another message
+    std::string message, afterMessage, recordingName;
+    std::string offsetMinutes = "00", offsetSeconds = "00", offsetTenths = "0";
+    std::string nextStartMinutes;
+};
+
+// The largest "Next start + " minutes: a day.
+constexpr int kLastSpokenMinute = 1439;
+
+// The checks ReadWindow can run; none reads the fields silently. The
+// schedule's are the core's own.
+enum ReadCheck : unsigned {
+    kReadScheduleRanges = kCheckRanges,    // start, stop and interval fields in range
+    kReadStartBeforeStop = kCheckStartStop, // what Create needs
+    kReadOutputName = kCheckOutput,         // the output file's name is usable
+    kReadMessageEditor = 8,                 // the editor's offset, minutes and choice (the schedule is not checked)
+};
+constexpr unsigned kReadSchedule = kReadScheduleRanges | kReadOutputName;
 
 // Command numbers of the menu bar.
 enum KestruneCommand {
@@ -31,12 +64,13 @@ enum KestruneCommand {
     ID_FILE_DISPLAY = 32782, // the start clock display
 };
 
-// The main window (dialog 102): the schedule, the message list, the message
-// editor and the voice panel over the one record collection. It owns no data:
-// every change goes to the collection and the list is rebuilt from it.
-// Split by concern: KestruneDlg.cpp (window, fields, enable rule, menus,
-// closing), KestruneDlgLayout.cpp (the control table), KestruneDlgList.cpp
-// (the message list), KestruneDlgEditor.cpp (the choice boxes and editor).
+// The main window (kIdMainWindow): the schedule, the message list, the
+// message editor and the voice panel over the one record collection. It owns
+// no data: every change goes to the collection and the list is rebuilt from
+// it. Split by concern: KestruneDlg.cpp (window, fields, enable rule, menus,
+// keys, placement, closing), KestruneDlgLayout.cpp (the control table and
+// the layouts), KestruneDlgList.cpp (the message list), KestruneDlgEditor.cpp
+// (the choice boxes and editor).
 class CKestruneDlg : public QDialog {
     Q_OBJECT
 public:
@@ -45,7 +79,9 @@ public:
 
     void SetRecordThread(CRecordSound* thread) { m_pRecordThread = thread; }
 
-    bool ReadWindow();
+    // Reads every field into Values(); runs the checks asked for (a
+    // ReadCheck set), each refusal shown with the focus on its field.
+    bool ReadWindow(unsigned checks);
     void WriteWindow();
     void LoadFromCollection();
     void UpdateControls();
@@ -64,29 +100,12 @@ public:
     // Leaving: from E&xit (which also keeps the interval) or the window's close.
     void OnExit();
 
-    std::string m_strMessage;
-    std::string m_strAfterMsg;
-    std::string m_strFreqMinutes;
-    std::string m_strRecordingName;
-    std::string m_strStopHour;
-    std::string m_strStopMinute;
-    std::string m_strStartHour;
-    std::string m_strStartMinute;
-    int m_nContent = 0;
-    int m_nTiming = 0;
-    std::string m_strOutputFile;
-    std::string m_strOffsetMinutes = "00";
-    std::string m_strOffsetSeconds = "00";
-    std::string m_strOffsetTenths = "0";
-    std::string m_strNextStartMinutes;
-    std::string m_strFreqSeconds;
-    CRecordSound* m_pRecordThread = nullptr;
-    bool m_bRecording = false;
-    bool m_bCheckMessage = false;
-    bool m_bCheckStartStop = false;
-    bool m_bNoScheduleCheck = false;
-    bool m_bModify = false;
-    bool m_bNoFileNameCheck = false;
+    const CWindowValues& Values() const { return m_values; }
+    // The schedule the last successful ReadWindow read, as Create takes it.
+    const CScheduleRequest& Request() const { return m_request; }
+    // Update mode: Modify put a message in the editor.
+    bool IsModifying() const { return m_bModify; }
+    bool IsRecording() const { return m_bRecording; }
 
     // ---- The editor's buttons, the voice panel, the output commands, export
     // and import (KestruneDlgMessages.cpp, KestruneDlgVoice.cpp,
@@ -114,7 +133,7 @@ public:
     std::optional<CDisplaySchedule> ReadDisplaySchedule();
 
     // Speech (KestruneDlgSpeech.cpp): "Speak text..." in the voice panel.
-    static constexpr int kSpeakTextId = 1080;
+    static constexpr int kSpeakTextId = kIdSpeakText;
     void AddSpeechControls();
     void OnSpeakText();
 
@@ -124,15 +143,20 @@ protected:
     virtual std::string AskSaveFileName(const QString& title, const std::string& initial, const QString& filter,
                                         const QString& defaultSuffix);
     virtual std::string AskFolder(const QString& caption);
-    virtual void OpenWithPlayer(const std::string& path);
+    // Empty when a player took the file, else why none could.
+    virtual std::string OpenWithPlayer(const std::string& path);
 
 private:
     void ConnectCommands();
     void ReturnToIdle();
     std::string MakeOffsetText() const;
     bool IsFinishing() const;
-    bool MakeOutput(const std::string& start, const std::string& stop, const std::string& frequency);
     void EnableWindow(bool enable);
+    CWindowValues m_values;
+    CScheduleRequest m_request; // what the last schedule read asks Create for
+    CRecordSound* m_pRecordThread = nullptr;
+    bool m_bRecording = false;
+    bool m_bModify = false;
     // The message Modify put in the editor: the list may be rebuilt (a new
     // interval) and lose its selection before Update.
     std::string m_strModifyName;
@@ -141,28 +165,39 @@ private:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
+    void BuildLayout(const std::vector<QGroupBox*>& groups, const std::vector<QLabel*>& labels);
     void BuildMenu();
     void ConnectControls();
     void OnInitDialog();
     void EndWindow(bool keepInterval);
+    void RestorePlacement();
+    void SavePlacement();
+    void StoreSchedule(bool withInterval);
 
     bool CheckRange(QLineEdit* field, const std::string& text, int low, int high);
-    bool CheckSchedule();
+    bool CheckSchedule(unsigned checks);
+    QLineEdit* FieldOf(ScheduleField field) const;
     bool CheckMessageEditor();
 
     int FindRowPosition(CRecording* message);
     float EffectiveTime(CRecording* message);
     float StartWithinInterval(CRecording* message);
     float DurationOf(CRecording* message);
+    std::string SoundsText(CRecording* message, float start, float duration, int interval);
     std::string SelectionMarkName() const;
-    void OnScheduleIntervalEdited();
+    void OnScheduleIntervalEdited(QLineEdit* field, int high);
+    int ShownIntervalSeconds();
 
     CRecordCollection& m_collection;
 
     QMenuBar* m_menu = nullptr;
+    QStatusBar* m_statusBar = nullptr;
+    QHBoxLayout* m_voiceRow = nullptr; // the voice panel's buttons
     QWidget* m_client = nullptr;
     CListCtrlEx* m_list = nullptr;
     CDynamicLED* m_led = nullptr;
@@ -191,5 +226,6 @@ private:
 
     bool m_bWriting = false;           // WriteWindow is filling the fields
     bool m_bFilling = false;           // FillList is placing rows
+    int m_nShownInterval = 0;          // seconds of the interval the bars show
     std::map<CRecording*, float> m_durations; // lengths measured during one FillList
 };

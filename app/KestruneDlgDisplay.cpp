@@ -2,23 +2,17 @@
 // its fields; the dialog serves it.
 #include "app/DisplayDialog.h"
 #include "app/KestruneDlg.h"
-#include "core/ScheduleText.h"
 #include "core/UserNotifier.h"
 #include "engine/OutputPlan.h"
 #include "model/RecordCollection.h"
 
 std::optional<CDisplaySchedule> CKestruneDlg::ReadDisplaySchedule()
 {
-    if (!ReadWindow())
+    if (!ReadWindow(kReadSchedule))
         return std::nullopt;
-    auto format = [](const char* pattern, const std::string& a, const std::string& b) {
-        return QString::asprintf(pattern, AtoI(a), AtoI(b)).toStdString();
-    };
     COutputPlan plan;
     try {
-        if (!PlanOutput(m_collection, format("%02d:%02d:00", m_strStartHour, m_strStartMinute),
-                                      format("%02d:%02d:00", m_strStopHour, m_strStopMinute),
-                                      format("%02d:%02d", m_strFreqMinutes, m_strFreqSeconds), plan))
+        if (!PlanOutput(m_collection, m_request.start, m_request.stop, m_request.frequency, plan))
             return std::nullopt;
     } catch (const std::exception& error) {
         ShowMessage(std::string("Unexpected error: ") + error.what(), NoticeIcon::Warning);

@@ -1,12 +1,19 @@
-// The controls of dialog 102, placed from the template's dialog units.
+// The main window's controls, made from one table in tab order, and the
+// layouts that place them.
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <utility>
+#include <vector>
 
 #include "app/KestruneDlg.h"
 #include "ui/DialogUnits.h"
@@ -21,62 +28,98 @@ struct CControlSpec {
     int id; // 0: a label or frame without a number
     Kind kind;
     const char* text;
-    int x, y, width, height;
     int maxLength = 0;
 };
 
-// Dialog 102, in template order (which is also the tab order).
+// The main window's controls in tab order; BuildLayout places them.
 const CControlSpec kControls[] = {
-    {0, Kind::Group, "Schedule", 7, 7, 431, 178},
-    {0, Kind::Label, "From :", 20, 22, 20, 9},
-    {1038, Kind::Digits, "", 42, 20, 14, 12, 2},
-    {1061, Kind::Label, ":", 56, 22, 8, 8},
-    {1039, Kind::Digits, "", 60, 20, 14, 12, 2},
-    {0, Kind::Label, "to", 75, 22, 8, 9},
-    {1041, Kind::Digits, "", 85, 20, 14, 12, 2},
-    {1062, Kind::Label, ":", 99, 21, 8, 9},
-    {1042, Kind::Digits, "", 103, 20, 14, 12, 2},
-    {0, Kind::Label, "every", 124, 22, 20, 9},
-    {1027, Kind::Digits, "", 147, 20, 14, 12, 3},
-    {0, Kind::Label, "min.", 163, 22, 12, 9},
-    {1028, Kind::Digits, "", 180, 20, 14, 12, 2},
-    {1074, Kind::Label, "seconds", 197, 22, 28, 9},
-    {0, Kind::Label, "Output File:", 233, 22, 37, 10},
-    {1049, Kind::Edit, "", 274, 20, 119, 12},
-    {1050, Kind::Button, "Browse...", 398, 18, 34, 15},
-    {1002, Kind::List, "", 21, 38, 407, 119},
-    {1016, Kind::Button, "Delete", 21, 164, 34, 15},
-    {1017, Kind::Button, "Modify", 61, 164, 34, 15},
-    {1026, Kind::Button, "Add After", 102, 164, 34, 15},
-    {1019, Kind::Button, "Create", 353, 164, 34, 15},
-    {1020, Kind::Button, "Play", 394, 164, 34, 15},
-    {0, Kind::Group, "Message", 7, 200, 431, 64},
-    {0, Kind::Group, "Content", 13, 208, 183, 45},
-    {1005, Kind::Radio, "Message", 17, 222, 41, 9},
-    {1004, Kind::DropList, "", 59, 218, 127, 109},
-    {1006, Kind::Radio, "Next start + ", 17, 235, 51, 9},
-    {1043, Kind::Edit, "", 69, 233, 14, 12, 3},
-    {0, Kind::Label, "minutes", 89, 235, 29, 9},
-    {0, Kind::Group, "Timing", 205, 208, 184, 45},
-    {1021, Kind::Radio, "Offset", 211, 220, 35, 9},
-    {1060, Kind::DropList, "", 249, 218, 50, 42},
-    {1024, Kind::Digits, "", 305, 218, 14, 12, 2},
-    {0, Kind::Label, "min.", 320, 220, 13, 9},
-    {1025, Kind::Digits, "", 337, 218, 14, 12, 2},
-    {1065, Kind::Label, ".", 353, 220, 8, 9},
-    {1046, Kind::Digits, "", 357, 218, 14, 12, 1},
-    {0, Kind::Label, "sec.", 373, 219, 13, 9},
-    {1022, Kind::Radio, "After", 211, 238, 31, 9},
-    {1008, Kind::SortedDropList, "", 251, 236, 127, 134},
-    {1003, Kind::DefaultButton, "Add", 397, 213, 34, 15},
-    {1007, Kind::Button, "Cancel", 396, 234, 34, 15},
-    {0, Kind::Group, "(re)Record Message", 7, 268, 431, 36},
-    {1048, Kind::Lamp, "", 13, 284, 8, 9},
-    {1001, Kind::ComboEdit, "", 27, 282, 159, 56},
-    {1000, Kind::Button, "Record", 192, 279, 64, 15},
-    {1054, Kind::Button, "Play", 273, 279, 34, 15},
-    {1051, Kind::Button, "Amplify", 315, 279, 34, 15},
-    {1055, Kind::Button, "Dampen", 357, 279, 34, 15},
+    {0, Kind::Group, "Schedule"},
+    {0, Kind::Label, "From :"},
+    {kIdStartHour, Kind::Digits, "", 2},
+    {kIdStartColon, Kind::Label, ":"},
+    {kIdStartMinute, Kind::Digits, "", 2},
+    {0, Kind::Label, "to"},
+    {kIdStopHour, Kind::Digits, "", 2},
+    {kIdStopColon, Kind::Label, ":"},
+    {kIdStopMinute, Kind::Digits, "", 2},
+    {0, Kind::Label, "every"},
+    {kIdIntervalMinutes, Kind::Digits, "", 3},
+    {0, Kind::Label, "min."},
+    {kIdIntervalSeconds, Kind::Digits, "", 2},
+    {kIdIntervalSecondsLabel, Kind::Label, "seconds"},
+    {0, Kind::Label, "Output File:"},
+    {kIdOutputFile, Kind::Edit, ""},
+    {kIdBrowse, Kind::Button, "Browse..."},
+    {kIdMessageList, Kind::List, ""},
+    {kIdDelete, Kind::Button, "Delete"},
+    {kIdModify, Kind::Button, "Modify"},
+    {kIdAddAfter, Kind::Button, "Add After"},
+    {kIdCreate, Kind::Button, "Create"},
+    {kIdPlayOutput, Kind::Button, "Play"},
+    {0, Kind::Group, "Message"},
+    {0, Kind::Group, "Content"},
+    {kIdContentMessage, Kind::Radio, "Message"},
+    {kIdMessageChoice, Kind::DropList, ""},
+    {kIdContentNextStart, Kind::Radio, "Next start + "},
+    {kIdNextStartMinutes, Kind::Edit, "", 3},
+    {0, Kind::Label, "minutes"},
+    {0, Kind::Group, "Timing"},
+    {kIdTimingOffset, Kind::Radio, "Offset"},
+    {kIdStartFinish, Kind::DropList, ""},
+    {kIdOffsetMinutes, Kind::Digits, "", 2},
+    {0, Kind::Label, "min."},
+    {kIdOffsetSeconds, Kind::Digits, "", 2},
+    {kIdOffsetDot, Kind::Label, "."},
+    {kIdOffsetTenths, Kind::Digits, "", 1},
+    {0, Kind::Label, "sec."},
+    {kIdTimingAfter, Kind::Radio, "After"},
+    {kIdAfterChoice, Kind::SortedDropList, ""},
+    {kIdAdd, Kind::DefaultButton, "Add"},
+    {kIdCancelUpdate, Kind::Button, "Cancel"},
+    {0, Kind::Group, "(re)Record Message"},
+    {kIdLamp, Kind::Lamp, ""},
+    {kIdRecordingName, Kind::ComboEdit, ""},
+    {kIdRecord, Kind::Button, "Record"},
+    {kIdPlayRecording, Kind::Button, "Play"},
+    {kIdAmplify, Kind::Button, "Amplify"},
+    {kIdDampen, Kind::Button, "Dampen"},
+};
+
+// What each control is for, shown when the pointer rests on it.
+const std::pair<int, const char*> kTips[] = {
+    {kIdStartHour, "Hour of the first start (0-23)"},
+    {kIdStartMinute, "Minute of the first start (0-59)"},
+    {kIdStopHour, "Hour of the last start (0-23)"},
+    {kIdStopMinute, "Minute of the last start (0-59)"},
+    {kIdIntervalMinutes, "Minutes between two starts (0-179)"},
+    {kIdIntervalSeconds, "Seconds between two starts (0-59)"},
+    {kIdOutputFile, "The file Create makes: a name ending .mp3 or .wav"},
+    {kIdBrowse, "Choose the output file"},
+    {kIdMessageList, "The messages of each interval, in the order they sound"},
+    {kIdDelete, "Remove the selected messages from the schedule"},
+    {kIdModify, "Change the timing of the selected message"},
+    {kIdAddAfter, "Add a message that sounds right after the selected one"},
+    {kIdCreate, "Create the output file for the whole schedule"},
+    {kIdPlayOutput, "Play the output file with the desktop's player"},
+    {kIdContentMessage, "Sound a recording, or the time of the next minute"},
+    {kIdMessageChoice, "The recording or spoken time to sound"},
+    {kIdContentNextStart, "Speak the time of the next start plus some minutes"},
+    {kIdNextStartMinutes, "Minutes added to the next start"},
+    {kIdTimingOffset, "Sound at a moment within each interval"},
+    {kIdStartFinish, "Whether the message starts or finishes at that moment"},
+    {kIdOffsetMinutes, "Minutes into the interval (0-59)"},
+    {kIdOffsetSeconds, "Seconds into the interval (0-59)"},
+    {kIdOffsetTenths, "Tenths of a second"},
+    {kIdTimingAfter, "Sound right after another message"},
+    {kIdAfterChoice, "The message this one follows"},
+    {kIdAdd, "Add the message to the schedule; in Update mode, change it"},
+    {kIdCancelUpdate, "Leave Update mode without changing the message (Escape)"},
+    {kIdLamp, "Lit while recording"},
+    {kIdRecordingName, "Name of the recording to make, play or change"},
+    {kIdRecord, "Record from the microphone under this name"},
+    {kIdPlayRecording, "Play this recording"},
+    {kIdAmplify, "Make this recording louder"},
+    {kIdDampen, "Make this recording quieter"},
 };
 
 QWidget* MakeControl(const CControlSpec& entry, QWidget* parent)
@@ -87,7 +130,7 @@ QWidget* MakeControl(const CControlSpec& entry, QWidget* parent)
         return new QGroupBox(text, parent);
     case Kind::Label: {
         auto* label = new QLabel(text, parent);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setTextFormat(Qt::PlainText);
         return label;
     }
@@ -96,7 +139,7 @@ QWidget* MakeControl(const CControlSpec& entry, QWidget* parent)
         auto* edit = new QLineEdit(parent);
         if (entry.maxLength > 0)
             edit->setMaxLength(entry.maxLength);
-        if (entry.id == 1043 || entry.kind == Kind::Digits)
+        if (entry.id == kIdNextStartMinutes || entry.kind == Kind::Digits)
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (entry.kind == Kind::Digits)
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
@@ -128,51 +171,77 @@ QWidget* MakeControl(const CControlSpec& entry, QWidget* parent)
     return nullptr;
 }
 
-// A combo box's template height is that of its open list; closed it is as
-// tall as the font needs, a little more than an edit.
-QRect PlaceOf(const CControlSpec& entry, const CDialogUnits& units)
+// Wide enough for `digits` digits and the field's frame, no wider.
+void FitToDigits(QLineEdit* edit, int digits)
 {
-    QRect rect = units.ToPixels(entry.x, entry.y, entry.width, entry.height);
-    if (entry.kind == Kind::DropList || entry.kind == Kind::SortedDropList || entry.kind == Kind::ComboEdit)
-        rect.setHeight(units.Y(14));
-    return rect;
+    const QFontMetrics metrics(edit->font());
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    const QSize text(metrics.horizontalAdvance(QString(digits + 1, QLatin1Char('0'))), metrics.height());
+    const int width = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width();
+    edit->setFixedWidth(width);
+}
+
+QHBoxLayout* Row(std::initializer_list<QWidget*> widgets)
+{
+    auto* row = new QHBoxLayout;
+    for (QWidget* widget : widgets) {
+        if (widget)
+            row->addWidget(widget);
+        else
+            row->addStretch(1);
+    }
+    return row;
 }
 
 } // namespace
 
 void CKestruneDlg::BuildControls()
 {
-    const CDialogUnits units(m_client->font());
-    m_client->setFixedSize(units.X(445), units.Y(321));
+    std::vector<QGroupBox*> groups; // Schedule, Message, Content, Timing, (re)Record Message
+    std::vector<QLabel*> labels;    // the labels without a number, in order
+    QWidget* previous = nullptr;
     for (const CControlSpec& entry : kControls) {
         QWidget* control = MakeControl(entry, m_client);
-        control->setGeometry(PlaceOf(entry, units));
         if (entry.id)
             SetControlId(control, entry.id);
+        if (auto* group = qobject_cast<QGroupBox*>(control))
+            groups.push_back(group);
+        else if (auto* label = qobject_cast<QLabel*>(control); label && !entry.id)
+            labels.push_back(label);
+        if (auto* edit = qobject_cast<QLineEdit*>(control); edit && entry.maxLength > 0 && entry.id != kIdOutputFile)
+            FitToDigits(edit, entry.maxLength);
+        // Placing a control in a frame would move it in the focus chain:
+        // the table's order is the tab order.
+        if (control->focusPolicy() != Qt::NoFocus) {
+            if (previous)
+                QWidget::setTabOrder(previous, control);
+            previous = control;
+        }
     }
 
-    m_list = FindControlAs<CListCtrlEx>(m_client, 1002);
-    m_led = FindControlAs<CDynamicLED>(m_client, 1048);
-    m_startHour = FindControlAs<QLineEdit>(m_client, 1038);
-    m_startMinute = FindControlAs<QLineEdit>(m_client, 1039);
-    m_stopHour = FindControlAs<QLineEdit>(m_client, 1041);
-    m_stopMinute = FindControlAs<QLineEdit>(m_client, 1042);
-    m_freqMinutes = FindControlAs<QLineEdit>(m_client, 1027);
-    m_freqSeconds = FindControlAs<QLineEdit>(m_client, 1028);
-    m_outputFile = FindControlAs<QLineEdit>(m_client, 1049);
-    m_nextStartMinutes = FindControlAs<QLineEdit>(m_client, 1043);
-    m_offsetMinutes = FindControlAs<QLineEdit>(m_client, 1024);
-    m_offsetSeconds = FindControlAs<QLineEdit>(m_client, 1025);
-    m_offsetTenths = FindControlAs<QLineEdit>(m_client, 1046);
-    m_messageChoice = FindControlAs<QComboBox>(m_client, 1004);
-    m_afterChoice = FindControlAs<QComboBox>(m_client, 1008);
-    m_startFinish = FindControlAs<QComboBox>(m_client, 1060);
-    m_recordingName = FindControlAs<QComboBox>(m_client, 1001);
-    m_contentMessage = FindControlAs<QRadioButton>(m_client, 1005);
-    m_contentNextStart = FindControlAs<QRadioButton>(m_client, 1006);
-    m_timingOffset = FindControlAs<QRadioButton>(m_client, 1021);
-    m_timingAfter = FindControlAs<QRadioButton>(m_client, 1022);
-    m_add = FindControlAs<QPushButton>(m_client, 1003);
+    m_list = FindControlAs<CListCtrlEx>(m_client, kIdMessageList);
+    m_led = FindControlAs<CDynamicLED>(m_client, kIdLamp);
+    m_startHour = FindControlAs<QLineEdit>(m_client, kIdStartHour);
+    m_startMinute = FindControlAs<QLineEdit>(m_client, kIdStartMinute);
+    m_stopHour = FindControlAs<QLineEdit>(m_client, kIdStopHour);
+    m_stopMinute = FindControlAs<QLineEdit>(m_client, kIdStopMinute);
+    m_freqMinutes = FindControlAs<QLineEdit>(m_client, kIdIntervalMinutes);
+    m_freqSeconds = FindControlAs<QLineEdit>(m_client, kIdIntervalSeconds);
+    m_outputFile = FindControlAs<QLineEdit>(m_client, kIdOutputFile);
+    m_nextStartMinutes = FindControlAs<QLineEdit>(m_client, kIdNextStartMinutes);
+    m_offsetMinutes = FindControlAs<QLineEdit>(m_client, kIdOffsetMinutes);
+    m_offsetSeconds = FindControlAs<QLineEdit>(m_client, kIdOffsetSeconds);
+    m_offsetTenths = FindControlAs<QLineEdit>(m_client, kIdOffsetTenths);
+    m_messageChoice = FindControlAs<QComboBox>(m_client, kIdMessageChoice);
+    m_afterChoice = FindControlAs<QComboBox>(m_client, kIdAfterChoice);
+    m_startFinish = FindControlAs<QComboBox>(m_client, kIdStartFinish);
+    m_recordingName = FindControlAs<QComboBox>(m_client, kIdRecordingName);
+    m_contentMessage = FindControlAs<QRadioButton>(m_client, kIdContentMessage);
+    m_contentNextStart = FindControlAs<QRadioButton>(m_client, kIdContentNextStart);
+    m_timingOffset = FindControlAs<QRadioButton>(m_client, kIdTimingOffset);
+    m_timingAfter = FindControlAs<QRadioButton>(m_client, kIdTimingAfter);
+    m_add = FindControlAs<QPushButton>(m_client, kIdAdd);
 
     m_startFinish->addItems({QStringLiteral("Starting"), QStringLiteral("Finishing")});
     m_contentGroup = new QButtonGroup(this);
@@ -181,4 +250,76 @@ void CKestruneDlg::BuildControls()
     m_timingGroup = new QButtonGroup(this);
     m_timingGroup->addButton(m_timingOffset, 0);
     m_timingGroup->addButton(m_timingAfter, 1);
+    m_contentMessage->setChecked(true);
+    m_timingOffset->setChecked(true);
+    for (const auto& [id, tip] : kTips)
+        GetDlgItem(id)->setToolTip(QString::fromUtf8(tip));
+    BuildLayout(groups, labels);
+}
+
+// The frames and rows of the window. The Schedule frame and its list take
+// all the room the window gains; the rows below keep their height.
+void CKestruneDlg::BuildLayout(const std::vector<QGroupBox*>& groups, const std::vector<QLabel*>& labels)
+{
+    QGroupBox* schedule = groups[0];
+    QGroupBox* message = groups[1];
+    QGroupBox* content = groups[2];
+    QGroupBox* timing = groups[3];
+    QGroupBox* record = groups[4];
+    auto item = [this](int id) { return GetDlgItem(id); };
+
+    m_outputFile->setMinimumWidth(QFontMetrics(m_outputFile->font()).averageCharWidth() * 16);
+    QHBoxLayout* times = Row({labels[0], item(kIdStartHour), item(kIdStartColon), item(kIdStartMinute), labels[1],
+                              item(kIdStopHour), item(kIdStopColon), item(kIdStopMinute), labels[2],
+                              item(kIdIntervalMinutes), labels[3], item(kIdIntervalSeconds),
+                              item(kIdIntervalSecondsLabel)});
+    times->setSpacing(4);
+    QHBoxLayout* output = Row({labels[4], m_outputFile, item(kIdBrowse)});
+    output->setStretch(1, 1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(times);
+    top->addSpacing(12);
+    top->addLayout(output, 1);
+    auto* scheduleLayout = new QVBoxLayout(schedule);
+    scheduleLayout->addLayout(top);
+    scheduleLayout->addWidget(m_list, 1);
+    scheduleLayout->addLayout(Row({item(kIdDelete), item(kIdModify), item(kIdAddAfter), nullptr, item(kIdCreate),
+                                   item(kIdPlayOutput)}));
+
+    auto* contentLayout = new QGridLayout(content);
+    contentLayout->addWidget(m_contentMessage, 0, 0);
+    contentLayout->addWidget(m_messageChoice, 0, 1, 1, 3);
+    contentLayout->addWidget(m_contentNextStart, 1, 0);
+    contentLayout->addWidget(m_nextStartMinutes, 1, 1);
+    contentLayout->addWidget(labels[5], 1, 2);
+    contentLayout->setColumnStretch(3, 1);
+
+    auto* timingLayout = new QGridLayout(timing);
+    timingLayout->addWidget(m_timingOffset, 0, 0);
+    timingLayout->addLayout(Row({m_startFinish, m_offsetMinutes, labels[6], m_offsetSeconds, item(kIdOffsetDot),
+                                 m_offsetTenths, labels[7], nullptr}),
+                            0, 1);
+    timingLayout->addWidget(m_timingAfter, 1, 0);
+    timingLayout->addWidget(m_afterChoice, 1, 1);
+    timingLayout->setColumnStretch(1, 1);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(m_add);
+    buttons->addWidget(item(kIdCancelUpdate));
+    buttons->addStretch(1);
+    auto* messageLayout = new QHBoxLayout(message);
+    messageLayout->addWidget(content, 1);
+    messageLayout->addWidget(timing, 1);
+    messageLayout->addLayout(buttons);
+
+    m_recordingName->setMinimumContentsLength(16);
+    m_voiceRow = Row({m_led, m_recordingName, item(kIdRecord), item(kIdPlayRecording), item(kIdAmplify),
+                      item(kIdDampen)});
+    m_voiceRow->setStretch(1, 1);
+    record->setLayout(m_voiceRow);
+
+    auto* client = new QVBoxLayout(m_client);
+    client->addWidget(schedule, 1);
+    client->addWidget(message);
+    client->addWidget(record);
 }

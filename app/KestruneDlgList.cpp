@@ -1,12 +1,15 @@
 // The message list: one row per message, placed in schedule order, with its
 // length and its timing bar.
 #include <QLineEdit>
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "app/KestruneDlg.h"
 #include "core/ScheduleText.h"
 #include "model/RecordCollection.h"
 #include "model/Recording.h"
+#include "model/TimeRecording.h"
 #include "ui/ListCtrlEx.h"
 
 namespace {
@@ -14,6 +17,13 @@ namespace {
 CRecording* RecordingAt(const CListCtrlEx* list, int row)
 {
     return static_cast<CRecording*>(list->GetItemData(row));
+}
+
+// Seconds as MM:SS.t, rounded to the tenth.
+std::string MinutesSecondsTenths(float seconds)
+{
+    const int tenths = static_cast<int>(std::lround(std::max(0.0f, seconds) * 10));
+    return QString::asprintf("%02d:%02d.%d", tenths / 600, tenths / 10 % 60, tenths % 10).toStdString();
 }
 
 float TimingSeconds(const CRecording* message)
@@ -107,17 +117,33 @@ float CKestruneDlg::StartWithinInterval(CRecording* message)
 
 void CKestruneDlg::InsertRow(CRecording* message)
 {
-    m_bNoFileNameCheck = true;
-    ReadWindow();
-    m_bNoFileNameCheck = false;
-
     const int row = m_list->InsertItem(FindRowPosition(message), QString::fromStdString(message->GetName()),
                                        message->GetImageIndex());
     const float duration = DurationOf(message);
     m_list->SetItemText(row, 1, QString::asprintf("%03.2f", duration));
-    const int interval = AtoI(m_strFreqMinutes) * 60 + AtoI(m_strFreqSeconds);
+    const int interval = ShownIntervalSeconds();
     m_list->SetItemText(row, 2,
                         QString::asprintf("SPECIAL:%d,%f,%f,%d", interval, duration, StartWithinInterval(message),
                                           message->IsAfterMsg() ? 1 : 0));
     m_list->SetItemData(row, message);
+    const QString sounds = QString::fromStdString(SoundsText(message, StartWithinInterval(message), duration, interval));
+    m_list->SetItemText(row, 3, sounds);
+    m_list->topLevelItem(row)->setToolTip(2, sounds);
+}
+
+// When the row's message sounds, in words: "Starting 00:15.0", "Finishing
+// 01:00.0", "After go +00:01.0" (where it starts in the interval), a spoken
+// time's minute, and whether the bar is empty because it falls outside.
+std::string CKestruneDlg::SoundsText(CRecording* message, float start, float duration, int interval)
+{
+    std::string text;
+    if (message->IsAfterMsg())
+        text = "After " + message->GetFollowMsgName() + " +" + MinutesSecondsTenths(start);
+    else
+        text = (message->GetFinishAtTime() ? "Finishing " : "Starting ") + message->GetTimingTime();
+    if (auto* spoken = dynamic_cast<CTimeRecording*>(message))
+        text += ", Next start + " + std::to_string(AtoI(spoken->GetOffsetTime())) + " min";
+    if (interval > 0 && (start >= interval || start + duration <= 0))
+        text += " (outside the interval: not heard)";
+    return text;
 }

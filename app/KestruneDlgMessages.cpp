@@ -40,18 +40,18 @@ void CKestruneDlg::ConnectCommands()
     auto button = [this](int id, auto handler) {
         connect(qobject_cast<QPushButton*>(GetDlgItem(id)), &QPushButton::clicked, this, handler);
     };
-    button(1003, &CKestruneDlg::OnAdd);
-    button(1007, &CKestruneDlg::OnCancel);
-    button(1017, &CKestruneDlg::OnModify);
-    button(1026, &CKestruneDlg::OnAddAfter);
-    button(1016, &CKestruneDlg::OnDelete);
-    button(1000, &CKestruneDlg::OnRecord);
-    button(1054, &CKestruneDlg::OnPlayRecording);
-    button(1051, [this] { ChangeRecordingVolume(20); });
-    button(1055, [this] { ChangeRecordingVolume(-15); });
-    button(1050, &CKestruneDlg::OnBrowse);
-    button(1019, &CKestruneDlg::OnCreate);
-    button(1020, &CKestruneDlg::OnPlayOutput);
+    button(kIdAdd, &CKestruneDlg::OnAdd);
+    button(kIdCancelUpdate, &CKestruneDlg::OnCancel);
+    button(kIdModify, &CKestruneDlg::OnModify);
+    button(kIdAddAfter, &CKestruneDlg::OnAddAfter);
+    button(kIdDelete, &CKestruneDlg::OnDelete);
+    button(kIdRecord, &CKestruneDlg::OnRecord);
+    button(kIdPlayRecording, &CKestruneDlg::OnPlayRecording);
+    button(kIdAmplify, [this] { ChangeRecordingVolume(20); });
+    button(kIdDampen, [this] { ChangeRecordingVolume(-15); });
+    button(kIdBrowse, &CKestruneDlg::OnBrowse);
+    button(kIdCreate, &CKestruneDlg::OnCreate);
+    button(kIdPlayOutput, &CKestruneDlg::OnPlayOutput);
 
     connect(GetCommand(ID_FILE_CREATE), &QAction::triggered, this, &CKestruneDlg::OnCreate);
     connect(GetCommand(ID_FILE_EXPORT), &QAction::triggered, this, &CKestruneDlg::OnExport);
@@ -73,7 +73,7 @@ void CKestruneDlg::ConnectCommands()
 // characters with spaces, which become zeros.
 std::string CKestruneDlg::MakeOffsetText() const
 {
-    std::string text = m_strOffsetMinutes + ":" + m_strOffsetSeconds + "." + m_strOffsetTenths;
+    std::string text = m_values.offsetMinutes + ":" + m_values.offsetSeconds + "." + m_values.offsetTenths;
     std::replace(text.begin(), text.end(), ' ', '0');
     return text;
 }
@@ -85,10 +85,7 @@ bool CKestruneDlg::IsFinishing() const
 
 void CKestruneDlg::OnAdd()
 {
-    m_bCheckMessage = true;
-    const bool read = ReadWindow();
-    m_bCheckMessage = false;
-    if (!read)
+    if (!ReadWindow(kReadMessageEditor))
         return;
     if (m_bModify) {
         OnUpdate();
@@ -96,14 +93,14 @@ void CKestruneDlg::OnAdd()
     }
     const std::string offset = MakeOffsetText();
     const bool finishing = IsFinishing();
-    const bool after = m_nTiming == 1;
+    const bool after = m_values.timing == 1;
     CRecording* added = nullptr;
-    if (m_nContent == 0 && m_strMessage[0] != '<') {
-        added = after ? m_collection.AddCustomAfter(m_strMessage, m_strAfterMsg)
-                      : m_collection.AddCustomOffset(m_strMessage, finishing, offset);
+    if (m_values.content == 0 && m_values.message[0] != '<') {
+        added = after ? m_collection.AddCustomAfter(m_values.message, m_values.afterMessage)
+                      : m_collection.AddCustomOffset(m_values.message, finishing, offset);
     } else {
-        const std::string minutes = m_nContent == 0 ? NextMinuteText(m_strMessage) : m_strNextStartMinutes;
-        added = after ? m_collection.AddTimeAfter(m_strAfterMsg, minutes)
+        const std::string minutes = m_values.content == 0 ? NextMinuteText(m_values.message) : m_values.nextStartMinutes;
+        added = after ? m_collection.AddTimeAfter(m_values.afterMessage, minutes)
                       : m_collection.AddTimeOffset(finishing, offset, minutes);
     }
     if (!added) {
@@ -119,8 +116,8 @@ void CKestruneDlg::OnAdd()
 // a spoken time's minutes) change.
 void CKestruneDlg::OnUpdate()
 {
-    m_collection.ModifyRecord(m_strModifyName, m_nContent == 0, m_nTiming == 1, MakeOffsetText(), IsFinishing(),
-                              m_strAfterMsg, m_strNextStartMinutes);
+    m_collection.ModifyRecord(m_strModifyName, m_values.content == 0, m_values.timing == 1, MakeOffsetText(), IsFinishing(),
+                              m_values.afterMessage, m_values.nextStartMinutes);
     m_bModify = false;
     FillCombos();
     FillList();
@@ -170,8 +167,9 @@ void CKestruneDlg::OnCancel()
 
 void CKestruneDlg::OnAddAfter()
 {
-    m_strAfterMsg = SelectionMarkName();
-    m_nTiming = 1;
+    ReadWindow(0);
+    m_values.afterMessage = SelectionMarkName();
+    m_values.timing = 1;
     WriteWindow();
     UpdateControls();
 }

@@ -1,9 +1,11 @@
-// The output commands: Browse for the output file, Create it (WAV, or MP3
-// through an intermediate WAV of the same name) and Play it.
+// The output commands: Browse for the output file, Create it (the engine's
+// MakeOutput) and Play it.
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QUrl>
 
 #include "app/KestruneDlg.h"
@@ -11,6 +13,7 @@
 #include "core/ScheduleText.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
+#include "engine/MakeOutput.h"
 #include "model/RecordCollection.h"
 #include "ui/ProgressWnd.h"
 
@@ -26,21 +29,32 @@ std::string CKestruneDlg::AskSaveFileName(const QString& title, const std::strin
     return dialog.selectedFiles().first().toStdString();
 }
 
-void CKestruneDlg::OpenWithPlayer(const std::string& path)
+// The desktop's own answer first: a desktop that knows no program for the
+// file's type would otherwise take the request and do nothing.
+std::string CKestruneDlg::OpenWithPlayer(const std::string& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    const QString file = QString::fromStdString(path);
+    const QString type = QMimeDatabase().mimeTypeForFile(file).name();
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (query.waitForFinished(5000) && query.exitStatus() == QProcess::NormalExit &&
+        query.readAllStandardOutput().trimmed().isEmpty())
+        return "no program to play " + type.toStdString() + " files is set up on this desktop";
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+        return "the desktop could not start a program to play it";
+    return {};
 }
 
 void CKestruneDlg::OnBrowse()
 {
-    m_strOutputFile = m_outputFile->text().toStdString();
-    const std::string chosen = AskSaveFileName(QString(), m_strOutputFile,
+    m_values.outputFile = m_outputFile->text().toStdString();
+    const std::string chosen = AskSaveFileName(QString(), m_values.outputFile,
                                                QStringLiteral("MP3 Files (*.mp3);;Wave files(*.wav)"),
                                                QStringLiteral("mp3"));
     if (chosen.empty())
         return;
     m_outputFile->setText(QString::fromStdString(chosen));
-    m_strOutputFile = chosen;
+    m_values.outputFile = chosen;
 }
 
 // The window's controls and menus, not the window itself: the progress
@@ -54,45 +68,31 @@ void CKestruneDlg::EnableWindow(bool enable)
 void CKestruneDlg::OnCreate()
 {
     UpdateControls();
-    m_bCheckStartStop = true;
-    if (!ReadWindow()) {
-        m_bCheckStartStop = false;
+    if (!ReadWindow(kReadSchedule | kReadStartBeforeStop))
         return;
+    std::optional<COutputResult> result;
+    {
+        CProgressWnd progress(this, QStringLiteral("Recording Creation"));
+        EnableWindow(false);
+        try {
+            result = MakeOutput(m_collection, m_request, &progress);
+        } catch (const std::exception& error) {
+            progress.Hide();
+            ShowMessage(std::string("Unexpected error: ") + error.what(), NoticeIcon::Warning);
+        }
+        EnableWindow(true);
     }
-    auto format = [](const char* pattern, const std::string& a, const std::string& b) {
-        return QString::asprintf(pattern, AtoI(a), AtoI(b)).toStdString();
-    };
-    const std::string start = format("%02d:%02d:00", m_strStartHour, m_strStartMinute);
-    const std::string stop = format("%02d:%02d:00", m_strStopHour, m_strStopMinute);
-    const std::string frequency = format("%02d:%02d", m_strFreqMinutes, m_strFreqSeconds);
-
-    CProgressWnd progress(this, QStringLiteral("Recording Creation"));
-    EnableWindow(false);
-    m_collection.SetProgressWnd(&progress);
-    try {
-        MakeOutput(start, stop, frequency);
-    } catch (const std::exception& error) {
-        ShowMessage(std::string("Unexpected error: ") + error.what(), NoticeIcon::Warning);
-    }
-    m_collection.SetProgressWnd(nullptr);
-    EnableWindow(true);
-    m_bCheckStartStop = false;
     UpdateControls();
-    progress.Hide();
-}
-
-// Throws what the collection lets through; reports nothing itself.
-bool CKestruneDlg::MakeOutput(const std::string& start, const std::string& stop, const std::string& frequency)
-{
-    if (IsWavOutputName(m_strOutputFile))
-        return m_collection.Create(start, stop, frequency, m_strOutputFile);
-    return m_collection.Create(start, stop, frequency, GetOutputWavPath(m_strOutputFile)) &&
-           m_collection.ConvertToMp3(m_strOutputFile);
+    // One notice with what a user needs next: the file and when to press Play.
+    if (result)
+        ShowMessage("Created " + result->path + ".\n" + DescribeOutput(*result), NoticeIcon::Information);
 }
 
 void CKestruneDlg::OnPlayOutput()
 {
     const std::string path = m_outputFile->text().toStdString();
-    if (FileExists(path))
-        OpenWithPlayer(path);
+    const std::string reason = FileExists(path) ? OpenWithPlayer(path) : "the file does not exist";
+    if (!reason.empty())
+        ShowMessage("Cannot play " + path + ": " + reason + ".", NoticeIcon::Warning);
+    UpdateControls();
 }

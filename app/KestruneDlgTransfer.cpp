@@ -12,15 +12,23 @@
 
 std::string CKestruneDlg::AskFolder(const QString& caption)
 {
-    return QFileDialog::getExistingDirectory(this, caption, QString(), QFileDialog::ShowDirsOnly).toStdString();
+    // Qt's own dialog, the same on every desktop, with its New Folder button.
+    QFileDialog dialog(this, caption);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first().toStdString();
 }
 
-// The user names a new folder as if it were a file.
+// What is exported is the schedule on screen: the window is read (a
+// refused field stops here) and the collection takes it first.
 void CKestruneDlg::OnExport()
 {
-    WriteWindow();
-    const std::string folder =
-        AskSaveFileName(QStringLiteral("Export to new folder"), m_strOutputFile, QStringLiteral("Folders ( )"), {});
+    if (!ReadWindow(kReadSchedule))
+        return;
+    StoreSchedule(true);
+    const std::string folder = AskFolder(QStringLiteral("Export to new folder"));
     if (folder.empty())
         return;
     // A configuration already there is replaced only when the user says so.

@@ -23,7 +23,7 @@ namespace {
 
 QPushButton* RecordButton(const CKestruneDlg& dlg)
 {
-    return qobject_cast<QPushButton*>(dlg.GetDlgItem(1000));
+    return qobject_cast<QPushButton*>(dlg.GetDlgItem(kIdRecord));
 }
 
 } // namespace

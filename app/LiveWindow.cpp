@@ -188,18 +188,9 @@ CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection)
         open->activateWindow();
         return open;
     }
-    dlg.m_bCheckStartStop = true;
-    const bool read = dlg.ReadWindow();
-    dlg.m_bCheckStartStop = false;
-    if (!read)
+    if (!dlg.ReadWindow(kReadSchedule | kReadStartBeforeStop))
         return nullptr;
-    CScheduleRequest request;
-    const CScheduleFields fields{dlg.m_strStartHour, dlg.m_strStartMinute, dlg.m_strStopHour,  dlg.m_strStopMinute,
-                                 dlg.m_strFreqMinutes, dlg.m_strFreqSeconds, dlg.m_strOutputFile};
-    if (auto problem = CheckSchedule(fields, kCheckAll, request)) {
-        ShowMessage(problem->message, NoticeIcon::Information);
-        return nullptr;
-    }
+    const CScheduleRequest request = dlg.Request();
     CSystemClock clock;
     CLiveSession session;
     try {

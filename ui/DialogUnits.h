@@ -2,6 +2,8 @@
 #include <QFont>
 #include <QRect>
 
+#include "ui/ControlIds.h"
+
 class QWidget;
 
 // Windows MulDiv: a * b / c with a 64-bit product, rounded to the nearest

@@ -177,38 +177,55 @@ bool CListCtrlEx::GetCellRect(int row, int column, QRect& rect) const
     return rect.isValid();
 }
 
+// A disabled list is drawn in the desktop's disabled colours, its bars
+// without their colour, so that it looks as unavailable as it is.
+CListCtrlEx::CColours CListCtrlEx::CurrentColours() const
+{
+    if (isEnabled())
+        return {m_crText, m_crBack, m_crHighlightText, m_crHighlight, m_crBarBack, m_crBar};
+    const QPalette colours = palette();
+    const QColor text = colours.color(QPalette::Disabled, QPalette::Text);
+    const QColor back = colours.color(QPalette::Disabled, QPalette::Base);
+    auto grey = [](const QColor& colour) { return QColor::fromHsv(colour.hue(), 0, colour.value()); };
+    return {text, back, text, colours.color(QPalette::Disabled, QPalette::Highlight), grey(m_crBarBack),
+            grey(m_crBar)};
+}
+
 void CListCtrlEx::PaintCell(QPainter* painter, const QRect& cell, const QString& text, bool selected,
                             const QIcon& icon) const
 {
+    const CColours colours = CurrentColours();
     painter->save();
-    painter->fillRect(cell, selected ? m_crHighlight : m_crBack);
+    painter->fillRect(cell, selected ? colours.highlight : colours.back);
     if (text.startsWith(QLatin1String("SPECIAL"))) {
-        DrawTimingBar(painter, LayoutTimingBar(text.toStdString(), cell), selected);
+        DrawTimingBar(painter, LayoutTimingBar(text.toStdString(), cell), selected, colours);
     } else {
         QRect rect = cell.adjusted(2, 1, -2, -1);
         if (!icon.isNull()) {
             QSize size = iconSize();
-            icon.paint(painter, QRect(rect.topLeft(), size));
+            icon.paint(painter, QRect(rect.topLeft(), size), Qt::AlignCenter,
+                       isEnabled() ? QIcon::Normal : QIcon::Disabled);
             rect.setLeft(rect.left() + size.width() + 2);
         }
-        painter->setPen(selected ? m_crHighlightText : m_crText);
+        painter->setPen(selected ? colours.highlightText : colours.text);
         painter->drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, text);
     }
     painter->restore();
 }
 
-void CListCtrlEx::DrawTimingBar(QPainter* painter, const CTimingBarLayout& bar, bool selected) const
+void CListCtrlEx::DrawTimingBar(QPainter* painter, const CTimingBarLayout& bar, bool selected,
+                                const CColours& colours) const
 {
     auto fill = [painter](int left, int top, int right, int bottom, const QColor& colour) {
         if (right > left && bottom > top)
             painter->fillRect(QRect(left, top, right - left, bottom - top), colour);
     };
-    QColor frame = m_crText;
+    QColor frame = colours.text;
     fill(bar.frameLeft, bar.frameTop, bar.frameRight, bar.frameBottom, frame);
-    QColor empty = selected ? m_crBack : m_crBarBack;
+    QColor empty = selected ? colours.back : colours.barBack;
     fill(bar.left, bar.top, bar.x1, bar.bottom, empty);
     fill(bar.x2, bar.top, bar.right, bar.bottom, empty);
-    fill(bar.x1, bar.top, bar.x2, bar.bottom, m_crBar);
+    fill(bar.x1, bar.top, bar.x2, bar.bottom, colours.bar);
     if (bar.after)
         fill(bar.x1, bar.markTop, bar.x1 + 1, bar.frameBottom, frame);
 }

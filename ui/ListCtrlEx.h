@@ -57,7 +57,11 @@ public:
                    const QIcon& icon) const;
 
 private:
-    void DrawTimingBar(QPainter* painter, const CTimingBarLayout& bar, bool selected) const;
+    struct CColours {
+        QColor text, back, highlightText, highlight, barBack, bar;
+    };
+    CColours CurrentColours() const;
+    void DrawTimingBar(QPainter* painter, const CTimingBarLayout& bar, bool selected, const CColours& colours) const;
 
     QList<QIcon> m_images;
 };

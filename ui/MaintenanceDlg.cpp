@@ -2,10 +2,12 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
 #include <vector>
@@ -70,8 +72,7 @@ CMaintenanceDlg::CMaintenanceDlg(QWidget* parent, const CRecordCollection& colle
     , m_strCustomFolder(GetAppPaths().customFolder)
 {
     setWindowTitle(QStringLiteral("Recording Maintenance"));
-    SetControlId(this, 137);
-    setFont(MakeDialogFont());
+    SetControlId(this, kIdMaintenanceDlg);
     BuildControls();
     OnInitDialog();
 }
@@ -83,28 +84,42 @@ QWidget* CMaintenanceDlg::GetDlgItem(int id) const
 
 void CMaintenanceDlg::BuildControls()
 {
-    const CDialogUnits units(font());
-    setFixedSize(units.X(300), units.Y(214));
-
     m_list = new QTreeWidget(this);
-    m_list->setGeometry(units.ToPixels(7, 7, 286, 123));
-    SetControlId(m_list, 1068);
+    SetControlId(m_list, kIdMaintenanceList);
     auto* group = new QGroupBox(QStringLiteral("Recording Type"), this);
-    group->setGeometry(units.ToPixels(15, 141, 166, 44));
-    auto* messages = new QRadioButton(QStringLiteral("Messages"), this);
-    messages->setGeometry(units.ToPixels(22, 153, 131, 10));
-    SetControlId(messages, 1070);
-    auto* customised = new QRadioButton(QStringLiteral("Customised Times and Numbers"), this);
-    customised->setGeometry(units.ToPixels(22, 170, 131, 10));
-    SetControlId(customised, 1071);
+    auto* messages = new QRadioButton(QStringLiteral("Messages"), group);
+    SetControlId(messages, kIdMaintenanceMessages);
+    auto* customised = new QRadioButton(QStringLiteral("Customised Times and Numbers"), group);
+    SetControlId(customised, kIdMaintenanceCustomised);
     auto* remove = new QPushButton(QStringLiteral("Delete"), this);
-    remove->setGeometry(units.ToPixels(243, 148, 50, 19));
     remove->setAutoDefault(false);
-    SetControlId(remove, 1069);
+    SetControlId(remove, kIdMaintenanceDelete);
     auto* doneButton = new QPushButton(QStringLiteral("Done"), this);
-    doneButton->setGeometry(units.ToPixels(243, 188, 50, 19));
     doneButton->setDefault(true);
-    SetControlId(doneButton, 2);
+    SetControlId(doneButton, kIdDone);
+
+    messages->setToolTip(QStringLiteral("List the recordings no message uses"));
+    customised->setToolTip(QStringLiteral("List your own recordings of the hour and number words"));
+    remove->setToolTip(QStringLiteral("Delete the selected recordings' files"));
+    auto* types = new QVBoxLayout(group);
+    types->addWidget(messages);
+    types->addWidget(customised);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(remove);
+    buttons->addStretch(1);
+    buttons->addWidget(doneButton);
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(group);
+    lower->addStretch(1);
+    lower->addLayout(buttons);
+    // The list takes the room the dialog gains.
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(lower);
+    QWidget::setTabOrder(m_list, messages);
+    QWidget::setTabOrder(messages, customised);
+    QWidget::setTabOrder(customised, remove);
+    QWidget::setTabOrder(remove, doneButton);
 
     m_type = new QButtonGroup(this);
     m_type->addButton(messages, kMessages);
@@ -124,9 +139,7 @@ void CMaintenanceDlg::OnInitDialog()
 
     m_list->setColumnCount(2);
     m_list->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("File")});
-    const int width = (m_list->contentsRect().width() - 20) / 2;
-    m_list->setColumnWidth(0, width);
-    m_list->setColumnWidth(1, width);
+    m_list->header()->setSectionResizeMode(QHeaderView::Stretch);
     m_list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_list->header()->setStretchLastSection(false);
     m_list->setRootIsDecorated(false);

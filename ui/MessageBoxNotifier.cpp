@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "ui/ProgressWnd.h"
+
 namespace {
 
 QMessageBox::Icon ToBoxIcon(NoticeIcon icon)
@@ -25,10 +27,22 @@ QString MessageBoxTitle(const std::string& title)
     return title.empty() ? QStringLiteral("Kestrune") : QString::fromStdString(title);
 }
 
+QWidget* MessageBoxOwner()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && qobject_cast<CProgressWnd*>(window))
+            return window;
+    return QApplication::activeWindow();
+}
+
 void CMessageBoxNotifier::Show(const std::string& text, NoticeIcon icon, const std::string& title)
 {
-    QMessageBox box(ToBoxIcon(icon), MessageBoxTitle(title), QString::fromStdString(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QWidget* owner = MessageBoxOwner();
+    QMessageBox box(ToBoxIcon(icon), MessageBoxTitle(title), QString::fromStdString(text), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
+    // The progress window stays on top of the program: a box it owns must
+    // too, or it would open hidden behind it with the program waiting on it.
+    if (qobject_cast<CProgressWnd*>(owner))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "ui/DialogUnits.h"
@@ -16,7 +18,6 @@
 namespace {
 
 constexpr int kMargin = 10;
-constexpr int kEdge = 2;
 
 // While the window pumps events, Escape pressed anywhere in the program
 // cancels instead of reaching its window.
@@ -59,20 +60,20 @@ CProgressWnd::CProgressWnd(QWidget* parent, const QString& title, bool smooth)
     m_wndText->setWordWrap(false);
     m_wndText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_wndText->setFont(m_font);
-    SetControlId(m_wndText, 11);
+    SetControlId(m_wndText, kIdProgressText);
 
     m_wndProgress = new QProgressBar(this);
     m_wndProgress->setTextVisible(false);
     m_wndProgress->setRange(m_nLower, m_nUpper);
     m_wndProgress->setValue(0);
     m_wndProgress->setProperty("smooth", smooth);
-    SetControlId(m_wndProgress, 12);
+    SetControlId(m_wndProgress, kIdProgressBar);
 
     m_wndCancel = new QPushButton(m_strCancelText, this);
     m_wndCancel->setFont(m_font);
     m_wndCancel->setFocusPolicy(Qt::TabFocus);
     m_wndCancel->setAutoDefault(false);
-    SetControlId(m_wndCancel, 10);
+    SetControlId(m_wndCancel, kIdProgressCancel);
     connect(m_wndCancel, &QPushButton::clicked, this, &CProgressWnd::Cancel);
 
     Layout(m_nTextLines, 390);
@@ -85,23 +86,23 @@ CProgressWnd::~CProgressWnd()
     SavePosition();
 }
 
+// The text above, the bar and Cancel below; the window keeps the size the
+// font needs, so no line of the text is cut.
 void CProgressWnd::Layout(int lines, int width)
 {
-    QFontMetrics metrics(m_font);
-    QRect text(kMargin, kMargin, width, lines * metrics.height());
-
-    QSize button(metrics.horizontalAdvance(m_strCancelText + QStringLiteral("  ")) + 4 * kEdge,
-                 metrics.height() + 3 * kEdge);
-    QRect cancel(text.right() + 1 - button.width(), text.bottom() + 1 + kMargin, button.width(),
-                 button.height());
-    QRect bar(QPoint(text.left(), cancel.top() + kEdge),
-              QPoint(cancel.left() - kMargin - 1, cancel.bottom() - kEdge));
-
-    setFixedSize(kMargin + text.width() + kMargin,
-                 kMargin + text.height() + kMargin + cancel.height() + kMargin);
-    m_wndText->setGeometry(text);
-    m_wndCancel->setGeometry(cancel);
-    m_wndProgress->setGeometry(bar);
+    const QFontMetrics metrics(m_font);
+    m_wndText->setFixedSize(std::max(width, metrics.averageCharWidth() * 50), lines * metrics.height());
+    auto* lower = new QHBoxLayout;
+    lower->setSpacing(kMargin);
+    lower->addWidget(m_wndProgress, 1);
+    lower->addWidget(m_wndCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(kMargin);
+    layout->addWidget(m_wndText);
+    layout->addLayout(lower);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->activate();
 }
 
 void CProgressWnd::RestorePosition()

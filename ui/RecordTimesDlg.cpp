@@ -2,9 +2,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "capture/RecordSound.h"
@@ -88,12 +93,48 @@ void CSpinButtonCtrl::keyPressEvent(QKeyEvent* event)
     }
 }
 
+// The stepper shows that it has the focus, so a user knows the arrow keys
+// reach it.
+void CSpinButtonCtrl::paintEvent(QPaintEvent*)
+{
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect();
+    // Drawn whether the focus came by key or by mouse; some styles draw it
+    // only after a key.
+    option.state |= QStyle::State_KeyboardFocusChange;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+void CSpinButtonCtrl::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CSpinButtonCtrl::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+QSize CSpinButtonCtrl::sizeHint() const
+{
+    const QSize arrow = m_down->sizeHint();
+    return QSize(arrow.width() * 6, arrow.height() + 4);
+}
+
 void CSpinButtonCtrl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int half = width() / 2;
-    m_down->setGeometry(0, 0, half, height());
-    m_up->setGeometry(half, 0, width() - half, height());
+    // Inside a 2-pixel edge where the focus frame is drawn.
+    const QRect inside = rect().adjusted(2, 2, -2, -2);
+    const int half = inside.width() / 2;
+    m_down->setGeometry(inside.left(), inside.top(), half, inside.height());
+    m_up->setGeometry(inside.left() + half, inside.top(), inside.width() - half, inside.height());
 }
 
 // ---- CRecordTimesDlg ----
@@ -105,8 +146,7 @@ CRecordTimesDlg::CRecordTimesDlg(QWidget* parent, CRecordSound* recordThread, CW
     , m_strCustomFolder(GetAppPaths().customFolder)
 {
     setWindowTitle(QStringLiteral("Record Times"));
-    SetControlId(this, 136);
-    setFont(MakeDialogFont());
+    SetControlId(this, kIdRecordTimesDlg);
     BuildControls();
     OnInitDialog();
 }
@@ -160,33 +200,55 @@ QWidget* CRecordTimesDlg::GetDlgItem(int id) const
 
 void CRecordTimesDlg::BuildControls()
 {
-    const CDialogUnits units(font());
-    setFixedSize(units.X(300), units.Y(212));
-    // Dialog 136, in template order.
-    auto place = [&units](QWidget* control, int id, int x, int y, int width, int height) {
-        control->setGeometry(units.ToPixels(x, y, width, height));
-        SetControlId(control, id);
-    };
+    // In tab order: the label, lamp, stepper, Play, Start Recording, the
+    // sequential box and Done.
     m_label = new CColorStatic(this);
     m_label->setText(QStringLiteral("Time/Number"));
     m_label->setTextFormat(Qt::PlainText);
     m_label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    place(m_label, 1058, 7, 7, 286, 122);
+    SetControlId(m_label, kIdTimeLabel);
     m_led = new CDynamicLED(this);
-    place(m_led, 1048, 13, 135, 8, 9);
+    SetControlId(m_led, kIdLamp);
     m_spin = new CSpinButtonCtrl(this);
-    place(m_spin, 1057, 76, 132, 148, 19);
+    SetControlId(m_spin, kIdTimeStepper);
     auto* play = new QPushButton(QStringLiteral("Play"), this);
-    place(play, 1054, 233, 132, 50, 19);
+    SetControlId(play, kIdPlayRecording);
     m_startStop = new QPushButton(QStringLiteral("Start Recording"), this);
-    place(m_startStop, 1000, 115, 159, 69, 19);
+    SetControlId(m_startStop, kIdRecord);
     m_sequential = new QCheckBox(QStringLiteral("Record sequentially"), this);
-    place(m_sequential, 1056, 7, 193, 85, 12);
+    SetControlId(m_sequential, kIdRecordSequentially);
     auto* doneButton = new QPushButton(QStringLiteral("Done"), this);
-    place(doneButton, 2, 243, 186, 50, 19);
+    SetControlId(doneButton, kIdDone);
+    m_spin->setToolTip(QStringLiteral("Step through the hour and number words (arrow keys)"));
+    play->setToolTip(QStringLiteral("Play your own recording of this word"));
+    m_startStop->setToolTip(QStringLiteral("Record this word from the microphone"));
+    m_sequential->setToolTip(QStringLiteral("After each recording, go on to the next word"));
+    m_led->setToolTip(QStringLiteral("Lit while recording"));
     for (QPushButton* button : {play, m_startStop, doneButton})
         button->setAutoDefault(false);
     doneButton->setDefault(true);
+
+    // The label takes the room the dialog gains; the rows keep their height.
+    auto* stepRow = new QHBoxLayout;
+    stepRow->addWidget(m_led);
+    stepRow->addStretch(1);
+    stepRow->addWidget(m_spin, 2);
+    stepRow->addStretch(1);
+    stepRow->addWidget(play);
+    auto* recordRow = new QHBoxLayout;
+    recordRow->addStretch(1);
+    recordRow->addWidget(m_startStop);
+    recordRow->addStretch(1);
+    auto* lastRow = new QHBoxLayout;
+    lastRow->addWidget(m_sequential);
+    lastRow->addStretch(1);
+    lastRow->addWidget(doneButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_label, 1);
+    layout->addLayout(stepRow);
+    layout->addLayout(recordRow);
+    layout->addSpacing(8);
+    layout->addLayout(lastRow);
 
     connect(m_spin, &CSpinButtonCtrl::DeltaPos, this, &CRecordTimesDlg::OnDeltaPos);
     connect(play, &QPushButton::clicked, this, &CRecordTimesDlg::OnPlay);
@@ -195,8 +257,11 @@ void CRecordTimesDlg::BuildControls()
 
     // Speech: a whole clock voice in another language, beside the recording.
     auto* language = new QPushButton(QStringLiteral("Clock voice in a language..."), this);
-    place(language, kClockVoiceLanguageId, 100, 186, 136, 19);
+    SetControlId(language, kClockVoiceLanguageId);
+    language->setToolTip(QStringLiteral("Make every hour and number word from a voice of another language"));
     language->setAutoDefault(false);
+    // Between the sequential box and Done, as the last of the row.
+    lastRow->insertWidget(2, language);
     connect(language, &QPushButton::clicked, this, &CRecordTimesDlg::OnClockVoiceLanguage);
 }
 
@@ -214,12 +279,18 @@ void CRecordTimesDlg::OnInitDialog()
     m_led->SetOnOffColors(QColor(255, 0, 0), QColor(100, 40, 40));
     m_led->SetBlink(0);
     m_led->SwitchOn(false);
-    m_led->resize(12, 12);
+    m_led->setFixedSize(12, 12);
 
-    // The font is the label's own, so it lives as long as the label.
-    QFont large(QStringLiteral("Arial"));
+    // The entry is shown large; the font is the label's own.
+    QFont large = m_label->font();
     large.setPointSize(60);
     m_label->setFont(large);
+    // The widest label ("10 o'clock / (10 a.m.)"-like two lines) must fit.
+    const QFontMetrics metrics(large);
+    m_label->setMinimumSize(metrics.boundingRect(QRect(), Qt::AlignHCenter, QStringLiteral("11 o'clock\n(11 p.m.)"))
+                                .size() + QSize(16, 8));
+    // The stepper answers the arrow keys from the start.
+    m_spin->setFocus();
 
     m_label->setText(QString::fromStdString(GetEntryLabel(m_nIndex)));
     m_spin->SetRange(0, kLastEntry);

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/ControlIds.h"
 #include <QDialog>
 #include <QElapsedTimer>
 #include <string>
@@ -31,6 +32,12 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+public:
+    QSize sizeHint() const override;
 
 private:
     void OnArrow(int direction);
@@ -70,7 +77,7 @@ public:
     void OnRecordingFinished();
     void OnRecordingFailed(const std::string& text);
     // Speech: the clock voice of a language, spoken into the custom folder.
-    static constexpr int kClockVoiceLanguageId = 1081;
+    static constexpr int kClockVoiceLanguageId = kIdClockVoiceLanguage;
     void OnClockVoiceLanguage();
 
     int m_nIndex = 0;

@@ -154,8 +154,8 @@ TEST_F(KestruneAppTest, MainWindowRunsUntilExitAndItsFieldsAreSaved)
         auto* dlg = qobject_cast<CKestruneDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(dlg, nullptr);
         shown = true;
-        qobject_cast<QLineEdit*>(dlg->GetDlgItem(1038))->setText("7");
-        qobject_cast<QLineEdit*>(dlg->GetDlgItem(1039))->setText("30");
+        qobject_cast<QLineEdit*>(dlg->GetDlgItem(kIdStartHour))->setText("7");
+        qobject_cast<QLineEdit*>(dlg->GetDlgItem(kIdStartMinute))->setText("30");
         dlg->OnExit();
     });
     EXPECT_FALSE(app.InitInstance());

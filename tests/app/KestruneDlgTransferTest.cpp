@@ -22,10 +22,7 @@ public:
     ExportingDlg(CRecordCollection& collection, std::string folder) : CKestruneDlg(collection), m_folder(std::move(folder)) {}
 
 protected:
-    std::string AskSaveFileName(const QString&, const std::string&, const QString&, const QString&) override
-    {
-        return m_folder;
-    }
+    std::string AskFolder(const QString&) override { return m_folder; }
 
 private:
     std::string m_folder;
@@ -55,6 +52,7 @@ TEST(KestruneDlgTransfer, ExportAsksBeforeReplacingAConfiguration)
         WriteBytes(folder + "/forDoruvan.xml", Config("9:00"));
         CRecordCollection collection;
         collection.SetFrequency("2:00");
+        collection.SetFileName(paths.dataFolder + "/run1.mp3");
         ExportingDlg dlg(collection, folder);
         std::string asked;
         QTimer::singleShot(0, [&] {

@@ -38,7 +38,7 @@ protected:
             ASSERT_TRUE(collection.AddCustomOffset(name, false, "00:" + std::to_string(second++) + ".0"));
     }
 
-    static QTreeWidget* List(const CMaintenanceDlg& dialog) { return FindControlAs<QTreeWidget>(&dialog, 1068); }
+    static QTreeWidget* List(const CMaintenanceDlg& dialog) { return FindControlAs<QTreeWidget>(&dialog, kIdMaintenanceList); }
     static QRadioButton* Radio(const CMaintenanceDlg& dialog, int id) { return FindControlAs<QRadioButton>(&dialog, id); }
     // A click on the button's circle, where the user would click.
     static void Choose(const CMaintenanceDlg& dialog, int id)
@@ -77,7 +77,7 @@ TEST_F(Maintenance, MessagesListsOnlyRecordingsNoMessageUses)
     CMaintenanceDlg dialog(nullptr, collection);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Recording Maintenance"));
     EXPECT_EQ(dialog.m_nType, CMaintenanceDlg::kMessages);
-    EXPECT_TRUE(Radio(dialog, 1070)->isChecked());
+    EXPECT_TRUE(Radio(dialog, kIdMaintenanceMessages)->isChecked());
     EXPECT_EQ(Rows(dialog), (std::vector{Row("outro", "outro.wav")}));
 }
 
@@ -87,10 +87,10 @@ TEST_F(Maintenance, ClockVoiceFilesAreListedOnlyAsCustomisedTimesAndNumbers)
     CMaintenanceDlg dialog(nullptr, collection);
     EXPECT_EQ(Rows(dialog), (std::vector{Row("jingle", "jingle.wav")}));
 
-    Choose(dialog, 1071);
+    Choose(dialog, kIdMaintenanceCustomised);
     EXPECT_EQ(Rows(dialog), (std::vector{Row("hour: 07", "kshour07.wav"), Row("number: 05", "ksnum05.wav"),
                                          Row("number: 5", "ksnum5.wav")}));
-    Choose(dialog, 1070);
+    Choose(dialog, kIdMaintenanceMessages);
     EXPECT_EQ(Rows(dialog), (std::vector{Row("jingle", "jingle.wav")}));
 }
 
@@ -123,7 +123,7 @@ TEST_F(Maintenance, OpensOnTheKindThatHasSomethingToRemove)
 
         CMaintenanceDlg dialog(nullptr, collection);
         EXPECT_EQ(dialog.m_nType, opening.type);
-        EXPECT_TRUE(Radio(dialog, opening.type == CMaintenanceDlg::kMessages ? 1070 : 1071)->isChecked());
+        EXPECT_TRUE(Radio(dialog, opening.type == CMaintenanceDlg::kMessages ? kIdMaintenanceMessages : kIdMaintenanceCustomised)->isChecked());
         EXPECT_EQ(List(dialog)->topLevelItemCount(), static_cast<int>(opening.rows));
     }
 }
@@ -146,7 +146,7 @@ TEST_F(Maintenance, RecordingsInUseInAnotherCaseAreNotOffered)
     Schedule({"Hello"});
     CMaintenanceDlg dialog(nullptr, collection);
     EXPECT_EQ(Rows(dialog), (std::vector{Row("Spare", "Spare.WAV")}));
-    Choose(dialog, 1071);
+    Choose(dialog, kIdMaintenanceCustomised);
     EXPECT_EQ(Rows(dialog), (std::vector{Row("hour: 08", "KSHOUR08.wav")}));
 }
 
@@ -158,7 +158,7 @@ TEST_F(Maintenance, DeleteRemovesEverySelectedFileAndRowInOneGo)
     for (int row : {0, 2, 3})
         List(dialog)->topLevelItem(row)->setSelected(true);
 
-    QTest::mouseClick(FindControlAs<QPushButton>(&dialog, 1069), Qt::LeftButton);
+    QTest::mouseClick(FindControlAs<QPushButton>(&dialog, kIdMaintenanceDelete), Qt::LeftButton);
     EXPECT_EQ(Rows(dialog), (std::vector{Row("b", "b.wav")}));
     EXPECT_FALSE(fs::exists(custom / "a.wav"));
     EXPECT_TRUE(fs::exists(custom / "b.wav"));
@@ -173,19 +173,22 @@ TEST_F(Maintenance, ARowWhoseFileCannotBeDeletedStays)
     CMaintenanceDlg dialog(nullptr, collection);
     fs::remove(custom / "a.wav"); // gone already
     List(dialog)->selectAll();
-    FindControlAs<QPushButton>(&dialog, 1069)->click();
+    FindControlAs<QPushButton>(&dialog, kIdMaintenanceDelete)->click();
     EXPECT_EQ(Rows(dialog), (std::vector{Row("a", "a.wav")}));
     EXPECT_FALSE(fs::exists(custom / "b.wav"));
     EXPECT_TRUE(notices.notices.empty());
 }
 
-TEST_F(Maintenance, ControlsSitWhereTheTemplatePutsThem)
+TEST_F(Maintenance, TheListIsAboveTheTypesAndButtonsAndTakesTheGrowth)
 {
     CMaintenanceDlg dialog(nullptr, collection);
-    const CDialogUnits units(dialog.font());
-    EXPECT_EQ(dialog.size(), QSize(units.X(300), units.Y(214)));
-    EXPECT_EQ(List(dialog)->geometry(), units.ToPixels(7, 7, 286, 123));
-    EXPECT_EQ(FindControl(&dialog, 1069)->geometry(), units.ToPixels(243, 148, 50, 19));
+    dialog.show();
+    const QRect list = List(dialog)->geometry();
+    EXPECT_LT(list.bottom(), FindControl(&dialog, kIdMaintenanceDelete)->mapTo(&dialog, QPoint(0, 0)).y());
+    EXPECT_LT(list.bottom(), FindControl(&dialog, kIdMaintenanceMessages)->mapTo(&dialog, QPoint(0, 0)).y());
+    dialog.resize(dialog.size() + QSize(100, 120));
+    QApplication::processEvents();
+    EXPECT_EQ(List(dialog)->size(), list.size() + QSize(100, 120));
     EXPECT_EQ(List(dialog)->headerItem()->text(0), QStringLiteral("Name"));
     EXPECT_EQ(List(dialog)->headerItem()->text(1), QStringLiteral("File"));
     EXPECT_EQ(dialog.m_imageList.size(), 2);

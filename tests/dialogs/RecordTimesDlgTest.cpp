@@ -59,16 +59,16 @@ protected:
 
     static QString Label(const CRecordTimesDlg& dialog)
     {
-        return FindControlAs<CColorStatic>(&dialog, 1058)->text();
+        return FindControlAs<CColorStatic>(&dialog, kIdTimeLabel)->text();
     }
     static QPushButton* StartStop(const CRecordTimesDlg& dialog)
     {
-        return FindControlAs<QPushButton>(&dialog, 1000);
+        return FindControlAs<QPushButton>(&dialog, kIdRecord);
     }
-    static CDynamicLED* Lamp(const CRecordTimesDlg& dialog) { return FindControlAs<CDynamicLED>(&dialog, 1048); }
+    static CDynamicLED* Lamp(const CRecordTimesDlg& dialog) { return FindControlAs<CDynamicLED>(&dialog, kIdLamp); }
     static CSpinButtonCtrl* Spin(const CRecordTimesDlg& dialog)
     {
-        return FindControlAs<CSpinButtonCtrl>(&dialog, 1057);
+        return FindControlAs<CSpinButtonCtrl>(&dialog, kIdTimeStepper);
     }
     static QToolButton* Arrow(const CRecordTimesDlg& dialog, Qt::ArrowType type)
     {
@@ -87,7 +87,7 @@ protected:
         EXPECT_TRUE(StartStop(dialog)->isEnabled());
         EXPECT_EQ(StartStop(dialog)->text(), QStringLiteral("&Start Recording"));
         EXPECT_FALSE(Lamp(dialog)->IsOn());
-        EXPECT_EQ(FindControlAs<CColorStatic>(&dialog, 1058)->GetBkColor(), dialog.palette().color(QPalette::Button));
+        EXPECT_EQ(FindControlAs<CColorStatic>(&dialog, kIdTimeLabel)->GetBkColor(), dialog.palette().color(QPalette::Button));
     }
 
     ScratchDir custom;
@@ -212,14 +212,32 @@ TEST_F(RecordTimes, OpensOnEntryZeroWithTheLampOffAndALargeLabel)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Record Times"));
     EXPECT_EQ(dialog.m_nIndex, 0);
     EXPECT_EQ(Lamp(dialog)->size(), QSize(12, 12));
-    EXPECT_EQ(FindControlAs<CColorStatic>(&dialog, 1058)->font().pointSize(), 60);
+    EXPECT_EQ(FindControlAs<CColorStatic>(&dialog, kIdTimeLabel)->font().pointSize(), 60);
     // No capture threads: nothing can be recorded.
     EXPECT_FALSE(StartStop(dialog)->isEnabled());
     CRecordSound record;
     EXPECT_FALSE(StartStop(CRecordTimesDlg(nullptr, &record, nullptr))->isEnabled());
-    const CDialogUnits units(dialog.font());
-    EXPECT_EQ(FindControl(&dialog, 1054)->geometry(), units.ToPixels(233, 132, 50, 19));
-    EXPECT_EQ(dialog.size(), QSize(units.X(300), units.Y(212)));
+}
+
+// The stepper has the focus at once, shows it, and the arrow keys step.
+TEST_F(RecordTimes, TheStepperHasTheFocusAndAnswersTheArrowsAtOnce)
+{
+    CRecordTimesDlg dialog(nullptr, nullptr, nullptr);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(QApplication::focusWidget(), Spin(dialog));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(dialog.m_nIndex, 1);
+    EXPECT_EQ(Label(dialog).toStdString(), CRecordTimesDlg::GetEntryLabel(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(dialog.m_nIndex, 92);
+    // The focus frame is drawn: the stepper's edge differs with and without it.
+    const QImage focused = Spin(dialog)->grab().toImage();
+    Spin(dialog)->clearFocus();
+    const QImage unfocused = Spin(dialog)->grab().toImage();
+    EXPECT_NE(focused, unfocused);
 }
 
 // ---- Play ----
@@ -237,12 +255,12 @@ TEST_F(RecordTimesPlay, PlaysTheUsersOwnRecordingOnly)
     WriteWav(sounds / "ksnum01.wav", Ramp(600));
     CRecordTimesDlg dialog(nullptr, nullptr, nullptr);
 
-    FindControlAs<QPushButton>(&dialog, 1054)->click();
+    FindControlAs<QPushButton>(&dialog, kIdPlayRecording)->click();
     EXPECT_EQ(device.Output(), SampleBytes(own));
 
     // Entry 1 has only the stock recording: nothing is played.
     dialog.OnDeltaPos(1);
-    FindControlAs<QPushButton>(&dialog, 1054)->click();
+    FindControlAs<QPushButton>(&dialog, kIdPlayRecording)->click();
     EXPECT_EQ(device.Output(), SampleBytes(own));
     EXPECT_TRUE(notices.notices.empty());
 }
@@ -251,7 +269,7 @@ TEST_F(RecordTimesPlay, ABrokenRecordingIsReported)
 {
     WriteBytes(custom / "ksnum00.wav", {'R', 'I', 'F', 'F', 0, 0});
     CRecordTimesDlg dialog(nullptr, nullptr, nullptr);
-    FindControlAs<QPushButton>(&dialog, 1054)->click();
+    FindControlAs<QPushButton>(&dialog, kIdPlayRecording)->click();
     ASSERT_EQ(notices.notices.size(), 1u);
     EXPECT_FALSE(notices.notices[0].text.empty());
 }
@@ -291,13 +309,13 @@ TEST_F(RecordTimesCapture, ARecordingGoesToTheEntrysFileAndSequentialModeMovesOn
         SCOPED_TRACE(step.entry);
         CRecordTimesDlg dialog(nullptr, &record, &writer);
         dialog.OnDeltaPos(step.entry);
-        FindControlAs<QCheckBox>(&dialog, 1056)->setChecked(step.sequential);
+        FindControlAs<QCheckBox>(&dialog, kIdRecordSequentially)->setChecked(step.sequential);
 
         StartStop(dialog)->click();
         EXPECT_TRUE(dialog.m_bRecording);
         EXPECT_EQ(StartStop(dialog)->text(), QStringLiteral("&Stop Recording"));
         EXPECT_TRUE(Lamp(dialog)->IsOn());
-        EXPECT_EQ(FindControlAs<CColorStatic>(&dialog, 1058)->GetBkColor(), QColor(255, 0, 0));
+        EXPECT_EQ(FindControlAs<CColorStatic>(&dialog, kIdTimeLabel)->GetBkColor(), QColor(255, 0, 0));
         const std::string path = custom / CRecordTimesDlg::GetEntryFileName(step.entry);
         ASSERT_TRUE(QTest::qWaitFor([&] { return FileSize(path) > 46; }, kWaitMs)); // a buffer was written
 
@@ -330,7 +348,7 @@ TEST_F(RecordTimesCapture, ARecordingThatCannotStartLeavesTheDialogIdleWithAMess
     device.Use("kestrune_no_such_device");
     CRecordTimesDlg dialog(nullptr, &record, &writer);
     dialog.OnDeltaPos(10);
-    FindControlAs<QCheckBox>(&dialog, 1056)->setChecked(true);
+    FindControlAs<QCheckBox>(&dialog, kIdRecordSequentially)->setChecked(true);
     StartStop(dialog)->click();
     ASSERT_TRUE(WaitForIdle(dialog));
     ExpectIdle(dialog);
@@ -368,7 +386,7 @@ TEST_F(RecordTimesCapture, DoneWhileRecordingStopsAndCompletesTheFile)
         CRecordTimesDlg dialog(nullptr, &record, &writer);
         StartStop(dialog)->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return FileSize(path) > 46; }, kWaitMs));
-        FindControlAs<QPushButton>(&dialog, 2)->click();
+        FindControlAs<QPushButton>(&dialog, kIdDone)->click();
         EXPECT_FALSE(dialog.isVisible());
     }
     // The finish comes after the dialog is gone and reaches nobody.

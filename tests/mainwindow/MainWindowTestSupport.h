@@ -34,6 +34,8 @@ public:
     std::vector<QString> folderQuestions;
     std::string folderAnswer;
     std::vector<std::string> opened;
+    std::string playerAnswer; // empty: a player took the file
+    bool realPlayer = false;
     bool realDialogs = false; // the platform's dialogs, answered by the test through their widgets
 
 protected:
@@ -52,7 +54,13 @@ protected:
             return CKestruneDlg::AskFolder(caption);
         return folderAnswer;
     }
-    void OpenWithPlayer(const std::string& path) override { opened.push_back(path); }
+    std::string OpenWithPlayer(const std::string& path) override
+    {
+        opened.push_back(path);
+        if (realPlayer)
+            return CKestruneDlg::OpenWithPlayer(path);
+        return playerAnswer;
+    }
 };
 
 // One machine's folders, made the program's for the life of the object: a
@@ -117,7 +125,7 @@ protected:
         return entries;
     }
     bool Offers(int comboId, const std::string& entry) { return FindStringExact(Item<QComboBox>(comboId), entry) >= 0; }
-    CListCtrlEx* List() { return Item<CListCtrlEx>(1002); }
+    CListCtrlEx* List() { return Item<CListCtrlEx>(kIdMessageList); }
     std::vector<std::string> RowNames()
     {
         std::vector<std::string> names;

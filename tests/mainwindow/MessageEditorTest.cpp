@@ -61,23 +61,23 @@ TEST_F(MessageEditor, AddMakesEachKindOfMessageAndListsIt)
         Window();
 
         if (c.nextStart) {
-            Click(1006);
-            SetField(1043, c.choice);
+            Click(kIdContentNextStart);
+            SetField(kIdNextStartMinutes, c.choice);
         } else {
-            Click(1005);
-            Choose(1004, c.choice);
+            Click(kIdContentMessage);
+            Choose(kIdMessageChoice, c.choice);
         }
         if (c.after) {
-            Click(1022);
-            Choose(1008, "Base");
+            Click(kIdTimingAfter);
+            Choose(kIdAfterChoice, "Base");
         } else {
-            Click(1021);
-            SetField(1024, c.minutes);
-            SetField(1025, c.seconds);
-            SetField(1046, c.tenths);
-            Item<QComboBox>(1060)->setCurrentIndex(c.finishing ? 1 : 0);
+            Click(kIdTimingOffset);
+            SetField(kIdOffsetMinutes, c.minutes);
+            SetField(kIdOffsetSeconds, c.seconds);
+            SetField(kIdOffsetTenths, c.tenths);
+            Item<QComboBox>(kIdStartFinish)->setCurrentIndex(c.finishing ? 1 : 0);
         }
-        Click(1003);
+        Click(kIdAdd);
         EXPECT_TRUE(m_notices.notices.empty()) << m_notices.notices.front().text;
 
         ASSERT_EQ(m_collection.GetCount(), 2);
@@ -101,8 +101,8 @@ TEST_F(MessageEditor, AddMakesEachKindOfMessageAndListsIt)
         else
             EXPECT_EQ(added->GetName(), "Hello");
         // A recording in use is offered no more; it stays in the name box.
-        EXPECT_FALSE(Offers(1004, "Hello") && !c.spoken);
-        EXPECT_TRUE(Offers(1001, "Hello"));
+        EXPECT_FALSE(Offers(kIdMessageChoice, "Hello") && !c.spoken);
+        EXPECT_TRUE(Offers(kIdRecordingName, "Hello"));
     }
 }
 
@@ -112,29 +112,55 @@ TEST_F(MessageEditor, AddRefusesWithTheCollectionsReasonAndChangesNothing)
     Record("Two", 500);
     ASSERT_TRUE(m_collection.AddCustomOffset("One", false, "00:10.0"));
     Window();
-    Choose(1004, "Two");
-    SetField(1024, "0");
-    SetField(1025, "10");
-    SetField(1046, "0");
-    Click(1003);
+    Choose(kIdMessageChoice, "Two");
+    SetField(kIdOffsetMinutes, "0");
+    SetField(kIdOffsetSeconds, "10");
+    SetField(kIdOffsetTenths, "0");
+    Click(kIdAdd);
     ASSERT_EQ(m_notices.Texts(), (std::vector<std::string>{
         "Couldn't add new recording: Record with offset 00:10.0 already exists in record collection."}));
     EXPECT_EQ(m_notices.notices[0].icon, NoticeIcon::Warning);
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"One"}));
-    EXPECT_EQ(Item<QLineEdit>(1025)->text(), "10") << "the editor keeps its values";
-    EXPECT_TRUE(Offers(1004, "Two"));
+    EXPECT_EQ(Item<QLineEdit>(kIdOffsetSeconds)->text(), "10") << "the editor keeps its values";
+    EXPECT_TRUE(Offers(kIdMessageChoice, "Two"));
 }
 
 TEST_F(MessageEditor, AddWithoutAChoiceOrWithAnOffsetOutOfRangeIsRefusedByTheRead)
 {
     Window(); // no recordings: the message choice selects nothing
-    Click(1003);
+    Click(kIdAdd);
     EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"A message must be selected"}));
-    Choose(1004, "<Next Minute>");
-    SetField(1025, "60");
-    Click(1003);
+    Choose(kIdMessageChoice, "<Next Minute>");
+    SetField(kIdOffsetSeconds, "60");
+    Click(kIdAdd);
     EXPECT_EQ(m_notices.Texts().back(), "Please enter an integer between 0 and 59.");
     EXPECT_EQ(m_collection.GetCount(), 0);
+}
+
+// The minutes after the next start are a number or nothing is added.
+TEST_F(MessageEditor, NextStartMinutesTakeOnlyANumber)
+{
+    struct Case {
+        const char* typed;
+        bool added;
+    };
+    const Case cases[] = {{"ab", false}, {"1a", false}, {"-1", false}, {"15", true}};
+    Window();
+    Click(kIdContentNextStart);
+    SetField(kIdOffsetSeconds, "5");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_notices.notices.clear();
+        SetField(kIdNextStartMinutes, c.typed);
+        Click(kIdAdd);
+        EXPECT_EQ(m_collection.GetCount(), c.added ? 1 : 0);
+        if (c.added) {
+            EXPECT_TRUE(m_notices.notices.empty()) << m_notices.notices.front().text;
+            continue;
+        }
+        EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Please enter an integer between 0 and 1439."}));
+        EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(kIdNextStartMinutes));
+    }
 }
 
 TEST_F(MessageEditor, ModifyFillsTheEditorAndUpdateChangesOnlyTheTiming)
@@ -145,33 +171,33 @@ TEST_F(MessageEditor, ModifyFillsTheEditorAndUpdateChangesOnlyTheTiming)
     ASSERT_TRUE(m_collection.AddCustomOffset("Other", false, "00:40.0"));
     Window();
     SelectRows({"Intro"});
-    Click(1017);
+    Click(kIdModify);
 
-    EXPECT_TRUE(Window().m_bModify);
-    EXPECT_EQ(Button(1003)->text(), "Update");
-    EXPECT_EQ(Item<QComboBox>(1004)->currentText(), "Intro");
-    EXPECT_EQ(Item<QLineEdit>(1024)->text(), "01");
-    EXPECT_EQ(Item<QLineEdit>(1025)->text(), "02");
-    EXPECT_EQ(Item<QLineEdit>(1046)->text(), "3");
-    EXPECT_EQ(Item<QComboBox>(1060)->currentText(), "Finishing");
-    for (int id : {1002, 1005, 1006, 1004, 1016, 1017, 1026})
+    EXPECT_TRUE(Window().IsModifying());
+    EXPECT_EQ(Button(kIdAdd)->text(), "Update");
+    EXPECT_EQ(Item<QComboBox>(kIdMessageChoice)->currentText(), "Intro");
+    EXPECT_EQ(Item<QLineEdit>(kIdOffsetMinutes)->text(), "01");
+    EXPECT_EQ(Item<QLineEdit>(kIdOffsetSeconds)->text(), "02");
+    EXPECT_EQ(Item<QLineEdit>(kIdOffsetTenths)->text(), "3");
+    EXPECT_EQ(Item<QComboBox>(kIdStartFinish)->currentText(), "Finishing");
+    for (int id : {kIdMessageList, kIdContentMessage, kIdContentNextStart, kIdMessageChoice, kIdDelete, kIdModify, kIdAddAfter})
         EXPECT_FALSE(Enabled(id)) << id;
-    EXPECT_TRUE(Enabled(1007));
+    EXPECT_TRUE(Enabled(kIdCancelUpdate));
 
     // Another message's offset is no obstacle to an update.
-    SetField(1024, "0");
-    SetField(1025, "40");
-    SetField(1046, "0");
-    Item<QComboBox>(1060)->setCurrentIndex(0);
-    Click(1003);
+    SetField(kIdOffsetMinutes, "0");
+    SetField(kIdOffsetSeconds, "40");
+    SetField(kIdOffsetTenths, "0");
+    Item<QComboBox>(kIdStartFinish)->setCurrentIndex(0);
+    Click(kIdAdd);
     EXPECT_TRUE(m_notices.notices.empty());
-    EXPECT_FALSE(Window().m_bModify);
-    EXPECT_EQ(Button(1003)->text(), "Add");
+    EXPECT_FALSE(Window().IsModifying());
+    EXPECT_EQ(Button(kIdAdd)->text(), "Add");
     CRecording* intro = m_collection.Find("Intro");
     EXPECT_EQ(intro->GetTimingTime(), "00:40.0");
     EXPECT_FALSE(intro->GetFinishAtTime());
     EXPECT_EQ(m_collection.GetCount(), 2);
-    EXPECT_TRUE(Enabled(1002));
+    EXPECT_TRUE(Enabled(kIdMessageList));
 }
 
 TEST_F(MessageEditor, ModifyOfASpokenTimeAfterAnotherAndUpdateOfItsMinutes)
@@ -182,18 +208,18 @@ TEST_F(MessageEditor, ModifyOfASpokenTimeAfterAnotherAndUpdateOfItsMinutes)
     ASSERT_NE(spoken, nullptr);
     Window();
     SelectRows({spoken->GetName().c_str()});
-    Click(1017);
-    EXPECT_TRUE(Item<QRadioButton>(1006)->isChecked());
-    EXPECT_EQ(Item<QLineEdit>(1043)->text(), "3");
-    EXPECT_TRUE(Item<QRadioButton>(1022)->isChecked());
-    EXPECT_EQ(Item<QComboBox>(1008)->currentText(), "Lead") << "its own predecessor is offered in Update mode";
+    Click(kIdModify);
+    EXPECT_TRUE(Item<QRadioButton>(kIdContentNextStart)->isChecked());
+    EXPECT_EQ(Item<QLineEdit>(kIdNextStartMinutes)->text(), "3");
+    EXPECT_TRUE(Item<QRadioButton>(kIdTimingAfter)->isChecked());
+    EXPECT_EQ(Item<QComboBox>(kIdAfterChoice)->currentText(), "Lead") << "its own predecessor is offered in Update mode";
 
-    SetField(1043, "12");
-    Click(1003);
+    SetField(kIdNextStartMinutes, "12");
+    Click(kIdAdd);
     EXPECT_EQ(spoken->GetOffsetTime(), "12");
     EXPECT_TRUE(spoken->IsAfterMsg());
     EXPECT_EQ(spoken->GetFollowMsgName(), "Lead");
-    EXPECT_FALSE(Offers(1008, "Lead")) << "followed again, so not offered outside Update mode";
+    EXPECT_FALSE(Offers(kIdAfterChoice, "Lead")) << "followed again, so not offered outside Update mode";
 }
 
 TEST_F(MessageEditor, UpdateReachesItsMessageAfterTheListWasRebuilt)
@@ -202,12 +228,12 @@ TEST_F(MessageEditor, UpdateReachesItsMessageAfterTheListWasRebuilt)
     ASSERT_TRUE(m_collection.AddCustomOffset("Intro", false, "00:05.0"));
     Window();
     SelectRows({"Intro"});
-    Click(1017);
-    SetField(1027, "2"); // a new interval rebuilds the list (and drops its selection)
-    SetField(1025, "20");
-    Click(1003);
+    Click(kIdModify);
+    SetField(kIdIntervalMinutes, "2"); // a new interval rebuilds the list (and drops its selection)
+    SetField(kIdOffsetSeconds, "20");
+    Click(kIdAdd);
     EXPECT_TRUE(m_notices.notices.empty());
-    EXPECT_FALSE(Window().m_bModify);
+    EXPECT_FALSE(Window().IsModifying());
     EXPECT_EQ(m_collection.Find("Intro")->GetTimingTime(), "00:20.0");
 }
 
@@ -218,13 +244,13 @@ TEST_F(MessageEditor, UpdateModeKeepsOfferingTheOwnPredecessorAfterARebuild)
     ASSERT_TRUE(m_collection.AddCustomOffset("C", false, "00:30.0"));
     Window();
     SelectRows({"B"});
-    Click(1017);
-    SetField(1027, "2");
+    Click(kIdModify);
+    SetField(kIdIntervalMinutes, "2");
     // Maintenance refills the choice boxes, with the list's selection gone.
     QTimer::singleShot(0, [] { qobject_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
     Window().GetCommand(ID_MESSAGE_MAINTENANCE)->trigger();
-    EXPECT_EQ(Item<QComboBox>(1008)->currentText(), "A");
-    Click(1003);
+    EXPECT_EQ(Item<QComboBox>(kIdAfterChoice)->currentText(), "A");
+    Click(kIdAdd);
     EXPECT_EQ(m_collection.Find("B")->GetFollowMsgName(), "A");
 }
 
@@ -234,16 +260,16 @@ TEST_F(MessageEditor, CancelLeavesUpdateModeAndTheMessageAsItWas)
     ASSERT_TRUE(m_collection.AddCustomOffset("Intro", false, "00:05.0"));
     Window();
     SelectRows({"Intro"});
-    Click(1017);
-    SetField(1025, "30");
-    Click(1007);
-    EXPECT_FALSE(Window().m_bModify);
-    EXPECT_EQ(Button(1003)->text(), "Add");
-    EXPECT_FALSE(Enabled(1007));
-    EXPECT_TRUE(Enabled(1002));
+    Click(kIdModify);
+    SetField(kIdOffsetSeconds, "30");
+    Click(kIdCancelUpdate);
+    EXPECT_FALSE(Window().IsModifying());
+    EXPECT_EQ(Button(kIdAdd)->text(), "Add");
+    EXPECT_FALSE(Enabled(kIdCancelUpdate));
+    EXPECT_TRUE(Enabled(kIdMessageList));
     EXPECT_EQ(m_collection.Find("Intro")->GetTimingTime(), "00:05.0");
-    EXPECT_EQ(Item<QLineEdit>(1025)->text(), "30") << "the fields keep what was typed";
-    EXPECT_FALSE(Offers(1004, "Intro")) << "its recording is in use again";
+    EXPECT_EQ(Item<QLineEdit>(kIdOffsetSeconds)->text(), "30") << "the fields keep what was typed";
+    EXPECT_FALSE(Offers(kIdMessageChoice, "Intro")) << "its recording is in use again";
 }
 
 TEST_F(MessageEditor, AddAfterPreparesTheEditorToFollowTheSelectedMessage)
@@ -253,23 +279,23 @@ TEST_F(MessageEditor, AddAfterPreparesTheEditorToFollowTheSelectedMessage)
     ASSERT_TRUE(m_collection.AddCustomOffset("A", false, "00:10.0"));
     Window();
     SelectRows({"A"});
-    ASSERT_TRUE(Enabled(1026));
-    Click(1026);
-    EXPECT_TRUE(Item<QRadioButton>(1022)->isChecked());
-    EXPECT_EQ(Item<QComboBox>(1008)->currentText(), "A");
-    EXPECT_FALSE(Enabled(1060));
-    Choose(1004, "B");
-    Click(1003);
+    ASSERT_TRUE(Enabled(kIdAddAfter));
+    Click(kIdAddAfter);
+    EXPECT_TRUE(Item<QRadioButton>(kIdTimingAfter)->isChecked());
+    EXPECT_EQ(Item<QComboBox>(kIdAfterChoice)->currentText(), "A");
+    EXPECT_FALSE(Enabled(kIdStartFinish));
+    Choose(kIdMessageChoice, "B");
+    Click(kIdAdd);
     EXPECT_TRUE(m_notices.notices.empty());
     ASSERT_EQ(RowNames(), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(m_collection.Find("B")->GetFollowMsgName(), "A");
 
     // A is followed now: no second follower, and no more in the After choice.
     SelectRows({"A"});
-    EXPECT_FALSE(Enabled(1026));
+    EXPECT_FALSE(Enabled(kIdAddAfter));
     SelectRows({"B"});
-    EXPECT_TRUE(Enabled(1026));
-    EXPECT_FALSE(Offers(1008, "A"));
+    EXPECT_TRUE(Enabled(kIdAddAfter));
+    EXPECT_FALSE(Offers(kIdAfterChoice, "A"));
 }
 
 TEST_F(MessageEditor, DeleteRemovesAWholeChainButRefusesALonePredecessor)
@@ -278,19 +304,19 @@ TEST_F(MessageEditor, DeleteRemovesAWholeChainButRefusesALonePredecessor)
     Window();
 
     SelectRows({"A", "B"});
-    Click(1016);
+    Click(kIdDelete);
     EXPECT_EQ(m_notices.Texts(),
               (std::vector<std::string>{"Couldn't delete items : A,B. Some recording runs after them."}));
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"A", "B", "C"}));
 
     // The whole chain in one go, in whatever order it is selected.
     SelectRows({"C", "A", "B"});
-    Click(1016);
+    Click(kIdDelete);
     EXPECT_EQ(m_notices.notices.size(), 1u);
     EXPECT_TRUE(RowNames().empty());
     EXPECT_EQ(m_collection.GetCount(), 0);
     for (const char* name : {"A", "B", "C"})
-        EXPECT_TRUE(Offers(1004, name)) << name << " is offered again";
+        EXPECT_TRUE(Offers(kIdMessageChoice, name)) << name << " is offered again";
     EXPECT_TRUE(std::filesystem::exists(m_folders.Custom("A.wav"))) << "a recording is never deleted";
 }
 
@@ -299,10 +325,10 @@ TEST_F(MessageEditor, DeleteOfTheLastInAChainLeavesTheRest)
     MakeChain({"A", "B"});
     Window();
     SelectRows({"B"});
-    Click(1016);
+    Click(kIdDelete);
     EXPECT_TRUE(m_notices.notices.empty());
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"A"}));
-    EXPECT_TRUE(Offers(1008, "A"));
+    EXPECT_TRUE(Offers(kIdAfterChoice, "A"));
 }
 
 TEST_F(MessageEditor, ClockVoiceFilesAreOfferedNowhere)
@@ -312,9 +338,9 @@ TEST_F(MessageEditor, ClockVoiceFilesAreOfferedNowhere)
     Record("Talk", 500);
     WriteSilentWav(m_folders.Custom("Upper.WAV"), 500); // *.wav in any case
     Window();
-    EXPECT_EQ(Entries(1004), (std::vector<std::string>{"<Next Minute>", "<Next Minute + 1>", "<Next Minute + 2>",
+    EXPECT_EQ(Entries(kIdMessageChoice), (std::vector<std::string>{"<Next Minute>", "<Next Minute + 1>", "<Next Minute + 2>",
                                                         "<Next Minute + 3>", "Talk", "Upper"}));
-    EXPECT_EQ(Entries(1001), (std::vector<std::string>{"Talk", "Upper"}));
+    EXPECT_EQ(Entries(kIdRecordingName), (std::vector<std::string>{"Talk", "Upper"}));
 }
 
 } // namespace

@@ -31,13 +31,13 @@ protected:
         WriteWav(m_folders.Custom("Hello.wav"), hello);
         ASSERT_TRUE(m_collection.AddCustomOffset("Hello", false, "00:10.0"));
         Window();
-        SetField(1038, "14");
-        SetField(1039, "0");
-        SetField(1041, "14");
-        SetField(1042, "1");
-        SetField(1027, "1");
-        SetField(1028, "0");
-        SetField(1049, output);
+        SetField(kIdStartHour, "14");
+        SetField(kIdStartMinute, "0");
+        SetField(kIdStopHour, "14");
+        SetField(kIdStopMinute, "1");
+        SetField(kIdIntervalMinutes, "1");
+        SetField(kIdIntervalSeconds, "0");
+        SetField(kIdOutputFile, output);
     }
     static bool ProgressWindowLeft()
     {
@@ -50,11 +50,16 @@ protected:
     // progress window is left.
     void ExpectWindowBack()
     {
-        EXPECT_TRUE(Enabled(1019));
+        EXPECT_TRUE(Enabled(kIdCreate));
         EXPECT_TRUE(Window().GetCommand(ID_FILE_CREATE)->isEnabled());
         EXPECT_TRUE(Window().findChild<QMenuBar*>()->isEnabled());
         EXPECT_FALSE(ProgressWindowLeft());
-        EXPECT_FALSE(Window().m_bCheckStartStop);
+    }
+
+    // The notice after a Create: 70 s of schedule and Hello, from 14:00.
+    static std::string Created(const std::string& output)
+    {
+        return "Created " + output + ".\nLength 0:01:10. Start playing at 14:00:00.";
     }
 
     const std::vector<std::int16_t> hello = Ramp(1000);
@@ -67,10 +72,11 @@ TEST_F(OutputCommands, CreateOfAWavPlacesEveryMessageOnItsMoment)
 {
     const std::string output = m_folders.Scratch("show.WAV");
     Schedule(output);
-    Click(1019);
-    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{leadIn}));
+    Click(kIdCreate);
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{leadIn, Created(output)}));
+    EXPECT_EQ(m_notices.notices.back().icon, NoticeIcon::Information);
     ExpectWindowBack();
-    EXPECT_TRUE(Enabled(1020)) << "the output exists now";
+    EXPECT_TRUE(Enabled(kIdPlayOutput)) << "the output exists now";
 
     CWave wave(output);
     ASSERT_TRUE(wave.IsValid()) << wave.GetErrorText();
@@ -85,14 +91,19 @@ TEST_F(OutputCommands, CreateOfAWavPlacesEveryMessageOnItsMoment)
     }
 }
 
-TEST_F(OutputCommands, CreateOfAnMp3BuildsTheWavOfTheSameNameThenConvertsIt)
+TEST_F(OutputCommands, CreateOfAnMp3LeavesTheUsersWavOfTheSameNameAlone)
 {
     const std::string output = m_folders.Scratch("show.mp3");
+    const std::string usersWav = m_folders.Scratch("show.wav");
+    WriteSilentWav(usersWav, 30);
+    const auto usersBytes = ReadBytes(usersWav);
     Schedule(output);
     Window().GetCommand(ID_FILE_CREATE)->trigger();
-    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{leadIn}));
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{leadIn, Created(output)}));
     ExpectWindowBack();
-    EXPECT_FALSE(fs::exists(m_folders.Scratch("show.wav"))) << "the intermediate WAV is removed";
+    EXPECT_EQ(ReadBytes(usersWav), usersBytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(output).parent_path()), fs::directory_iterator()), 3)
+        << "the output, the user's WAV and the data folder: no intermediate file is left";
     const auto frames = WalkFrames(ReadBytes(output));
     ASSERT_TRUE(frames && !frames->empty());
     EXPECT_EQ(frames->front().version, 20);
@@ -104,20 +115,50 @@ TEST_F(OutputCommands, CreateOfAnMp3BuildsTheWavOfTheSameNameThenConvertsIt)
 
 TEST_F(OutputCommands, AThrownTextIsShownAfterUnexpectedErrorAndTheWindowComesBack)
 {
-    // Not .wav, so MP3; but the conversion takes only .mp3 names and throws.
-    Schedule(m_folders.Scratch("show.xyz"));
-    Click(1019);
-    ASSERT_EQ(m_notices.Texts(),
-              (std::vector<std::string>{leadIn, "Unexpected error: File must have mp3 suffix"}));
+    // A folder where the finished file should go: the last step throws.
+    const std::string output = m_folders.Scratch("show.wav");
+    fs::create_directories(output);
+    Schedule(output);
+    Click(kIdCreate);
+    ASSERT_EQ(m_notices.notices.size(), 2u);
+    EXPECT_EQ(m_notices.notices[0].text, leadIn);
+    EXPECT_EQ(m_notices.notices[1].text.rfind("Unexpected error: Unable to write " + output, 0), 0u)
+        << m_notices.notices[1].text;
     EXPECT_EQ(m_notices.notices[1].icon, NoticeIcon::Warning);
+    ExpectWindowBack();
+}
+
+// A recording gone from the disk is named once by one Create, and nothing
+// is left of the output.
+TEST_F(OutputCommands, AMissingRecordingIsNamedOncePerCreate)
+{
+    WriteWav(m_folders.Custom("Gone.wav"), hello);
+    ASSERT_TRUE(m_collection.AddCustomOffset("Gone", false, "00:30.0"));
+    Schedule(m_folders.Scratch("show.wav"));
+    fs::remove(m_folders.Custom("Gone.wav"));
+    m_notices.notices.clear();
+    Click(kIdCreate);
+    int named = 0;
+    for (const std::string& text : m_notices.Texts())
+        named += text.find("Problem with Gone") != std::string::npos;
+    EXPECT_EQ(named, 1) << ::testing::PrintToString(m_notices.Texts());
+    EXPECT_FALSE(fs::exists(m_folders.Scratch("show.wav")));
+    ExpectWindowBack();
+}
+
+TEST_F(OutputCommands, AnUnusableOutputNameIsRefusedBeforeAnythingIsWritten)
+{
+    Schedule(m_folders.Scratch("show.xyz"));
+    Click(kIdCreate);
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"File must have mp3 suffix"}));
     ExpectWindowBack();
 }
 
 TEST_F(OutputCommands, CreateRefusedByTheReadOpensNoProgressWindow)
 {
     Schedule(m_folders.Scratch("show.wav"));
-    SetField(1041, "13");
-    Click(1019);
+    SetField(kIdStopHour, "13");
+    Click(kIdCreate);
     EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Start must be before end."}));
     ExpectWindowBack();
     EXPECT_FALSE(fs::exists(m_folders.Scratch("show.wav")));
@@ -126,25 +167,27 @@ TEST_F(OutputCommands, CreateRefusedByTheReadOpensNoProgressWindow)
 TEST_F(OutputCommands, WhileCreatingOnlyTheProgressWindowTakesInputAndCancelStops)
 {
     Schedule(m_folders.Scratch("long.wav"));
-    SetField(1038, "0");
-    SetField(1041, "23");
-    SetField(1042, "59");
+    SetField(kIdStartHour, "0");
+    SetField(kIdStopHour, "23");
+    SetField(kIdStopMinute, "59");
     bool windowDisabled = false;
     bool cancelEnabled = false;
     QTimer::singleShot(0, [&] {
-        windowDisabled = !Enabled(1019) && !Enabled(1002) && !Window().findChild<QMenuBar*>()->isEnabled();
+        windowDisabled = !Enabled(kIdCreate) && !Enabled(kIdMessageList) && !Window().findChild<QMenuBar*>()->isEnabled();
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* progress = qobject_cast<CProgressWnd*>(window)) {
-                auto* cancel = FindControlAs<QPushButton>(progress, 10);
+                auto* cancel = FindControlAs<QPushButton>(progress, kIdProgressCancel);
                 cancelEnabled = cancel->isEnabled();
                 cancel->click();
             }
         }
     });
-    Click(1019);
+    Click(kIdCreate);
     EXPECT_TRUE(windowDisabled);
     EXPECT_TRUE(cancelEnabled);
-    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Create Cancelled"}));
+    ASSERT_EQ(m_notices.notices.size(), 1u);
+    EXPECT_EQ(m_notices.notices[0].text.rfind("Create Cancelled", 0), 0u) << m_notices.notices[0].text;
+    EXPECT_FALSE(fs::exists(m_folders.Scratch("long.wav")));
     ExpectWindowBack();
 }
 
@@ -153,27 +196,61 @@ TEST_F(OutputCommands, BrowseAsksForTheOutputAndPlayHandsItToThePlayer)
     const std::string made = m_folders.Scratch("made.wav");
     WriteSilentWav(made, 100);
     Window();
-    SetField(1049, "old.mp3");
+    SetField(kIdOutputFile, "old.mp3");
     Window().saveAnswer = made;
-    Click(1050);
+    Click(kIdBrowse);
     ASSERT_EQ(Window().saveQuestions.size(), 1u);
     const auto& asked = Window().saveQuestions[0];
     EXPECT_EQ(asked.initial, "old.mp3");
     EXPECT_EQ(asked.filter, "MP3 Files (*.mp3);;Wave files(*.wav)");
     EXPECT_EQ(asked.defaultSuffix, "mp3");
-    EXPECT_EQ(Item<QLineEdit>(1049)->text().toStdString(), made);
-    EXPECT_EQ(Window().m_strOutputFile, made);
-    ASSERT_TRUE(Enabled(1020));
-    Click(1020);
+    EXPECT_EQ(Item<QLineEdit>(kIdOutputFile)->text().toStdString(), made);
+    EXPECT_EQ(Window().Values().outputFile, made);
+    ASSERT_TRUE(Enabled(kIdPlayOutput));
+    Click(kIdPlayOutput);
     EXPECT_EQ(Window().opened, (std::vector<std::string>{made}));
 
     Window().saveAnswer.clear(); // cancelled
-    Click(1050);
-    EXPECT_EQ(Item<QLineEdit>(1049)->text().toStdString(), made);
+    Click(kIdBrowse);
+    EXPECT_EQ(Item<QLineEdit>(kIdOutputFile)->text().toStdString(), made);
 
     fs::remove(made);
     Window().OnPlayOutput();
     EXPECT_EQ(Window().opened.size(), 1u) << "a missing output is not opened";
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Cannot play " + made + ": the file does not exist."}));
+    EXPECT_FALSE(Enabled(kIdPlayOutput));
+}
+
+// Play never does nothing in silence: the desktop with no player for the
+// file's type (its own answer, from folders that register none), or a
+// player that refuses, is named with the file.
+TEST_F(OutputCommands, PlaySaysWhyItCannotPlay)
+{
+    const std::string made = m_folders.Scratch("made.wav");
+    WriteSilentWav(made, 100);
+    Window();
+    SetField(kIdOutputFile, made);
+
+    Window().playerAnswer = "the player refused";
+    Click(kIdPlayOutput);
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Cannot play " + made + ": the player refused."}));
+    EXPECT_EQ(m_notices.notices[0].icon, NoticeIcon::Warning);
+
+    m_notices.notices.clear();
+    const std::string empty = m_folders.Scratch("desktop");
+    fs::create_directories(empty);
+    std::vector<std::pair<const char*, QByteArray>> saved;
+    for (const char* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS",
+                             "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION"}) {
+        saved.emplace_back(name, qgetenv(name));
+        qputenv(name, empty.c_str());
+    }
+    Window().realPlayer = true;
+    Click(kIdPlayOutput);
+    for (const auto& [name, value] : saved)
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    ASSERT_EQ(m_notices.notices.size(), 1u);
+    EXPECT_EQ(m_notices.notices[0].text.rfind("Cannot play " + made + ": ", 0), 0u) << m_notices.notices[0].text;
 }
 
 // The platform's dialogs themselves: what they show and what they return.
@@ -197,13 +274,13 @@ TEST_F(OutputCommands, TheRealDialogsAskWithTheirCaptionsAndReturnFullPaths)
         });
     };
     answer(m_folders.Scratch("chosen"));
-    Click(1050);
-    EXPECT_EQ(Item<QLineEdit>(1049)->text().toStdString(), m_folders.Scratch("chosen.mp3")) << "mp3 by default";
+    Click(kIdBrowse);
+    EXPECT_EQ(Item<QLineEdit>(kIdOutputFile)->text().toStdString(), m_folders.Scratch("chosen.mp3")) << "mp3 by default";
     EXPECT_EQ(filters, (QStringList{"MP3 Files (*.mp3)", "Wave files(*.wav)"}));
 
     answer("");
-    Click(1050);
-    EXPECT_EQ(Item<QLineEdit>(1049)->text().toStdString(), m_folders.Scratch("chosen.mp3"));
+    Click(kIdBrowse);
+    EXPECT_EQ(Item<QLineEdit>(kIdOutputFile)->text().toStdString(), m_folders.Scratch("chosen.mp3"));
 
     const std::string folder = m_folders.Scratch("import");
     fs::create_directories(folder);
@@ -213,11 +290,20 @@ TEST_F(OutputCommands, TheRealDialogsAskWithTheirCaptionsAndReturnFullPaths)
     ASSERT_EQ(m_notices.notices.size(), 1u) << "the chosen folder reached the import";
     EXPECT_EQ(m_notices.notices[0].text, "File " + folder + "/forDoruvan.xml doesn't exist. Nothing imported.");
 
-    // Export: the user names a new folder as if it were a file.
+    // Export: Qt's folder dialog, which can make the new folder.
     const std::string exported = m_folders.Scratch("exported");
+    fs::create_directories(exported);
+    bool canMakeFolder = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            auto* newFolder = dialog->findChild<QAbstractButton*>(QStringLiteral("newFolderButton"));
+            canMakeFolder = newFolder && newFolder->isVisibleTo(dialog) && newFolder->isEnabled();
+        }
+    });
     answer(exported);
     Window().GetCommand(ID_FILE_EXPORT)->trigger();
     EXPECT_EQ(title, "Export to new folder");
+    EXPECT_TRUE(canMakeFolder);
     EXPECT_TRUE(fs::is_regular_file(exported + "/forDoruvan.xml"));
     EXPECT_TRUE(fs::is_regular_file(exported + "/Custom/gap.wav"));
 }
@@ -244,12 +330,9 @@ TEST_F(TransferCommands, ExportThenImportIntoAnEmptyDataFolderShowsTheSameConfig
 {
     Configure();
     const std::string exported = m_folders.Scratch("usb/event");
-    Window().saveAnswer = exported;
+    Window().folderAnswer = exported;
     Trigger(ID_FILE_EXPORT);
-    ASSERT_EQ(Window().saveQuestions.size(), 1u);
-    EXPECT_EQ(Window().saveQuestions[0].title, "Export to new folder");
-    EXPECT_EQ(Window().saveQuestions[0].initial, "show.mp3");
-    EXPECT_TRUE(Window().saveQuestions[0].defaultSuffix.isEmpty());
+    EXPECT_EQ(Window().folderQuestions, (std::vector<QString>{"Export to new folder"}));
     EXPECT_TRUE(m_notices.notices.empty());
     EXPECT_TRUE(fs::exists(exported + "/forDoruvan.xml"));
     EXPECT_TRUE(fs::exists(exported + "/Custom/Welcome.wav"));
@@ -264,15 +347,60 @@ TEST_F(TransferCommands, ExportThenImportIntoAnEmptyDataFolderShowsTheSameConfig
     EXPECT_EQ(window.folderQuestions, (std::vector<QString>{"Import Folder"}));
     EXPECT_TRUE(m_notices.notices.empty()) << m_notices.notices.front().text;
     EXPECT_EQ(there.GetCount(), 2);
-    EXPECT_EQ(qobject_cast<CListCtrlEx*>(window.GetDlgItem(1002))->GetItemCount(), 2);
+    EXPECT_EQ(qobject_cast<CListCtrlEx*>(window.GetDlgItem(kIdMessageList))->GetItemCount(), 2);
     auto text = [&window](int id) { return qobject_cast<QLineEdit*>(window.GetDlgItem(id))->text().toStdString(); };
-    EXPECT_EQ(text(1038), "14");
-    EXPECT_EQ(text(1041), "15");
-    EXPECT_EQ(text(1042), "30");
-    EXPECT_EQ(text(1027), "7");
-    EXPECT_EQ(text(1028), "30");
-    EXPECT_EQ(text(1049), "show.mp3");
+    EXPECT_EQ(text(kIdStartHour), "14");
+    EXPECT_EQ(text(kIdStopHour), "15");
+    EXPECT_EQ(text(kIdStopMinute), "30");
+    EXPECT_EQ(text(kIdIntervalMinutes), "7");
+    EXPECT_EQ(text(kIdIntervalSeconds), "30");
+    EXPECT_EQ(text(kIdOutputFile), "show.mp3");
     EXPECT_EQ(ReadBytes(m_folders.Custom("Welcome.wav")), ReadBytes(exported + "/Custom/Welcome.wav"));
+}
+
+// What was typed and never saved is what goes out; the fields stay.
+TEST_F(TransferCommands, ExportSavesTheScheduleOnScreen)
+{
+    Window();
+    SetField(kIdStartHour, "08");
+    SetField(kIdStartMinute, "00");
+    SetField(kIdStopHour, "10");
+    SetField(kIdStopMinute, "00");
+    SetField(kIdIntervalMinutes, "2");
+    SetField(kIdIntervalSeconds, "30");
+    SetField(kIdOutputFile, "run1.mp3");
+    const std::string exported = m_folders.Scratch("out");
+    Window().folderAnswer = exported;
+    Trigger(ID_FILE_EXPORT);
+    EXPECT_TRUE(m_notices.notices.empty()) << m_notices.notices.front().text;
+
+    CRecordCollection read;
+    ASSERT_TRUE(read.Load(exported + "/forDoruvan.xml")) << read.GetErrorText();
+    EXPECT_EQ(read.GetStartTime(), "08:00");
+    EXPECT_EQ(read.GetStopTime(), "10:00");
+    EXPECT_EQ(read.GetFrequency(), "2:30");
+    EXPECT_EQ(read.GetFileName(), "run1.mp3");
+    const std::vector<std::pair<int, QString>> shown = {{kIdStartHour, "08"},     {kIdStartMinute, "00"},
+                                                        {kIdStopHour, "10"},      {kIdStopMinute, "00"},
+                                                        {kIdIntervalMinutes, "2"}, {kIdIntervalSeconds, "30"},
+                                                        {kIdOutputFile, "run1.mp3"}};
+    for (const auto& [id, text] : shown)
+        EXPECT_EQ(Item<QLineEdit>(id)->text(), text) << id;
+}
+
+TEST_F(TransferCommands, ARefusedFieldStopsTheExportWithItsMessage)
+{
+    Configure();
+    Window();
+    SetField(kIdStopHour, "99");
+    const std::string exported = m_folders.Scratch("out");
+    Window().folderAnswer = exported;
+    Trigger(ID_FILE_EXPORT);
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Please enter an integer between 0 and 23."}));
+    EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(kIdStopHour));
+    EXPECT_TRUE(Window().folderQuestions.empty());
+    EXPECT_FALSE(fs::exists(exported));
+    EXPECT_EQ(Item<QLineEdit>(kIdStopHour)->text(), "99");
 }
 
 TEST_F(TransferCommands, CancelledDialogsChangeNothing)
@@ -281,8 +409,7 @@ TEST_F(TransferCommands, CancelledDialogsChangeNothing)
     Window();
     Trigger(ID_FILE_EXPORT);
     Trigger(ID_FILE_IMPORT);
-    EXPECT_EQ(Window().saveQuestions.size(), 1u);
-    EXPECT_EQ(Window().folderQuestions.size(), 1u);
+    EXPECT_EQ(Window().folderQuestions.size(), 2u);
     EXPECT_TRUE(m_notices.notices.empty());
     EXPECT_EQ(m_collection.GetCount(), 2);
     EXPECT_FALSE(fs::exists(GetAppPaths().configFile));
@@ -327,7 +454,7 @@ TEST_F(OutputCommands, RecordClockAndMaintenanceOpenTheirDialogsAndMaintenanceRe
 {
     Record("Talk", 500);
     Window();
-    ASSERT_TRUE(Offers(1004, "Talk"));
+    ASSERT_TRUE(Offers(kIdMessageChoice, "Talk"));
     QString opened;
     auto closeWhenOpen = [&](auto removeFirst) {
         QTimer::singleShot(0, [&opened, removeFirst] {
@@ -345,8 +472,8 @@ TEST_F(OutputCommands, RecordClockAndMaintenanceOpenTheirDialogsAndMaintenanceRe
     closeWhenOpen([this] { fs::remove(m_folders.Custom("Talk.wav")); });
     Window().GetCommand(ID_MESSAGE_MAINTENANCE)->trigger();
     EXPECT_EQ(opened, "CMaintenanceDlg");
-    EXPECT_FALSE(Offers(1004, "Talk"));
-    EXPECT_FALSE(Offers(1001, "Talk"));
+    EXPECT_FALSE(Offers(kIdMessageChoice, "Talk"));
+    EXPECT_FALSE(Offers(kIdRecordingName, "Talk"));
 }
 
 } // namespace

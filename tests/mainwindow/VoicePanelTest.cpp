@@ -49,12 +49,12 @@ TEST_F(VolumeCommands, AmplifyAndDampenScaleEverySampleAndClip)
         int button;
         float factor;
     };
-    for (const Case c : {Case{1051, 1.2f}, Case{1055, 0.85f}}) {
+    for (const Case c : {Case{kIdAmplify, 1.2f}, Case{kIdDampen, 0.85f}}) {
         SCOPED_TRACE(c.button);
         WriteWav(m_folders.Custom("loud.wav"), samples);
         Window();
         // Typed in another case and without ".wav": the same file.
-        Item<QComboBox>(1001)->setEditText("Loud");
+        Item<QComboBox>(kIdRecordingName)->setEditText("Loud");
         Click(c.button);
         ASSERT_EQ(m_notices.Texts().back(), "Volume modified");
         EXPECT_EQ(m_notices.notices.back().icon, NoticeIcon::Information);
@@ -88,7 +88,7 @@ TEST_F(VolumeCommands, RefusalsAreShownAndTouchNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         m_notices.notices.clear();
-        Item<QComboBox>(1001)->setEditText(c.typed);
+        Item<QComboBox>(kIdRecordingName)->setEditText(c.typed);
         Window().ChangeRecordingVolume(20);
         ASSERT_EQ(m_notices.notices.size(), 1u);
         EXPECT_EQ(m_notices.notices[0].icon, NoticeIcon::Warning);
@@ -112,12 +112,12 @@ TEST_F(PlayRecording, PlaysTheNamedRecordingToItsEnd)
     const auto sound = Ramp(3000);
     WriteWav(m_folders.Custom("hello.wav"), sound);
     Window();
-    Item<QComboBox>(1001)->setEditText("Hello"); // found whatever the case
-    Click(1054);
+    Item<QComboBox>(kIdRecordingName)->setEditText("Hello"); // found whatever the case
+    Click(kIdPlayRecording);
     EXPECT_EQ(device.Output(), SampleBytes(sound));
 
-    Item<QComboBox>(1001)->setEditText("missing");
-    Click(1054);
+    Item<QComboBox>(kIdRecordingName)->setEditText("missing");
+    Click(kIdPlayRecording);
     EXPECT_EQ(device.Output(), SampleBytes(sound)) << "a missing recording plays nothing";
     EXPECT_TRUE(m_notices.notices.empty());
 }
@@ -146,29 +146,29 @@ protected:
         dlg.SetRecordThread(&record);
         return dlg;
     }
-    void Type(const std::string& name) { Item<QComboBox>(1001)->setEditText(QString::fromStdString(name)); }
-    bool WaitForIdle() { return QTest::qWaitFor([&] { return !Window().m_bRecording; }, kWaitMs); }
+    void Type(const std::string& name) { Item<QComboBox>(kIdRecordingName)->setEditText(QString::fromStdString(name)); }
+    bool WaitForIdle() { return QTest::qWaitFor([&] { return !Window().IsRecording(); }, kWaitMs); }
     void ExpectIdle()
     {
-        EXPECT_FALSE(Window().m_bRecording);
-        EXPECT_TRUE(Enabled(1001));
+        EXPECT_FALSE(Window().IsRecording());
+        EXPECT_TRUE(Enabled(kIdRecordingName));
         // Record needs a name, as every command of the panel.
-        EXPECT_EQ(Enabled(1000), !Item<QComboBox>(1001)->currentText().isEmpty());
-        EXPECT_FALSE(Item<CDynamicLED>(1048)->IsOn());
+        EXPECT_EQ(Enabled(kIdRecord), !Item<QComboBox>(kIdRecordingName)->currentText().isEmpty());
+        EXPECT_FALSE(Item<CDynamicLED>(kIdLamp)->IsOn());
     }
     // Record, wait until sound has reached the file, then Stop and wait for
     // the writer to complete it.
     void RecordInto(const std::string& typed, const std::string& file)
     {
         Type(typed);
-        Click(1000);
-        ASSERT_TRUE(Window().m_bRecording);
-        EXPECT_EQ(Button(1000)->text(), "&Stop Recording");
-        EXPECT_TRUE(Item<CDynamicLED>(1048)->IsOn());
-        EXPECT_FALSE(Enabled(1001));
+        Click(kIdRecord);
+        ASSERT_TRUE(Window().IsRecording());
+        EXPECT_EQ(Button(kIdRecord)->text(), "&Stop Recording");
+        EXPECT_TRUE(Item<CDynamicLED>(kIdLamp)->IsOn());
+        EXPECT_FALSE(Enabled(kIdRecordingName));
         ASSERT_TRUE(QTest::qWaitFor([&] { return FileSize(m_folders.Custom(file)) > 46; }, kWaitMs));
-        Click(1000);
-        EXPECT_EQ(Button(1000)->text(), "&Start Recording");
+        Click(kIdRecord);
+        EXPECT_EQ(Button(kIdRecord)->text(), "&Start Recording");
         ASSERT_TRUE(WaitForIdle());
         ExpectIdle();
     }
@@ -185,17 +185,17 @@ TEST_F(RecordPanel, ARecordingAppearsInTheNameBoxAndTheMessageChoice)
     Panel();
     RecordInto("Hello", "hello.wav");
     EXPECT_TRUE(m_notices.notices.empty());
-    EXPECT_EQ(Item<QComboBox>(1001)->currentText(), "hello");
-    EXPECT_TRUE(Offers(1001, "hello"));
-    EXPECT_TRUE(Offers(1004, "hello"));
+    EXPECT_EQ(Item<QComboBox>(kIdRecordingName)->currentText(), "hello");
+    EXPECT_TRUE(Offers(kIdRecordingName, "hello"));
+    EXPECT_TRUE(Offers(kIdMessageChoice, "hello"));
     const auto recorded = SamplesOf(m_folders.Custom("hello.wav"));
     ASSERT_FALSE(recorded.empty());
     EXPECT_TRUE(std::equal(recorded.begin(), recorded.begin() + std::min(recorded.size(), input.size()),
                            input.begin()));
 
     // Scheduled, it is listed with its length.
-    Choose(1004, "hello");
-    Click(1003);
+    Choose(kIdMessageChoice, "hello");
+    Click(kIdAdd);
     ASSERT_EQ(RowNames(), (std::vector<std::string>{"hello"}));
     EXPECT_EQ(List()->GetItemText(0, 1), QString::asprintf("%03.2f", recorded.size() / 22050.0f));
 }
@@ -212,14 +212,14 @@ TEST_F(RecordPanel, RecordPressedAgainWhileStoppingOnlyAsksAgain)
 {
     Panel();
     Type("twice");
-    Click(1000);
+    Click(kIdRecord);
     ASSERT_TRUE(QTest::qWaitFor([&] { return FileSize(m_folders.Custom("twice.wav")) > 46; }, kWaitMs));
-    Click(1000);
-    EXPECT_FALSE(Enabled(1000));
+    Click(kIdRecord);
+    EXPECT_FALSE(Enabled(kIdRecord));
     Window().OnRecord(); // as the button does once the enable rule has run
-    EXPECT_TRUE(Window().m_bRecording);
-    EXPECT_FALSE(Enabled(1001));
-    EXPECT_EQ(Button(1000)->text(), "&Start Recording");
+    EXPECT_TRUE(Window().IsRecording());
+    EXPECT_FALSE(Enabled(kIdRecordingName));
+    EXPECT_EQ(Button(kIdRecord)->text(), "&Start Recording");
     ASSERT_TRUE(WaitForIdle());
     ExpectIdle();
     EXPECT_TRUE(CWave(m_folders.Custom("twice.wav")).IsValid());
@@ -265,7 +265,7 @@ TEST_F(RecordPanel, ARecordingThatCannotStartIsShownAndThePanelIsIdleAgain)
     device.Use("kestrune_no_such_device");
     Panel();
     Type("Hello");
-    Click(1000);
+    Click(kIdRecord);
     ASSERT_TRUE(WaitForIdle());
     ExpectIdle();
     ASSERT_EQ(m_notices.notices.size(), 1u);
@@ -277,7 +277,7 @@ TEST_F(RecordPanel, ARecordingThatCannotBeWrittenIsShownAndTheNextOneWorks)
     fs::remove_all(GetAppPaths().customFolder);
     Panel();
     Type("Hello");
-    Click(1000);
+    Click(kIdRecord);
     ASSERT_TRUE(WaitForIdle());
     ExpectIdle();
     EXPECT_EQ(m_notices.notices.size(), 1u);
@@ -293,7 +293,7 @@ TEST_F(RecordPanel, AFinishAfterTheWindowHasGoneReachesNobody)
 {
     Panel();
     Type("late");
-    Click(1000);
+    Click(kIdRecord);
     ASSERT_TRUE(QTest::qWaitFor([&] { return FileSize(m_folders.Custom("late.wav")) > 46; }, kWaitMs));
     record.PostThreadMessage(WM_RECORD_STOP);
     m_dlg.reset();
@@ -308,7 +308,7 @@ TEST_F(RecordPanel, WithoutCaptureThreadsRecordSaysSoAndStaysIdle)
     app.m_pWriteThread = nullptr;
     Panel();
     Type("Hello");
-    Click(1000);
+    Click(kIdRecord);
     EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Sound recording is not available."}));
     ExpectIdle();
 }

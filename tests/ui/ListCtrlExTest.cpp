@@ -154,3 +154,21 @@ TEST(ListCtrlEx, RowsKeepTheirTextsDataAndSelection)
 }
 
 } // namespace
+
+namespace {
+
+// A disabled list shows neither the bar's colour nor the normal text colour.
+TEST(ListCell, ADisabledListIsDrawnWithoutItsColours)
+{
+    CListCtrlEx list;
+    list.setEnabled(false);
+    const QImage bar = PaintCell(list, "SPECIAL:60,15.000000,30.000000,0", false);
+    EXPECT_FALSE(HasColour(bar, list.m_crBar));
+    EXPECT_FALSE(HasColour(bar, list.m_crBarBack));
+    const QImage text = PaintCell(list, "Intro", false);
+    EXPECT_TRUE(HasColour(text, list.palette().color(QPalette::Disabled, QPalette::Text)));
+    list.setEnabled(true);
+    EXPECT_TRUE(HasColour(PaintCell(list, "SPECIAL:60,15.000000,30.000000,0", false), list.m_crBar));
+}
+
+} // namespace

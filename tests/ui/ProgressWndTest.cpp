@@ -110,7 +110,7 @@ TEST_F(ProgressWndTest, CancelButtonCancelsAndKeepsThePosition)
     CProgressWnd progress;
     EXPECT_EQ(progress.frameGeometry().topLeft(), QPoint(40, 30));
     progress.move(70, 60);
-    QTest::mouseClick(FindControlAs<QPushButton>(&progress, 10), Qt::LeftButton);
+    QTest::mouseClick(FindControlAs<QPushButton>(&progress, kIdProgressCancel), Qt::LeftButton);
     EXPECT_TRUE(progress.IsCancelled());
     EXPECT_EQ(SavedPosition(), progress.frameGeometry().topLeft());
 }
@@ -136,7 +136,7 @@ TEST_F(ProgressWndTest, ChildrenAreLaidOutInsideTheWindow)
         ASSERT_NE(child, nullptr);
         EXPECT_TRUE(progress.rect().contains(child->geometry())) << id;
     }
-    EXPECT_EQ(FindControl(&progress, 11)->width(), 390);
+    EXPECT_EQ(FindControl(&progress, kIdProgressText)->width(), 390);
     EXPECT_TRUE(progress.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 

@@ -1,0 +1,189 @@
+// Every window laid out at the desktop's scale and font (run once per scale
+// and font by ctest: QT_SCALE_FACTOR, KESTRUNE_TEST_FONT_POINTS): no control
+// overlaps a sibling, leaves its parent, sits on a frame's title or is
+// smaller than its text needs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <memory>
+
+#include "app/AboutBox.h"
+#include "app/DisplayDialog.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
+#include "ui/ClockVoiceLanguageDlg.h"
+#include "ui/DialogUnits.h"
+#include "ui/MaintenanceDlg.h"
+#include "ui/ProgressWnd.h"
+#include "ui/RecordTimesDlg.h"
+#include "ui/SpeakTextDlg.h"
+
+namespace {
+
+class CScaledEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "kestrune-test";
+        static char* argv[] = {name, nullptr};
+        m_app = std::make_unique<QApplication>(argc, argv);
+        if (const int points = qEnvironmentVariableIntValue("KESTRUNE_TEST_FONT_POINTS"); points > 0) {
+            QFont font = QApplication::font();
+            font.setPointSize(points);
+            QApplication::setFont(font);
+        }
+        m_profile = std::make_unique<QTemporaryDir>();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_profile->path());
+    }
+    void TearDown() override
+    {
+        m_profile.reset();
+        m_app.reset();
+    }
+
+private:
+    std::unique_ptr<QApplication> m_app;
+    std::unique_ptr<QTemporaryDir> m_profile;
+};
+
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new CScaledEnvironment);
+
+std::string NameOf(const QWidget* widget)
+{
+    QString text;
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        text = label->text().left(20);
+    else if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        text = button->text();
+    else if (auto* group = qobject_cast<const QGroupBox*>(widget))
+        text = group->title();
+    return QStringLiteral("%1 %2 '%3'").arg(widget->metaObject()->className(), widget->objectName(), text).toStdString();
+}
+
+// A frame or a plain panel holds controls; anything else is one control.
+bool IsContainer(const QWidget* widget)
+{
+    return qobject_cast<const QGroupBox*>(widget) || widget->metaObject() == &QWidget::staticMetaObject ||
+           widget->metaObject() == &QDialog::staticMetaObject || widget->isWindow();
+}
+
+// The area of a frame its title takes.
+QRect TitleOf(const QGroupBox* group)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.lineWidth = 1;
+    option.textAlignment = group->alignment();
+    return group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+}
+
+void ExpectLaidOut(const QWidget* container)
+{
+    std::vector<const QWidget*> children;
+    for (const QObject* object : container->children()) {
+        auto* child = qobject_cast<const QWidget*>(object);
+        if (child && !child->isWindow() && child->isVisibleTo(container))
+            children.push_back(child);
+    }
+    const auto* group = qobject_cast<const QGroupBox*>(container);
+    const QRect title = group ? TitleOf(group) : QRect();
+    for (size_t i = 0; i < children.size(); ++i) {
+        const QWidget* child = children[i];
+        EXPECT_TRUE(container->rect().contains(child->geometry()))
+            << NameOf(child) << " leaves " << NameOf(container);
+        if (group && !group->title().isEmpty())
+            EXPECT_FALSE(child->geometry().intersects(title)) << NameOf(child) << " on the title of " << NameOf(group);
+        for (size_t j = i + 1; j < children.size(); ++j)
+            EXPECT_FALSE(child->geometry().intersects(children[j]->geometry()))
+                << NameOf(child) << " overlaps " << NameOf(children[j]);
+        if (IsContainer(child)) {
+            ExpectLaidOut(child);
+            continue;
+        }
+        const QSize needed = child->minimumSizeHint();
+        if (qobject_cast<const QLabel*>(child) || qobject_cast<const QAbstractButton*>(child) ||
+            qobject_cast<const QComboBox*>(child))
+            EXPECT_TRUE(child->width() >= needed.width() && child->height() >= needed.height())
+                << NameOf(child) << " is " << child->width() << "x" << child->height() << ", needs "
+                << needed.width() << "x" << needed.height();
+    }
+}
+
+// As it opens and, unless `atOpeningOnly`, made as small as it may be.
+void ExpectWindowLaidOut(QWidget& window, bool atOpeningOnly = false)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    SCOPED_TRACE(NameOf(&window));
+    ExpectLaidOut(&window);
+    if (atOpeningOnly)
+        return;
+    window.resize(window.minimumSizeHint());
+    QApplication::processEvents();
+    ExpectLaidOut(&window);
+}
+
+class WindowGeometry : public MainWindowTest {};
+
+TEST_F(WindowGeometry, TheMainWindowWithAndWithoutMessages)
+{
+    ExpectWindowLaidOut(Window());
+    Record("Intro", 1000);
+    ASSERT_TRUE(m_collection.AddCustomOffset("Intro", false, "00:10.0"));
+    ASSERT_TRUE(m_collection.AddTimeAfter("Intro", "1"));
+    CTestDlg filled(m_collection);
+    ExpectWindowLaidOut(filled);
+}
+
+// At 1.5 the smallest main window still fits a 1366x768 screen.
+TEST_F(WindowGeometry, TheMainWindowFitsACommonScreen)
+{
+    const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1.0;
+    if (scale > 1.5)
+        GTEST_SKIP() << "a larger scale is for a larger screen";
+    const QSize smallest = Window().minimumSizeHint() * scale;
+    EXPECT_LE(smallest.width(), 1366);
+    EXPECT_LE(smallest.height() + 40 * scale, 768) << "with a title bar";
+}
+
+TEST_F(WindowGeometry, TheDialogs)
+{
+    CRecordTimesDlg recordTimes(nullptr, nullptr, nullptr);
+    ExpectWindowLaidOut(recordTimes);
+    // Every entry's large label, both lines and their descenders, fits.
+    auto* label = FindControlAs<QLabel>(&recordTimes, kIdTimeLabel);
+    const QFontMetrics metrics(label->font());
+    for (int entry = 0; entry < CRecordTimesDlg::kEntryCount; ++entry) {
+        const QString text = QString::fromStdString(CRecordTimesDlg::GetEntryLabel(entry));
+        const QRect needed = metrics.boundingRect(label->contentsRect(), int(label->alignment()), text);
+        EXPECT_TRUE(label->contentsRect().contains(needed)) << text.toStdString();
+    }
+    CMaintenanceDlg maintenance(nullptr, m_collection);
+    ExpectWindowLaidOut(maintenance);
+    CAboutBox about;
+    ExpectWindowLaidOut(about);
+    CSpeakTextDlg speakText(nullptr, "Welcome");
+    ExpectWindowLaidOut(speakText);
+    CClockVoiceLanguageDlg language(nullptr, m_folders.Custom(""));
+    ExpectWindowLaidOut(language);
+    // Its wrapped texts are not yet counted in its smallest size.
+    CDisplayDialog display([] { return std::optional<CDisplaySchedule>(); });
+    ExpectWindowLaidOut(display, true);
+    CProgressWnd progress(nullptr, QStringLiteral("Recording Creation"));
+    progress.SetStatusText("Creating message sounds\nsecond line\nthird line\nfourth line");
+    ExpectWindowLaidOut(progress);
+}
+
+} // namespace
