@@ -7,6 +7,8 @@
 #include <cstdio>
 
 #include "cli/CliCommands.h"
+#include "cli/CliDisplay.h"
+#include "display/DisplayServer.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
 #include "live/AlsaSink.h"
@@ -136,6 +138,10 @@ int RunLive(CRecordCollection& collection, const CCliArgs& args)
     CLiveSession session;
     try {
         if (!PrepareLive(collection, *schedule, atGiven ? &at : nullptr, clock.Now(), session))
+            return 1;
+        // The start clock, when asked for, serves the same schedule while playing.
+        CDisplayServer display;
+        if (args.options.count("--display") && !StartDisplay(display, collection, *schedule, Option(args, "--display")))
             return 1;
         const CClockSync sync = ReadClockSync();
         ShowMessage("Playing " + session.path + " with its first sample at " + FormatWallTime(session.origin, true) +

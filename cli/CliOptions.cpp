@@ -67,8 +67,8 @@ const std::vector<CCliCommand>& GetCliCommands()
          "Plays a recording of the Custom folder, or a stock sound, and returns when it\n"
          "has ended.\n",
          "play a recording", RunPlay},
-        {"live", {"--output", "--start", "--stop", "--interval", "--at", "--device"}, {},
-         "Usage: kestrune-cli [--data-dir DIR] live [--at HH:MM[:SS]] [--device PCM] [options]\n"
+        {"live", {"--output", "--start", "--stop", "--interval", "--at", "--device", "--display"}, {},
+         "Usage: kestrune-cli [--data-dir DIR] live [--at HH:MM[:SS]] [--device PCM] [--display ADDR:PORT] [options]\n"
          "Plays the output file so that each sample sounds at its moment by the system\n"
          "clock: waits for the file's start, or joins at the sample due when started late.\n"
          "The device's drift is made up inside silences, never inside a message. The\n"
@@ -77,7 +77,8 @@ const std::vector<CCliCommand>& GetCliCommands()
          "as stale; --at gives the time of the first sample instead. On a terminal one\n"
          "status line shows the clock, the countdown, the message sounding and the next;\n"
          "otherwise each message's onset is printed: time, name, measured error. --device\n"
-         "names the ALSA device (default: \"default\"). Ctrl-C stops (exit status 130).\n",
+         "names the ALSA device (default: \"default\"). --display serves the start clock\n"
+         "page (see display) while playing. Ctrl-C stops (exit status 130).\n",
          "play the output in step with the clock", WithConfiguration<RunLive>},
         {"export", {}, {"--replace"},
          "Usage: kestrune-cli [--data-dir DIR] export FOLDER [--replace]\n"

@@ -165,19 +165,40 @@ bool CScheduleAssembler::Parse(CCreatePlan& plan)
     return true;
 }
 
+// The name of the missing message that record's chain of after-links ends
+// on, or empty when the chain reaches a message placed by its offset.
+std::string CScheduleAssembler::MissingPredecessor(const CRecording* record) const
+{
+    for (int steps = 0; record && record->IsAfterMsg() && steps <= m_collection.GetCount(); ++steps) {
+        const CRecording* predecessor = m_collection.Find(record->GetFollowMsgName());
+        if (!predecessor)
+            return record->GetFollowMsgName();
+        record = predecessor;
+    }
+    return {};
+}
+
 bool CScheduleAssembler::CheckSameStart(CCreatePlan& plan)
 {
     CHighTime previous;
-    bool first = true;
+    const CRecording* previousRecord = nullptr;
     for (CRecording* record : m_collection.GetRecordsByName()) {
         const CHighTime moment =
             MessageStart(m_collection, record, plan.start, [&](CRecording* r) { return plan.LengthAt(r, plan.start); });
-        if (!first && moment == previous) {
+        if (previousRecord && moment == previous) {
+            // A message after a missing one has no moment of its own: say that.
+            for (const CRecording* r : {static_cast<const CRecording*>(record), previousRecord}) {
+                if (const std::string missing = MissingPredecessor(r); !missing.empty()) {
+                    ShowMessage("Recording \"" + r->GetName() + "\" runs after \"" + missing +
+                                "\", which does not exist.");
+                    return false;
+                }
+            }
             ShowMessage("Recording \"" + record->GetName() + "\" starts at the same time as its predecessor");
             return false;
         }
         previous = moment;
-        first = false;
+        previousRecord = record;
     }
     return true;
 }

@@ -33,6 +33,7 @@ public:
 private:
     bool Parse(CCreatePlan& plan);
     bool CheckSameStart(CCreatePlan& plan);
+    std::string MissingPredecessor(const CRecording* record) const;
     Outcome BuildTimeline(CCreatePlan& plan);
     Outcome CheckOverlaps(CCreatePlan& plan);
     void FindOrigin(CCreatePlan& plan);

@@ -184,6 +184,21 @@ TEST_F(CliLiveTest, PlaysAtTheGivenTimeOnTheFileDevice)
     EXPECT_NE(r.err.find("; clock "), std::string::npos) << r.err;
 }
 
+TEST_F(CliLiveTest, ServesTheStartClockWhilePlaying)
+{
+    CFileSoundDevice device;
+    WriteWav(dir / "out.wav", std::vector<int16_t>(22050, 0));
+    Result r = Run({"live", "--output", dir / "out.wav", "--stop", "14:00", "--at", ClockIn(1), "--device",
+                    CFileSoundDevice::kOutput, "--display", "127.0.0.1:0"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("Start clock: http://127.0.0.1:", 0), 0u) << r.out;
+
+    // An address it cannot serve on stops before anything plays.
+    Result bad = Run({"live", "--output", dir / "out.wav", "--stop", "14:00", "--at", ClockIn(1), "--device",
+                      CFileSoundDevice::kOutput, "--display", "nowhere:x"});
+    EXPECT_NE(bad.exitCode, 0);
+}
+
 TEST_F(CliLiveTest, RefusesWhatCannotBePlayed)
 {
     CFileSoundDevice device;

@@ -252,6 +252,12 @@ TEST_F(CreateTest, RefusesMessagesStartingTogetherOrOverlapping)
     EXPECT_EQ(notes.Texts().back(),
               "Recording \"B\" starting at 14:00:11.500 overlaps \"A\" finishing at 14:00:13.000");
     EXPECT_FALSE(fs::exists(output));
+
+    // Two messages after one that is missing: that is what is said.
+    c.AddRecord(std::make_unique<FixedRecording>("C", "Gone", "00:00.0", 1.0f));
+    c.AddRecord(std::make_unique<FixedRecording>("D", "Gone", "00:00.0", 1.0f));
+    EXPECT_FALSE(Create());
+    EXPECT_EQ(notes.Texts().back(), "Recording \"D\" runs after \"Gone\", which does not exist.");
 }
 
 // A spoken time is checked with its longest length (its longest hour word)
