@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QThread>
 
 #include "ui/ProgressWnd.h"
 
@@ -37,6 +38,13 @@ QWidget* MessageBoxOwner()
 
 void CMessageBoxNotifier::Show(const std::string& text, NoticeIcon icon, const std::string& title)
 {
+    // A worker thread (sound capture) hands the box to the window's thread
+    // and waits until it has been answered.
+    if (QThread::currentThread() != qApp->thread()) {
+        QMetaObject::invokeMethod(
+            qApp, [=, this] { Show(text, icon, title); }, Qt::BlockingQueuedConnection);
+        return;
+    }
     QWidget* owner = MessageBoxOwner();
     QMessageBox box(ToBoxIcon(icon), MessageBoxTitle(title), QString::fromStdString(text), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
