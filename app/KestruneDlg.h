@@ -86,7 +86,9 @@ public:
     void LoadFromCollection();
     void UpdateControls();
     void FillList();
-    void InsertRow(CRecording* message);
+    void InsertRow(CRecording* message, int position);
+    // The list's order of these messages (see FillList).
+    std::vector<CRecording*> PlaceRows(const std::vector<CRecording*>& messages);
     void FillCombos();
 
     // The control or menu command with the number of its template.
@@ -184,9 +186,9 @@ private:
     QLineEdit* FieldOf(ScheduleField field) const;
     bool CheckMessageEditor();
 
-    int FindRowPosition(CRecording* message);
     float EffectiveTime(CRecording* message);
     float StartWithinInterval(CRecording* message);
+    float Remember(CRecording* message, float start);
     float DurationOf(CRecording* message);
     std::string SoundsText(CRecording* message, float start, float duration, int interval);
     std::string SelectionMarkName() const;
@@ -228,4 +230,6 @@ private:
     bool m_bFilling = false;           // FillList is placing rows
     int m_nShownInterval = 0;          // seconds of the interval the bars show
     std::map<CRecording*, float> m_durations; // lengths measured during one FillList
+    std::map<CRecording*, float> m_starts;    // starts within the interval, during one FillList
+    bool m_bKeepStarts = false;               // FillList keeps them: no chain loops
 };

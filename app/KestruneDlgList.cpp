@@ -37,10 +37,15 @@ void CKestruneDlg::FillList()
 {
     m_bFilling = true;
     m_durations.clear();
+    m_starts.clear();
+    m_bKeepStarts = !m_collection.FindLoop();
     m_list->DeleteAllItems();
-    for (CRecording* message : m_collection.GetSortedRecords())
-        InsertRow(message);
+    const std::vector<CRecording*> rows = PlaceRows(m_collection.GetSortedRecords());
+    for (size_t row = 0; row < rows.size(); ++row)
+        InsertRow(rows[row], static_cast<int>(row));
     m_durations.clear();
+    m_starts.clear();
+    m_bKeepStarts = false;
     m_bFilling = false;
 }
 
@@ -71,35 +76,50 @@ float CKestruneDlg::EffectiveTime(CRecording* message)
     return seconds;
 }
 
-int CKestruneDlg::FindRowPosition(CRecording* message)
+// The rows in the order the list shows them: each message in turn is placed
+// right after the message it follows, else before the first row that starts
+// later or that follows it. Worked out in memory with each row's time and
+// predecessor at hand, so thousands of messages take milliseconds.
+std::vector<CRecording*> CKestruneDlg::PlaceRows(const std::vector<CRecording*>& messages)
 {
-    const int rows = m_list->GetItemCount();
-    if (message->IsAfterMsg()) {
-        const QString followed = QString::fromStdString(message->GetFollowMsgName());
-        for (int row = 0; row < rows; ++row)
-            if (m_list->GetItemText(row, 0) == followed)
-                return row + 1;
-        return rows;
-    }
-    const float when = EffectiveTime(message);
-    for (int row = 0; row < rows; ++row) {
-        CRecording* placed = RecordingAt(m_list, row);
-        if (placed->IsAfterMsg()) {
-            if (placed->GetFollowMsgName() == message->GetName())
-                return row;
-            continue;
+    struct CRow {
+        CRecording* message;
+        CRecording* followed; // for an after-message; null when missing
+        float time;           // for the others
+    };
+    std::vector<CRow> rows;
+    rows.reserve(messages.size());
+    for (CRecording* message : messages) {
+        const bool after = message->IsAfterMsg();
+        const CRow row{message, after ? m_collection.Find(message->GetFollowMsgName()) : nullptr,
+                       after ? 0.0f : EffectiveTime(message)};
+        auto at = rows.end();
+        if (after) {
+            at = std::find_if(rows.begin(), rows.end(), [&](const CRow& r) { return r.message == row.followed; });
+            if (at != rows.end())
+                ++at;
+        } else {
+            at = std::find_if(rows.begin(), rows.end(), [&](const CRow& r) {
+                return r.message->IsAfterMsg() ? r.followed == message : r.time > row.time;
+            });
         }
-        if (EffectiveTime(placed) > when)
-            return row;
+        rows.insert(at, row);
     }
-    return rows;
+    std::vector<CRecording*> order;
+    order.reserve(rows.size());
+    for (const CRow& row : rows)
+        order.push_back(row.message);
+    return order;
 }
 
-// Where the message starts within each interval: up its chain of followed
-// messages to the one timed by offset. A chain that breaks off (a missing
-// message) or comes back on itself ends the walk where it is.
+// Where in the interval the message starts: its chain's root's time plus the
+// lengths of the messages it runs after. While the list fills (and no chain
+// loops), each message's answer is kept, so a long chain is walked once, not
+// once per link.
 float CKestruneDlg::StartWithinInterval(CRecording* message)
 {
+    if (auto known = m_starts.find(message); known != m_starts.end())
+        return known->second;
     float start = 0;
     CRecording* at = message;
     std::set<CRecording*> seen{at};
@@ -107,17 +127,26 @@ float CKestruneDlg::StartWithinInterval(CRecording* message)
         CRecording* followed = m_collection.Find(at->GetFollowMsgName());
         if (!followed || !seen.insert(followed).second)
             break;
+        if (auto known = m_starts.find(followed); known != m_starts.end()) {
+            start += DurationOf(followed) + known->second;
+            return Remember(message, start);
+        }
         at = followed;
         start += DurationOf(at);
     }
-    if (at->IsAfterMsg())
-        return start;
-    return start + EffectiveTime(at);
+    return Remember(message, at->IsAfterMsg() ? start : start + EffectiveTime(at));
 }
 
-void CKestruneDlg::InsertRow(CRecording* message)
+float CKestruneDlg::Remember(CRecording* message, float start)
 {
-    const int row = m_list->InsertItem(FindRowPosition(message), QString::fromStdString(message->GetName()),
+    if (m_bKeepStarts)
+        m_starts[message] = start;
+    return start;
+}
+
+void CKestruneDlg::InsertRow(CRecording* message, int position)
+{
+    const int row = m_list->InsertItem(position, QString::fromStdString(message->GetName()),
                                        message->GetImageIndex());
     const float duration = DurationOf(message);
     m_list->SetItemText(row, 1, QString::asprintf("%03.2f", duration));

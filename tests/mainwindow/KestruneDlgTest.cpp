@@ -413,15 +413,8 @@ TEST_F(KestruneDlgTest, EqualEffectiveTimesKeepTheirInsertionOrder)
     CRecording* a = m_collection.AddCustomOffset("A", false, "00:10.0");
     CRecording* b = m_collection.AddCustomOffset("B", true, "00:11.0");
     ASSERT_TRUE(a && b);
-    Window();
-    List()->DeleteAllItems();
-    Window().InsertRow(b);
-    Window().InsertRow(a);
-    EXPECT_EQ(RowNames(), (std::vector<std::string>{"B", "A"}));
-    List()->DeleteAllItems();
-    Window().InsertRow(a);
-    Window().InsertRow(b);
-    EXPECT_EQ(RowNames(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(Window().PlaceRows({b, a}), (std::vector<CRecording*>{b, a}));
+    EXPECT_EQ(Window().PlaceRows({a, b}), (std::vector<CRecording*>{a, b}));
 }
 
 TEST_F(KestruneDlgTest, SpokenTimeWithoutClockVoiceStillGetsItsRow)
