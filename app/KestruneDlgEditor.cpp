@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <vector>
 
+#include <set>
+
 #include "app/KestruneDlg.h"
 #include "core/AppPaths.h"
 #include "core/FileNames.h"
@@ -65,11 +67,19 @@ void CKestruneDlg::FillCombos()
         AddString(m_recordingName, name);
     }
 
-    for (int i = 0; i < m_collection.GetCount(); ++i) {
-        const std::string name = m_collection.GetAt(i)->GetName();
-        if (FindStringExact(m_afterChoice, name) < 0 && !m_collection.HasFollower(name))
-            AddString(m_afterChoice, name);
+    // A message is followed by one message only.
+    const std::vector<CRecording*> records = m_collection.GetRecordsByName();
+    std::set<std::string> followed;
+    for (const CRecording* record : records) {
+        if (record->IsAfterMsg())
+            followed.insert(record->GetFollowMsgName());
     }
+    std::vector<std::string> followable;
+    for (const CRecording* record : records) {
+        if (!followed.count(record->GetName()))
+            followable.push_back(record->GetName());
+    }
+    AddStrings(m_afterChoice, followable);
 
     if (m_bModify) {
         if (CRecording* changed = m_collection.Find(m_strModifyName)) {

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -18,14 +20,19 @@ int FindStringExact(const QComboBox* box, const std::string& text)
     return -1;
 }
 
+// The order of a sorted box: by the language's rules, ignoring case.
+bool SortsBefore(const QString& a, const QString& b)
+{
+    return QString::localeAwareCompare(a.toCaseFolded(), b.toCaseFolded()) < 0;
+}
+
 int AddString(QComboBox* box, const std::string& text)
 {
     const QString entry = ToQ(text);
     int at = box->count();
     if (box->property("sorted").toBool()) {
         at = 0;
-        while (at < box->count() && QString::localeAwareCompare(box->itemText(at).toCaseFolded(),
-                                                                entry.toCaseFolded()) <= 0)
+        while (at < box->count() && !SortsBefore(entry, box->itemText(at)))
             ++at;
     }
     // Adding an entry selects nothing and keeps what an editable box shows
@@ -38,6 +45,34 @@ int AddString(QComboBox* box, const std::string& text)
     if (box->isEditable() && box->currentText() != typed)
         box->setEditText(typed);
     return at;
+}
+
+void AddStrings(QComboBox* box, const std::vector<std::string>& texts)
+{
+    if (box->count() > 0) {
+        for (const std::string& text : texts)
+            if (FindStringExact(box, text) < 0)
+                AddString(box, text);
+        return;
+    }
+    QStringList entries;
+    QSet<QString> seen;
+    for (const std::string& text : texts) {
+        const QString entry = ToQ(text);
+        if (!seen.contains(entry.toCaseFolded())) {
+            seen.insert(entry.toCaseFolded());
+            entries.append(entry);
+        }
+    }
+    // A stable sort puts equal entries in the order they came, as adding
+    // them one by one after their equals does.
+    if (box->property("sorted").toBool())
+        std::stable_sort(entries.begin(), entries.end(), SortsBefore);
+    const QString typed = box->isEditable() ? box->currentText() : QString();
+    box->insertItems(0, entries);
+    box->setCurrentIndex(-1);
+    if (box->isEditable())
+        box->setEditText(typed);
 }
 
 int SelectString(QComboBox* box, const std::string& text)
