@@ -15,33 +15,12 @@
 #include <unistd.h>
 
 #include "tests/platform/FileSoundDevice.h"
+#include "tests/cli/CliTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Result {
-    int exitCode;
-    std::string out, err;
-};
-
-std::string ReadText(const std::string& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // The local time of day `offset` seconds from now, whole seconds, HH:MM:SS.
 std::string ClockIn(int offset)
@@ -227,14 +206,6 @@ TEST_F(CliLiveTest, RefusesWhatCannotBePlayed)
         EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
         EXPECT_TRUE(NothingPlayed(device));
     }
-}
-
-std::string Quote(const std::string& arg)
-{
-    std::string quoted = "'";
-    for (char c : arg)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
 }
 
 // On a terminal (here the pseudo-terminal of script(1)) one line is redrawn:

@@ -27,30 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class CXcbEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        static int argc = 1;
-        static char name[] = "kestrune-test";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
-        m_profile = std::make_unique<QTemporaryDir>();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_profile->path());
-    }
-    void TearDown() override
-    {
-        m_profile.reset();
-        m_app.reset();
-    }
-
-private:
-    std::unique_ptr<QApplication> m_app;
-    std::unique_ptr<QTemporaryDir> m_profile;
-};
-
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new CXcbEnvironment);
 
 QString Run(const QString& program, const QStringList& arguments)
 {

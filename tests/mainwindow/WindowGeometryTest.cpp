@@ -27,35 +27,6 @@
 
 namespace {
 
-class CScaledEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "kestrune-test";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
-        if (const int points = qEnvironmentVariableIntValue("KESTRUNE_TEST_FONT_POINTS"); points > 0) {
-            QFont font = QApplication::font();
-            font.setPointSize(points);
-            QApplication::setFont(font);
-        }
-        m_profile = std::make_unique<QTemporaryDir>();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_profile->path());
-    }
-    void TearDown() override
-    {
-        m_profile.reset();
-        m_app.reset();
-    }
-
-private:
-    std::unique_ptr<QApplication> m_app;
-    std::unique_ptr<QTemporaryDir> m_profile;
-};
-
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new CScaledEnvironment);
 
 std::string NameOf(const QWidget* widget)
 {

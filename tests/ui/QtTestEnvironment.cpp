@@ -1,6 +1,9 @@
-// One QApplication for a test executable (offscreen), with the program's
-// profile kept in a scratch folder so that tests never touch the user's.
+// One QApplication for a test executable (offscreen unless QT_QPA_PLATFORM
+// says otherwise; with KESTRUNE_TEST_FONT_POINTS, a desktop font of that
+// size), with the program's profile kept in a scratch folder so that tests
+// never touch the user's.
 #include <QApplication>
+#include <QFont>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,11 +15,17 @@ class CQtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "kestrune-test";
         static char* argv[] = {name, nullptr};
         m_app = std::make_unique<QApplication>(argc, argv);
+        if (const int points = qEnvironmentVariableIntValue("KESTRUNE_TEST_FONT_POINTS"); points > 0) {
+            QFont font = QApplication::font();
+            font.setPointSize(points);
+            QApplication::setFont(font);
+        }
         m_profile = std::make_unique<QTemporaryDir>();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_profile->path());
     }
