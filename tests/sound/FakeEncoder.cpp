@@ -1,4 +1,4 @@
-#include "tests/mp3/FakeEncoder.h"
+#include "tests/sound/FakeEncoder.h"
 
 #include "mp3enc/Mp3Encoder.h"
 

@@ -4,7 +4,7 @@
 #include "core/Progress.h"
 #include "core/TextException.h"
 #include "model/RecordCollection.h"
-#include "tests/mp3/FakeEncoder.h"
+#include "tests/sound/FakeEncoder.h"
 #include "tests/mp3enc/Mp3Probe.h"
 #include "tests/support/TestSupport.h"
 
