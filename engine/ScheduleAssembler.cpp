@@ -210,9 +210,16 @@ CScheduleAssembler::Outcome CScheduleAssembler::BuildTimeline(CCreatePlan& plan)
     for (CRecording* record : m_collection.GetRecordsByName()) {
         m_progress.SetText("Processing Start Times", "Processing start times for recording " + record->GetName());
         m_progress.Step();
+        size_t placed = 0;
         for (CHighTime s = plan.start; s <= plan.stop; s = s + plan.interval) {
             const CHighTime m = MessageStart(m_collection, record, s, [&](CRecording* r) { return plan.LengthAt(r, s); });
             timeline[m] = CTimelineEntry{m, s, record};
+            // Thousands of starts of one message: Cancel is still answered.
+            if (++placed % 4096 == 0 && m_progress.Window()) {
+                m_progress.Window()->PumpMessages(true);
+                if (m_progress.Cancelled())
+                    return Outcome::Cancelled;
+            }
         }
         if (m_progress.Cancelled())
             return Outcome::Cancelled;

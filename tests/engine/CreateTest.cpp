@@ -385,6 +385,24 @@ TEST_F(CreateTest, CancelStopsAfterTheUnitInProgress)
     c.SetProgressWnd(nullptr);
 }
 
+TEST_F(CreateTest, CancelIsAnsweredWhileOneMessagesManyStartsArePlaced)
+{
+    // Cancel pressed during the first message's 86,000 starts: it is taken
+    // there, not only once every start is placed and checked.
+    struct CancelOnSecondPump : RecordingProgress {
+        void PumpMessages(bool) override { ++pumps; }
+        bool IsCancelled() const override { return pumps >= 2; }
+        int pumps = 0;
+    } progress;
+    c.AddRecord(std::make_unique<FixedRecording>("A", false, "00:00.0", 0.5f));
+    c.SetProgressWnd(&progress);
+    EXPECT_FALSE(Create("00:00:00", "23:59:00", "00:01"));
+    c.SetProgressWnd(nullptr);
+    EXPECT_EQ(notes.Texts().back(), "Create Cancelled");
+    for (const std::string& text : progress.texts)
+        EXPECT_EQ(text.find("Checking no overlaps"), std::string::npos) << text;
+}
+
 TEST_F(CreateTest, AMissingRecordingEndsCreateWithItsName)
 {
     // Its length counts as 0 with a warning naming the file; making its sound
