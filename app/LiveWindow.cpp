@@ -208,6 +208,25 @@ CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection)
     }
 }
 
+namespace {
+
+// The box layout, among `layout` and those nested in it, that holds `widget`.
+QBoxLayout* BoxHolding(QLayout* layout, QWidget* widget)
+{
+    if (!layout)
+        return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return qobject_cast<QBoxLayout*>(layout);
+        if (QBoxLayout* inner = BoxHolding(item->layout(), widget))
+            return inner;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void AttachPlayOnTime(CKestruneDlg& dlg, CRecordCollection& collection)
 {
     auto open = [&dlg, &collection] { OpenLiveWindow(dlg, collection); };
@@ -217,17 +236,9 @@ void AttachPlayOnTime(CKestruneDlg& dlg, CRecordCollection& collection)
         auto* button = new QPushButton(QStringLiteral("Play on time"), play->parentWidget());
         button->setObjectName(QStringLiteral("playOnTime"));
         button->setToolTip(QStringLiteral("Play the output so that each message sounds at its moment by the clock"));
-        if (auto* box = qobject_cast<QBoxLayout*>(play->parentWidget()->layout())) {
-            box->insertWidget(box->indexOf(play) + 1, button);
-        } else if (auto* grid = qobject_cast<QGridLayout*>(play->parentWidget()->layout())) {
-            grid->addWidget(button, grid->rowCount(), 0, 1, grid->columnCount());
-        } else {
-            // Fixed geometry: left of Create, on its line.
-            QWidget* create = dlg.GetDlgItem(kCreateButtonId);
-            const QRect anchor = create ? create->geometry() : play->geometry();
-            const int width = button->sizeHint().width();
-            button->setGeometry(anchor.x() - width - 6, anchor.y(), width, anchor.height());
-        }
+        // Beside Play, in the row of layouts that holds it.
+        if (QBoxLayout* row = BoxHolding(play->parentWidget()->layout(), play))
+            row->insertWidget(row->indexOf(play) + 1, button);
         QObject::connect(button, &QPushButton::clicked, &dlg, open);
     }
 
