@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,11 +15,9 @@
 #include "live/AlsaSink.h"
 #include "live/WallTime.h"
 #include "platform/SoundDevice.h"
+#include "ui/ControlIds.h"
 
 namespace {
-
-constexpr int kPlayButtonId = 1020;
-constexpr int kCreateButtonId = 1019;
 
 QString Countdown(WallNs span)
 {
@@ -231,7 +228,7 @@ void AttachPlayOnTime(CKestruneDlg& dlg, CRecordCollection& collection)
 {
     auto open = [&dlg, &collection] { OpenLiveWindow(dlg, collection); };
 
-    QWidget* play = dlg.GetDlgItem(kPlayButtonId);
+    QWidget* play = dlg.GetDlgItem(kIdPlayOutput);
     if (play && play->parentWidget()) {
         auto* button = new QPushButton(QStringLiteral("Play on time"), play->parentWidget());
         button->setObjectName(QStringLiteral("playOnTime"));
