@@ -23,11 +23,13 @@ public:
 constexpr int kMessages = 10'000;
 
 // A data folder of its own holding the configuration, removed at the end.
+// The messages' complaints are kept quiet while it exists.
 class BenchData {
 public:
     explicit BenchData(bool chained)
         : m_path(fs::current_path() / ("kestrune-bench-list-" + std::to_string(getpid())))
     {
+        SetUserNotifier(&m_quiet);
         fs::create_directories(m_path / "Custom");
         SetAppPaths(MakeDefaultAppPaths(m_path.string()));
         CRecordCollection c;
@@ -45,10 +47,15 @@ public:
         // files' places are then remembered.
         fs::last_write_time(m_path / "Custom", fs::file_time_type::clock::now() - std::chrono::minutes(1));
     }
-    ~BenchData() { fs::remove_all(m_path); }
+    ~BenchData()
+    {
+        fs::remove_all(m_path);
+        SetUserNotifier(nullptr);
+    }
     std::string config() const { return (m_path / "forDoruvan.xml").string(); }
 
 private:
+    QuietNotifier m_quiet;
     fs::path m_path;
 };
 

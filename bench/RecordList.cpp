@@ -10,21 +10,16 @@ namespace {
 
 void LoadAndSort(benchmark::State& state)
 {
-    QuietNotifier quiet;
-    SetUserNotifier(&quiet);
     const BenchData data(state.range(0) != 0);
     for (auto _ : state) {
         CRecordCollection c;
         c.Load(data.config());
         benchmark::DoNotOptimize(c.GetSortedRecords());
     }
-    SetUserNotifier(nullptr);
 }
 
 void List(benchmark::State& state)
 {
-    QuietNotifier quiet;
-    SetUserNotifier(&quiet);
     const BenchData data(state.range(0) != 0);
     for (auto _ : state) {
         CRecordCollection c;
@@ -37,7 +32,6 @@ void List(benchmark::State& state)
         }
         benchmark::DoNotOptimize(text);
     }
-    SetUserNotifier(nullptr);
 }
 
 } // namespace

@@ -12,8 +12,6 @@ namespace {
 
 void OpenWindow(benchmark::State& state)
 {
-    QuietNotifier quiet;
-    SetUserNotifier(&quiet);
     const BenchData data(state.range(0) != 0);
     for (auto _ : state) {
         CRecordCollection c;
@@ -21,7 +19,6 @@ void OpenWindow(benchmark::State& state)
         CKestruneDlg window(c);
         benchmark::DoNotOptimize(&window);
     }
-    SetUserNotifier(nullptr);
 }
 
 } // namespace
