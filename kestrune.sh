@@ -14,6 +14,7 @@ packages=(
   alsa-utils sox ffmpeg mpg123 lame desktop-file-utils help2man xauth xvfb librsvg2-bin
   flite flite1-dev libespeak-ng-dev espeak-ng-data
   libcpp-httplib-dev libqrencode-dev chromium nodejs
+  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
   openbox xdotool wmctrl x11-utils
   libbenchmark-dev clang libclang-rt-14-dev
 )
