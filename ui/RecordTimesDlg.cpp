@@ -285,10 +285,13 @@ void CRecordTimesDlg::OnInitDialog()
     QFont large = m_label->font();
     large.setPointSize(60);
     m_label->setFont(large);
-    // The widest label ("10 o'clock / (10 a.m.)"-like two lines) must fit.
+    // Every entry's label must fit; which is widest depends on the language.
     const QFontMetrics metrics(large);
-    m_label->setMinimumSize(metrics.boundingRect(QRect(), Qt::AlignHCenter, tr("%1 o'clock\n(%1 p.m.)").arg(11))
-                                .size() + QSize(16, 8));
+    QSize widest;
+    for (int entry = 0; entry < kEntryCount; ++entry)
+        widest = widest.expandedTo(
+            metrics.boundingRect(QRect(), Qt::AlignHCenter, QString::fromStdString(GetEntryLabel(entry))).size());
+    m_label->setMinimumSize(widest + QSize(16, 8));
     // The stepper answers the arrow keys from the start.
     m_spin->setFocus();
 
