@@ -16,6 +16,7 @@
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
 #include "engine/MakeOutput.h"
+#include "engine/OutputPlan.h"
 #include "model/RecordCollection.h"
 #include "model/Recording.h"
 #include "model/CustomRecording.h"
@@ -182,15 +183,15 @@ int RunTimeline(CRecordCollection& collection, const CCliArgs& args)
     const auto schedule = ReadSchedule(collection, args);
     if (!schedule)
         return 1;
-    std::vector<CTimelineEntry> timeline;
+    COutputPlan plan;
     try {
-        if (!collection.GetTimeline(schedule->start, schedule->stop, schedule->frequency, timeline))
+        if (!PlanOutput(collection, schedule->start, schedule->stop, schedule->frequency, plan))
             return 1;
     } catch (const std::exception& e) {
         ShowMessage(std::string("Unexpected error: ") + e.what());
         return 1;
     }
-    for (const CTimelineEntry& entry : timeline) {
+    for (const CTimelineEntry& entry : plan.timeline) {
         std::printf("%s\t%s\t%s\n", entry.moment.Format("%H:%M:%S.%s").c_str(), entry.start.Format("%H:%M").c_str(),
                     entry.record->GetName().c_str());
     }

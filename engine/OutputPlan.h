@@ -6,6 +6,8 @@
 #include "core/HighTime.h"
 #include "model/RecordCollection.h"
 
+class IProgressWnd;
+
 // What an output holds, worked out before (or while) it is written: every
 // moment in time order, every start, the clock time of the first sample and
 // the length. Live playing and the start clock read the schedule from here,
@@ -19,8 +21,9 @@ struct COutputPlan {
 };
 
 // Makes Create's checks and fills the plan; false (the refusal shown through
-// the user notifier) when Create would refuse. The length counts each
+// the user notifier) when Create would refuse or the progress window's
+// Cancel was pressed. The length counts each
 // message's measured length, so it may differ from the written file's by a
 // few samples per message.
 bool PlanOutput(const CRecordCollection& collection, const std::string& start, const std::string& stop,
-                const std::string& frequency, COutputPlan& plan);
+                const std::string& frequency, COutputPlan& plan, IProgressWnd* progress = nullptr);

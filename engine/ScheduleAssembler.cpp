@@ -2,21 +2,18 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
-#include <unistd.h>
 
 #include "core/AppPaths.h"
 #include "core/ScheduleText.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
 #include "engine/CreatePlan.h"
+#include "engine/OutputWave.h"
 #include "engine/TempWavFile.h"
 #include "model/Recording.h"
 #include "sound/Wave.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -81,11 +78,6 @@ CScheduleAssembler::CScheduleAssembler(const CRecordCollection& collection, IPro
 {
 }
 
-CHighTime CScheduleAssembler::GetMessageStart(CRecording* record, const CHighTime& start) const
-{
-    return MessageStart(m_collection, record, start, [&](CRecording* r) { return r->GetDurationAt(start); });
-}
-
 CScheduleAssembler::Outcome CScheduleAssembler::Plan(const std::string& start, const std::string& stop,
                                                      const std::string& frequency, COutputPlan& plan)
 {
@@ -105,12 +97,7 @@ CScheduleAssembler::Outcome CScheduleAssembler::Create(const std::string& start,
     inner.startText = start, inner.stopText = stop, inner.frequencyText = frequency, inner.path = path;
     if (!Parse(inner))
         return Outcome::Refused;
-    // unlink never removes a folder of that name.
-    if (FileExists(path) && (unlink(path.c_str()) != 0 || FileExists(path))) {
-        ShowMessage("File " + path + " exists and can't be deleted.\nMake sure it isn't opened by another program.");
-        return Outcome::Refused;
-    }
-    m_touchedOutput = true;
+    m_begun = true;
     Outcome outcome = PlanAll(inner);
     if (outcome == Outcome::Done)
         outcome = WriteOutput(inner);
@@ -294,71 +281,61 @@ bool CScheduleAssembler::CheckOutputSize(CCreatePlan& plan)
     return false;
 }
 
-void CScheduleAssembler::WriteLeadIn(CCreatePlan& plan, CWaveAppender& output)
+// gap.wav, then silence up to the first message: the output begins on the
+// minute. The notice comes once the lead-in is written.
+bool CScheduleAssembler::WriteLeadIn(CCreatePlan& plan, COutputWave& output)
 {
-    output.AppendSilenceUpTo(plan.SampleAt(plan.timeline.front().moment));
+    if (!output.AddFile(GetAppPaths().soundsFolder + "/gap.wav"))
+        return false;
+    output.AddSilenceUpTo(plan.SampleAt(plan.timeline.front().moment));
     output.WriteHeader();
     ShowMessage("Recording will start with a silence to align on minute boundary.\nEffective start of recording is " +
                     plan.origin.Format("%H:%M"),
                 NoticeIcon::Information);
+    return true;
 }
 
 CScheduleAssembler::Outcome CScheduleAssembler::WriteOutput(CCreatePlan& plan)
 {
     if (plan.timeline.empty())
         return Outcome::Done;
-    const CTimelineEntry& first = plan.timeline.front();
-    if (plan.leadIn) {
-        const std::string gapFile = GetAppPaths().soundsFolder + "/gap.wav";
-        std::error_code ec;
-        if (!fs::copy_file(gapFile, plan.path, fs::copy_options::none, ec))
-            throw CTextException("Unable to copy " + gapFile + " to " + plan.path + ": " + ec.message());
-        CWaveAppender leadIn(plan.path);
-        WriteLeadIn(plan, leadIn);
-    }
-    MakeSound(first, plan.path);
-
-    CWaveAppender output(plan.path);
-    if (!output.IsValid()) {
-        ShowMessage("Problem with " + plan.path + output.GetErrorText());
+    COutputWave output(plan.path);
+    if (plan.leadIn && !WriteLeadIn(plan, output))
         return Outcome::Refused;
-    }
     CTempSoundFolder tempFolder;
     m_progress.SetRange(0, static_cast<int>(plan.timeline.size()) + 1);
-    for (size_t i = 0; i < plan.timeline.size(); ++i) {
-        const CTimelineEntry& entry = plan.timeline[i];
+    for (const CTimelineEntry& entry : plan.timeline) {
         m_progress.SetText("Creating Sounds", "Creating sound for time " + entry.moment.Format("%H:%M:%S"));
         m_progress.Step();
-        if (i > 0 && !AppendEntry(plan, entry, output, tempFolder))
+        if (!AppendEntry(plan, entry, output, tempFolder))
             return Outcome::Refused;
         if (m_progress.Cancelled())
             return Outcome::Cancelled;
     }
     m_progress.SetRange(0, 100);
-    m_progress.SetText("Writing File", "Writing file " + output.GetFileName() + " - please wait");
-    output.WriteHeader();
-    plan.totalSamples = output.GetHeader().dataSize / 2;
+    m_progress.SetText("Writing File", "Writing file " + output.GetPath() + " - please wait");
+    plan.totalSamples = output.WriteHeader();
     return Outcome::Done;
 }
 
 // Silence up to the entry's moment, then its sound. Where the output stands
 // is read from the samples really written, so rounding never accumulates.
-bool CScheduleAssembler::AppendEntry(CCreatePlan& plan, const CTimelineEntry& entry, CWaveAppender& output,
+bool CScheduleAssembler::AppendEntry(CCreatePlan& plan, const CTimelineEntry& entry, COutputWave& output,
                                      CTempSoundFolder& tempFolder)
 {
-    output.AppendSilenceUpTo(plan.SampleAt(entry.moment));
+    output.AddSilenceUpTo(plan.SampleAt(entry.moment));
     if (const CWave* kept = plan.FindSound(entry.record))
-        return output.AppendWave(*kept);
+        return output.AddWave(*kept);
     CTempWavFile temp(tempFolder);
     MakeSound(entry, temp.GetPath());
     if (!plan.WantsToKeep(entry.record, temp.GetPath()))
-        return output.AppendWaveFile(temp.GetPath());
+        return output.AddFile(temp.GetPath());
     auto made = std::make_unique<CWave>(temp.GetPath());
     if (!made->IsValid()) {
         ShowMessage(made->GetErrorText());
         return false;
     }
-    if (!output.AppendWave(*made))
+    if (!output.AddFile(temp.GetPath()))
         return false;
     plan.KeepSound(entry.record, std::move(made));
     return true;
