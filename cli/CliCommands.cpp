@@ -224,9 +224,8 @@ int RunAdd(CRecordCollection& collection, const CCliArgs& args)
         ShowMessage("Couldn't add new recording: record " + afterName + " doesn't exist");
         return 1;
     }
-    // As in the window, a message is followed by one message only.
-    if (after && collection.HasFollower(afterName)) {
-        ShowMessage("Couldn't add new recording: " + afterName + " already has a message running after it.");
+    if (const std::string refusal = after ? collection.RefuseToFollow(afterName) : ""; !refusal.empty()) {
+        ShowMessage("Couldn't add new recording: " + refusal);
         return 1;
     }
     CRecording* added = nullptr;

@@ -11,6 +11,7 @@
 #include "core/UserNotifier.h"
 #include "engine/CreatePlan.h"
 #include "engine/OutputWave.h"
+#include "model/MessageMoments.h"
 #include "engine/TempWavFile.h"
 #include "model/Recording.h"
 #include "sound/Wave.h"
@@ -35,31 +36,6 @@ CHighTime ParseTimeOfDay(const std::string& text)
     CHighTime time;
     time.SetTime(AtoI(GetField(text, 0, ':', "")), AtoI(GetField(text, 1, ':', "")), AtoI(GetField(text, 2, ':', "")));
     return time;
-}
-
-// The moment record r begins for start s: its chain's root is placed by its
-// offset, then every link adds its predecessor's sound and its own delay. The
-// walk takes at most one step per record, so a loop of after-links ends it.
-template <typename LengthFn>
-CHighTime MessageStart(const CRecordCollection& collection, CRecording* r, const CHighTime& s, LengthFn lengthAt)
-{
-    CHighTime t = s;
-    CRecording* cur = r;
-    for (int steps = 0; steps <= collection.GetCount(); ++steps) {
-        CRecording* predecessor = cur->IsAfterMsg() ? collection.Find(cur->GetFollowMsgName()) : nullptr;
-        if (cur->IsAfterMsg() && !predecessor)
-            return t;
-        if (cur != r)
-            t = t + lengthAt(cur);
-        t = t + TextToSpan(cur->GetTimingTime());
-        if (!cur->IsAfterMsg()) {
-            if (cur->GetFinishAtTime())
-                t = t - lengthAt(cur);
-            return t;
-        }
-        cur = predecessor;
-    }
-    return t;
 }
 
 // A message's sound into `file`; a sound that could not be made at all (its
@@ -109,9 +85,13 @@ CScheduleAssembler::Outcome CScheduleAssembler::Create(const std::string& start,
 // The checks Create makes before it writes, in its order.
 CScheduleAssembler::Outcome CScheduleAssembler::PlanAll(CCreatePlan& plan)
 {
-    if ((plan.parsed ? false : !Parse(plan)) || !CheckSameStart(plan))
+    // Lengths as this Create measures them, each file once.
+    CMessageMoments moments(
+        m_collection, [&](CRecording* r, const CHighTime& s) { return plan.LengthAt(r, s); },
+        [&](CRecording* r, const CHighTime& s) { return plan.SamplesAt(r, s); });
+    if ((plan.parsed ? false : !Parse(plan)) || !CheckSameStart(plan, moments))
         return Outcome::Refused;
-    Outcome outcome = BuildTimeline(plan);
+    Outcome outcome = BuildTimeline(plan, moments);
     if (outcome == Outcome::Done)
         outcome = CheckOverlaps(plan);
     if (outcome == Outcome::Done && !CheckOutputSize(plan))
@@ -165,13 +145,12 @@ std::string CScheduleAssembler::MissingPredecessor(const CRecording* record) con
     return {};
 }
 
-bool CScheduleAssembler::CheckSameStart(CCreatePlan& plan)
+bool CScheduleAssembler::CheckSameStart(CCreatePlan& plan, CMessageMoments& moments)
 {
     CHighTime previous;
     const CRecording* previousRecord = nullptr;
     for (CRecording* record : m_collection.GetRecordsByName()) {
-        const CHighTime moment =
-            MessageStart(m_collection, record, plan.start, [&](CRecording* r) { return plan.LengthAt(r, plan.start); });
+        const CHighTime moment = moments.At(record, plan.start);
         if (previousRecord && moment == previous) {
             // A message after a missing one has no moment of its own: say that.
             for (const CRecording* r : {static_cast<const CRecording*>(record), previousRecord}) {
@@ -190,7 +169,7 @@ bool CScheduleAssembler::CheckSameStart(CCreatePlan& plan)
     return true;
 }
 
-CScheduleAssembler::Outcome CScheduleAssembler::BuildTimeline(CCreatePlan& plan)
+CScheduleAssembler::Outcome CScheduleAssembler::BuildTimeline(CCreatePlan& plan, CMessageMoments& moments)
 {
     std::map<CHighTime, CTimelineEntry> timeline;
     m_progress.SetRange(0, m_collection.GetCount());
@@ -199,7 +178,7 @@ CScheduleAssembler::Outcome CScheduleAssembler::BuildTimeline(CCreatePlan& plan)
         m_progress.Step();
         size_t placed = 0;
         for (CHighTime s = plan.start; s <= plan.stop; s = s + plan.interval) {
-            const CHighTime m = MessageStart(m_collection, record, s, [&](CRecording* r) { return plan.LengthAt(r, s); });
+            const CHighTime m = moments.At(record, s);
             timeline[m] = CTimelineEntry{m, s, record};
             // Thousands of starts of one message: Cancel is still answered.
             if (++placed % 4096 == 0 && m_progress.Window()) {

@@ -6,6 +6,7 @@
 #include "engine/OutputPlan.h"
 
 class CRecording;
+class CMessageMoments;
 class COutputWave;
 class CTempSoundFolder;
 struct CCreatePlan;
@@ -31,9 +32,9 @@ public:
 
 private:
     bool Parse(CCreatePlan& plan);
-    bool CheckSameStart(CCreatePlan& plan);
+    bool CheckSameStart(CCreatePlan& plan, CMessageMoments& moments);
     std::string MissingPredecessor(const CRecording* record) const;
-    Outcome BuildTimeline(CCreatePlan& plan);
+    Outcome BuildTimeline(CCreatePlan& plan, CMessageMoments& moments);
     Outcome CheckOverlaps(CCreatePlan& plan);
     void FindOrigin(CCreatePlan& plan);
     bool CheckOutputSize(CCreatePlan& plan);

@@ -49,6 +49,11 @@ public:
     bool Exists(const std::string& name) const;
     bool OffsetExists(const std::string& timing) const;
     bool HasFollower(const std::string& name) const;
+    // A message is followed by one message only: why a new after-message
+    // may not follow `name` (empty when it may), and the names one may
+    // follow, in the order of their names.
+    std::string RefuseToFollow(const std::string& name) const;
+    std::vector<std::string> GetFollowableNames() const;
     CRecording* Find(const std::string& name) const;
     CRecording* GetAt(int index) const;
     int GetCount() const { return static_cast<int>(m_Records.size()); }

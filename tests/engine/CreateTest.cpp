@@ -6,6 +6,7 @@
 
 #include "core/AppPaths.h"
 #include "core/ScheduleText.h"
+#include "core/SoundFormat.h"
 #include "core/TextException.h"
 #include "model/CustomRecording.h"
 #include "core/Progress.h"
@@ -237,6 +238,25 @@ TEST_F(CreateTest, EveryMessageSoundsAtItsMomentToTheSample)
                                             {36 * kSecond + 500, 600}}));
 }
 
+TEST_F(CreateTest, AnAfterMessageIsLabelledAtItsFirstSample)
+{
+    // Lengths that are not whole milliseconds: each moment of the plan is
+    // where its sound really begins in the output.
+    Recording("Odd", 5914, 11);
+    Recording("Then", 301, 12);
+    Recording("Last", 77, 13);
+    c.AddCustomOffset("Odd", false, "00:00.5");
+    c.AddCustomAfter("Then", "Odd");
+    c.AddCustomAfter("Last", "Then");
+    COutputPlan plan;
+    ASSERT_TRUE(PlanOutput(c, "14:00:00", "14:01:00", "01:00", plan));
+    ASSERT_TRUE(Create("14:00:00", "14:01:00"));
+    const auto onsets = Onsets();
+    ASSERT_EQ(onsets.size(), plan.timeline.size());
+    for (size_t i = 0; i < onsets.size(); ++i)
+        EXPECT_EQ(SpanToSamples(plan.timeline[i].moment - plan.origin), onsets[i].sample) << i;
+}
+
 TEST_F(CreateTest, PlacementNeverDriftsOverAManyStartSchedule)
 {
     // Odd lengths and tenths: under a per-silence rounding each start would
@@ -285,6 +305,7 @@ class SpokenLike : public FixedRecording {
 public:
     SpokenLike(const std::string& name, const std::string& timing) : FixedRecording(name, false, timing, 5.0f) {}
     CHighTimeSpan GetDurationAt(const CHighTime&) override { return CHighTimeSpan(0, 0, 0, 1); }
+    uint64_t GetSamplesAt(const CHighTime&) override { return 22050; }
     bool IsTimeMessage() const override { return true; }
 };
 
