@@ -46,7 +46,7 @@ void Timeline(benchmark::State& state)
         COutputPlan plan;
         if (!PlanOutput(c, "14:00:00", "14:00:00", "01:00", plan))
             state.SkipWithError("the schedule was refused");
-        benchmark::DoNotOptimize(plan.timeline);
+        benchmark::DoNotOptimize(plan.sounds);
     }
 }
 

@@ -76,18 +76,13 @@ bool SaveConfiguration(CRecordCollection& collection)
     return false;
 }
 
-// Create with the terminal's progress bar, which is gone again on return;
-// a thrown text is shown as the window would show it.
+// Create with the terminal's progress bar, which is gone again on return
+// (also when a failure is thrown).
 std::optional<COutputResult> CreateWithProgress(const CRecordCollection& collection, const CScheduleRequest& schedule)
 {
     CTerminalProgress progress;
     progress.SetTitle("Recording Creation");
-    try {
-        return MakeOutput(collection, schedule, &progress);
-    } catch (const std::exception& e) {
-        ShowMessage(std::string("Unexpected error: ") + e.what());
-    }
-    return std::nullopt;
+    return MakeOutput(collection, schedule, &progress);
 }
 
 } // namespace
@@ -161,17 +156,12 @@ int RunCreate(CRecordCollection& collection, const CCliArgs& args)
 
 int RunList(CRecordCollection& collection, const CCliArgs&)
 {
-    try {
-        for (CRecording* record : collection.GetSortedRecords()) {
-            const auto* timed = dynamic_cast<const CTimeRecording*>(record);
-            std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\n", record->GetName().c_str(), timed ? "Timed" : "Custom",
-                        TimingMode(*record).c_str(), record->GetTimingTime().c_str(),
-                        record->IsAfterMsg() ? record->GetFollowMsgName().c_str() : "",
-                        timed ? timed->GetOffsetTime().c_str() : "", Seconds(record->GetDuration()).c_str());
-        }
-    } catch (const std::exception& e) {
-        ShowMessage(std::string("Unexpected error: ") + e.what());
-        return 1;
+    for (CRecording* record : collection.GetSortedRecords()) {
+        const auto* timed = dynamic_cast<const CTimeRecording*>(record);
+        std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\n", record->GetName().c_str(), timed ? "Timed" : "Custom",
+                    TimingMode(*record).c_str(), record->GetTimingTime().c_str(),
+                    record->IsAfterMsg() ? record->GetFollowMsgName().c_str() : "",
+                    timed ? timed->GetOffsetTime().c_str() : "", Seconds(record->GetDuration()).c_str());
     }
     return 0;
 }
@@ -184,16 +174,11 @@ int RunTimeline(CRecordCollection& collection, const CCliArgs& args)
     if (!schedule)
         return 1;
     COutputPlan plan;
-    try {
-        if (!PlanOutput(collection, schedule->start, schedule->stop, schedule->frequency, plan))
-            return 1;
-    } catch (const std::exception& e) {
-        ShowMessage(std::string("Unexpected error: ") + e.what());
+    if (!PlanOutput(collection, schedule->start, schedule->stop, schedule->frequency, plan))
         return 1;
-    }
-    for (const CTimelineEntry& entry : plan.timeline) {
-        std::printf("%s\t%s\t%s\n", entry.moment.Format("%H:%M:%S.%s").c_str(), entry.start.Format("%H:%M").c_str(),
-                    entry.record->GetName().c_str());
+    for (const CPlannedSound& sound : plan.sounds) {
+        std::printf("%s\t%s\t%s\n", sound.moment.Format("%H:%M:%S.%s").c_str(), sound.start.Format("%H:%M").c_str(),
+                    sound.name.c_str());
     }
     return 0;
 }

@@ -10,6 +10,14 @@
 #include "model/RecordCollection.h"
 #include "sound/Wave.h"
 
+// One moment of the schedule while it is planned: the message that sounds
+// then and the start it belongs to.
+struct CTimelineEntry {
+    CHighTime moment;
+    CHighTime start;
+    CRecording* record = nullptr;
+};
+
 // What one Create works out before it writes: the parsed schedule, the
 // timeline, and the lengths measured so far. It lives for one call.
 struct CCreatePlan {

@@ -133,8 +133,9 @@ bool Write(CScheduleAssembler& assembler, const CScheduleRequest& request, IProg
 } // namespace
 
 std::optional<COutputResult> MakeOutput(const CRecordCollection& collection, const CScheduleRequest& request,
-                                        IProgressWnd* progress)
+                                        IProgressWnd* progress, IUserNotifier* notices)
 {
+    const CNoticeScope scope(notices);
     if (auto refusal = RefuseOutput(request.output)) {
         ShowMessage(*refusal);
         return std::nullopt;

@@ -101,11 +101,18 @@ CScheduleAssembler::Outcome CScheduleAssembler::PlanAll(CCreatePlan& plan)
     return outcome;
 }
 
-void CScheduleAssembler::FillPlan(const CCreatePlan& plan, COutputPlan& out) const
+// The one projection of a plan that every reader of the schedule gets.
+void CScheduleAssembler::FillPlan(CCreatePlan& plan, COutputPlan& out) const
 {
     out.origin = plan.origin;
     out.leadIn = plan.leadIn;
-    out.timeline = plan.timeline;
+    out.sounds.clear();
+    out.sounds.reserve(plan.timeline.size());
+    for (const CTimelineEntry& entry : plan.timeline) {
+        const uint64_t sample = plan.SampleAt(entry.moment);
+        out.sounds.push_back({entry.moment, entry.start, entry.record->GetName(), sample,
+                              sample + plan.SamplesAt(entry.record, entry.start)});
+    }
     out.totalSamples = plan.totalSamples;
     out.starts.clear();
     for (CHighTime s = plan.start; s <= plan.stop; s = s + plan.interval)
@@ -233,7 +240,7 @@ void CScheduleAssembler::FindOrigin(CCreatePlan& plan)
     plan.origin = plan.leadIn ? boundary : first;
     for (const CTimelineEntry& entry : plan.timeline)
         plan.totalSamples =
-            std::max(plan.totalSamples, plan.SampleAt(entry.moment + plan.LengthAt(entry.record, entry.start)));
+            std::max(plan.totalSamples, plan.SampleAt(entry.moment) + plan.SamplesAt(entry.record, entry.start));
 }
 
 // Refuses, before anything is written, an output longer than a WAV file can

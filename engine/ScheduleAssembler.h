@@ -43,7 +43,7 @@ private:
     bool WriteLeadIn(CCreatePlan& plan, COutputWave& output);
     bool AppendEntry(CCreatePlan& plan, const CTimelineEntry& entry, COutputWave& output,
                      CTempSoundFolder& tempFolder);
-    void FillPlan(const CCreatePlan& plan, COutputPlan& out) const;
+    void FillPlan(CCreatePlan& plan, COutputPlan& out) const;
 
     const CRecordCollection& m_collection;
     CProgressDriver m_progress;

@@ -12,14 +12,6 @@ class CCustomRecording;
 class CTimeRecording;
 class CRecordChains;
 
-// One moment of the schedule: the message that sounds then and the start it
-// belongs to.
-struct CTimelineEntry {
-    CHighTime moment;
-    CHighTime start;
-    CRecording* record = nullptr;
-};
-
 // The whole configuration as the configuration file holds it: the schedule
 // settings (start, stop, interval, output file) and every scheduled message,
 // keyed by name. It loads, saves and edits them and answers questions about

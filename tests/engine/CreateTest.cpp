@@ -118,11 +118,11 @@ protected:
             .has_value();
     }
 
-    std::vector<CTimelineEntry> Timeline(const std::string& stop = "14:00:00", const std::string& interval = "01:00")
+    std::vector<CPlannedSound> Timeline(const std::string& stop = "14:00:00", const std::string& interval = "01:00")
     {
         COutputPlan plan;
         EXPECT_TRUE(PlanOutput(c, "14:00:00", stop, interval, plan)) << Describe(notes);
-        return plan.timeline;
+        return plan.sounds;
     }
 
     static std::string Describe(const RecordingNotifier& notifier)
@@ -169,8 +169,8 @@ TEST_F(CreateTest, MessageStartWalksTheChainFromItsRoot)
     c.AddRecord(std::make_unique<FixedRecording>("F", true, "00:20.0", 3.0f));
     c.AddRecord(std::make_unique<FixedRecording>("Broken", "Missing", "00:04.0", 1.0f));
     std::map<std::string, std::string> moments;
-    for (const CTimelineEntry& entry : Timeline())
-        moments[entry.record->GetName()] = entry.moment.Format("%H:%M:%S.%s");
+    for (const CPlannedSound& sound : Timeline())
+        moments[sound.name] = sound.moment.Format("%H:%M:%S.%s");
     EXPECT_EQ(moments, (std::map<std::string, std::string>{{"Broken", "14:00:00.000"},
                                                            {"R", "14:00:05.000"},
                                                            {"A", "14:00:08.500"},
@@ -252,9 +252,11 @@ TEST_F(CreateTest, AnAfterMessageIsLabelledAtItsFirstSample)
     ASSERT_TRUE(PlanOutput(c, "14:00:00", "14:01:00", "01:00", plan));
     ASSERT_TRUE(Create("14:00:00", "14:01:00"));
     const auto onsets = Onsets();
-    ASSERT_EQ(onsets.size(), plan.timeline.size());
-    for (size_t i = 0; i < onsets.size(); ++i)
-        EXPECT_EQ(SpanToSamples(plan.timeline[i].moment - plan.origin), onsets[i].sample) << i;
+    ASSERT_EQ(onsets.size(), plan.sounds.size());
+    for (size_t i = 0; i < onsets.size(); ++i) {
+        EXPECT_EQ(SpanToSamples(plan.sounds[i].moment - plan.origin), onsets[i].sample) << i;
+        EXPECT_EQ(plan.sounds[i].sample, onsets[i].sample) << i;
+    }
 }
 
 TEST_F(CreateTest, PlacementNeverDriftsOverAManyStartSchedule)
@@ -329,7 +331,7 @@ TEST_F(CreateTest, SameMomentsApartInNameOrderKeepTheLaterName)
     c.AddRecord(std::make_unique<FixedRecording>("Z", true, "00:11.0", 1.0f));
     const auto timeline = Timeline();
     ASSERT_EQ(timeline.size(), 2u);
-    EXPECT_EQ(timeline[0].record->GetName(), "Z");
+    EXPECT_EQ(timeline[0].name, "Z");
 }
 
 TEST_F(CreateTest, RefusesBeforeAnyWorkWhatCouldNeverEnd)

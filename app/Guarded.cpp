@@ -1,0 +1,19 @@
+#include "app/Guarded.h"
+
+#include <exception>
+#include <string>
+
+#include "core/UserNotifier.h"
+
+bool RunGuarded(const std::function<void()>& work, const std::function<void()>& beforeSaying)
+{
+    try {
+        work();
+        return true;
+    } catch (const std::exception& error) {
+        if (beforeSaying)
+            beforeSaying();
+        ShowMessage(std::string("Unexpected error: ") + error.what(), NoticeIcon::Warning);
+        return false;
+    }
+}
