@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ScheduleRequest.h"
+#include "model/MessageMoments.h"
 #include "ui/ControlIds.h"
 
 class CRecordCollection;
@@ -188,7 +189,7 @@ private:
 
     float EffectiveTime(CRecording* message);
     float StartWithinInterval(CRecording* message);
-    float Remember(CRecording* message, float start);
+    CMessageMoments ListMoments();
     float DurationOf(CRecording* message);
     std::string SoundsText(CRecording* message, float start, float duration, int interval);
     std::string SelectionMarkName() const;
@@ -230,6 +231,5 @@ private:
     bool m_bFilling = false;           // FillList is placing rows
     int m_nShownInterval = 0;          // seconds of the interval the bars show
     std::map<CRecording*, float> m_durations; // lengths measured during one FillList
-    std::map<CRecording*, float> m_starts;    // starts within the interval, during one FillList
-    bool m_bKeepStarts = false;               // FillList keeps them: no chain loops
+    std::optional<CMessageMoments> m_moments; // during one FillList
 };

@@ -1,6 +1,7 @@
 // The start clock display of the File menu: the window gives the schedule of
 // its fields; the dialog serves it.
 #include "app/DisplayDialog.h"
+#include "app/Guarded.h"
 #include "app/KestruneDlg.h"
 #include "core/UserNotifier.h"
 #include "engine/OutputPlan.h"
@@ -11,13 +12,12 @@ std::optional<CDisplaySchedule> CKestruneDlg::ReadDisplaySchedule()
     if (!ReadWindow(kReadSchedule))
         return std::nullopt;
     COutputPlan plan;
-    try {
-        if (!PlanOutput(m_collection, m_request.start, m_request.stop, m_request.frequency, plan))
-            return std::nullopt;
-    } catch (const std::exception& error) {
-        ShowMessage(tr("Unexpected error: ").toStdString() + error.what(), NoticeIcon::Warning);
+    bool planned = false;
+    const auto makePlan = [&] {
+        planned = PlanOutput(m_collection, m_request.start, m_request.stop, m_request.frequency, plan);
+    };
+    if (!RunGuarded(makePlan) || !planned)
         return std::nullopt;
-    }
     return MakeDisplaySchedule(plan);
 }
 

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <vector>
 
-#include <set>
 
 #include "app/KestruneDlg.h"
 #include "core/AppPaths.h"
@@ -67,19 +66,7 @@ void CKestruneDlg::FillCombos()
         AddString(m_recordingName, name);
     }
 
-    // A message is followed by one message only.
-    const std::vector<CRecording*> records = m_collection.GetRecordsByName();
-    std::set<std::string> followed;
-    for (const CRecording* record : records) {
-        if (record->IsAfterMsg())
-            followed.insert(record->GetFollowMsgName());
-    }
-    std::vector<std::string> followable;
-    for (const CRecording* record : records) {
-        if (!followed.count(record->GetName()))
-            followable.push_back(record->GetName());
-    }
-    AddStrings(m_afterChoice, followable);
+    AddStrings(m_afterChoice, m_collection.GetFollowableNames());
 
     if (m_bModify) {
         if (CRecording* changed = m_collection.Find(m_strModifyName)) {

@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "app/KestruneDlg.h"
 #include "core/ScheduleText.h"
+#include "core/SoundFormat.h"
 #include "model/RecordCollection.h"
 #include "model/Recording.h"
 #include "model/TimeRecording.h"
@@ -37,15 +37,13 @@ void CKestruneDlg::FillList()
 {
     m_bFilling = true;
     m_durations.clear();
-    m_starts.clear();
-    m_bKeepStarts = !m_collection.FindLoop();
+    m_moments.emplace(ListMoments());
     m_list->DeleteAllItems();
     const std::vector<CRecording*> rows = PlaceRows(m_collection.GetSortedRecords());
     for (size_t row = 0; row < rows.size(); ++row)
         InsertRow(rows[row], static_cast<int>(row));
     m_durations.clear();
-    m_starts.clear();
-    m_bKeepStarts = false;
+    m_moments.reset();
     m_bFilling = false;
 }
 
@@ -112,36 +110,24 @@ std::vector<CRecording*> CKestruneDlg::PlaceRows(const std::vector<CRecording*>&
     return order;
 }
 
-// Where in the interval the message starts: its chain's root's time plus the
-// lengths of the messages it runs after. While the list fills (and no chain
-// loops), each message's answer is kept, so a long chain is walked once, not
-// once per link.
+// Where in the interval the message starts, by the model's rule, with the
+// lengths the list shows. While the list fills, the moments are worked out
+// once for all rows.
 float CKestruneDlg::StartWithinInterval(CRecording* message)
 {
-    if (auto known = m_starts.find(message); known != m_starts.end())
-        return known->second;
-    float start = 0;
-    CRecording* at = message;
-    std::set<CRecording*> seen{at};
-    while (at->IsAfterMsg()) {
-        CRecording* followed = m_collection.Find(at->GetFollowMsgName());
-        if (!followed || !seen.insert(followed).second)
-            break;
-        if (auto known = m_starts.find(followed); known != m_starts.end()) {
-            start += DurationOf(followed) + known->second;
-            return Remember(message, start);
-        }
-        at = followed;
-        start += DurationOf(at);
-    }
-    return Remember(message, at->IsAfterMsg() ? start : start + EffectiveTime(at));
+    CHighTime start;
+    start.SetTime(12, 0, 0);
+    const CHighTime moment = m_moments ? m_moments->At(message, start) : ListMoments().At(message, start);
+    return static_cast<float>(static_cast<double>((moment - start).GetValue()) / 1e7);
 }
 
-float CKestruneDlg::Remember(CRecording* message, float start)
+CMessageMoments CKestruneDlg::ListMoments()
 {
-    if (m_bKeepStarts)
-        m_starts[message] = start;
-    return start;
+    return CMessageMoments(
+        m_collection, [this](CRecording* r, const CHighTime&) { return SecondsToSpan(DurationOf(r)); },
+        [this](CRecording* r, const CHighTime&) {
+            return static_cast<uint64_t>(std::llround(std::max(0.0f, DurationOf(r)) * kSampleRate));
+        });
 }
 
 void CKestruneDlg::InsertRow(CRecording* message, int position)

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QUrl>
 
+#include "app/Guarded.h"
 #include "app/KestruneDlg.h"
 #include "core/OutputName.h"
 #include "core/ScheduleText.h"
@@ -74,12 +75,7 @@ void CKestruneDlg::OnCreate()
     {
         CProgressWnd progress(this, tr("Recording Creation"));
         EnableWindow(false);
-        try {
-            result = MakeOutput(m_collection, m_request, &progress);
-        } catch (const std::exception& error) {
-            progress.Hide();
-            ShowMessage(tr("Unexpected error: ").toStdString() + error.what(), NoticeIcon::Warning);
-        }
+        RunGuarded([&] { result = MakeOutput(m_collection, m_request, &progress); }, [&] { progress.Hide(); });
         EnableWindow(true);
     }
     UpdateControls();

@@ -13,6 +13,7 @@
 
 #include "core/AppPaths.h"
 #include "core/UserNotifier.h"
+#include "engine/MakeOutput.h"
 #include "model/RecordCollection.h"
 #include "sound/WaveEdit.h"
 
@@ -85,7 +86,7 @@ void BM_EngineCreate(benchmark::State& state)
     char stop[32];
     std::snprintf(stop, sizeof stop, "%02d:00:00", 14 + static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        if (!c.Create("14:00:00", stop, "01:00", data / "out.wav"))
+        if (!MakeOutput(c, CScheduleRequest{"14:00:00", stop, "01:00", data / "out.wav"}, nullptr))
             state.SkipWithError("Create refused the schedule");
         g_outputBytes[state.range(0)] = fs::file_size(data / "out.wav");
     }

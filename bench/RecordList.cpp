@@ -1,10 +1,13 @@
 // How long the message list takes with 10,000 messages, in one chain of After
 // messages and as independent spoken times: loading the configuration and
 // putting it in schedule order (as at start-up), and that plus every
-// message's length in a line of text (as `kestrune-cli list` prints it).
+// message's length in a line of text (as `kestrune-cli list` prints it), and
+// every moment of one start (as `kestrune-cli timeline` prints it): each
+// should grow with the number of messages, not with its square.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchData.h"
+#include "engine/OutputPlan.h"
 
 namespace {
 
@@ -34,10 +37,25 @@ void List(benchmark::State& state)
     }
 }
 
+void Timeline(benchmark::State& state)
+{
+    const BenchData data(state.range(0) != 0);
+    CRecordCollection c;
+    c.Load(data.config());
+    for (auto _ : state) {
+        COutputPlan plan;
+        if (!PlanOutput(c, "14:00:00", "14:00:00", "01:00", plan))
+            state.SkipWithError("the schedule was refused");
+        benchmark::DoNotOptimize(plan.sounds);
+    }
+}
+
 } // namespace
 
 // Argument 1: one chain of After messages; 0: independent spoken times.
 BENCHMARK(LoadAndSort)->ArgName("chained")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(List)->ArgName("chained")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK(Timeline)->ArgName("chained")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -16,6 +16,7 @@
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
 #include "engine/MakeOutput.h"
+#include "engine/OutputPlan.h"
 #include "model/RecordCollection.h"
 #include "model/Recording.h"
 #include "model/CustomRecording.h"
@@ -75,18 +76,13 @@ bool SaveConfiguration(CRecordCollection& collection)
     return false;
 }
 
-// Create with the terminal's progress bar, which is gone again on return;
-// a thrown text is shown as the window would show it.
+// Create with the terminal's progress bar, which is gone again on return
+// (also when a failure is thrown).
 std::optional<COutputResult> CreateWithProgress(const CRecordCollection& collection, const CScheduleRequest& schedule)
 {
     CTerminalProgress progress;
     progress.SetTitle("Recording Creation");
-    try {
-        return MakeOutput(collection, schedule, &progress);
-    } catch (const std::exception& e) {
-        ShowMessage(std::string("Unexpected error: ") + e.what());
-    }
-    return std::nullopt;
+    return MakeOutput(collection, schedule, &progress);
 }
 
 } // namespace
@@ -160,17 +156,12 @@ int RunCreate(CRecordCollection& collection, const CCliArgs& args)
 
 int RunList(CRecordCollection& collection, const CCliArgs&)
 {
-    try {
-        for (CRecording* record : collection.GetSortedRecords()) {
-            const auto* timed = dynamic_cast<const CTimeRecording*>(record);
-            std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\n", record->GetName().c_str(), timed ? "Timed" : "Custom",
-                        TimingMode(*record).c_str(), record->GetTimingTime().c_str(),
-                        record->IsAfterMsg() ? record->GetFollowMsgName().c_str() : "",
-                        timed ? timed->GetOffsetTime().c_str() : "", Seconds(record->GetDuration()).c_str());
-        }
-    } catch (const std::exception& e) {
-        ShowMessage(std::string("Unexpected error: ") + e.what());
-        return 1;
+    for (CRecording* record : collection.GetSortedRecords()) {
+        const auto* timed = dynamic_cast<const CTimeRecording*>(record);
+        std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\n", record->GetName().c_str(), timed ? "Timed" : "Custom",
+                    TimingMode(*record).c_str(), record->GetTimingTime().c_str(),
+                    record->IsAfterMsg() ? record->GetFollowMsgName().c_str() : "",
+                    timed ? timed->GetOffsetTime().c_str() : "", Seconds(record->GetDuration()).c_str());
     }
     return 0;
 }
@@ -182,17 +173,12 @@ int RunTimeline(CRecordCollection& collection, const CCliArgs& args)
     const auto schedule = ReadSchedule(collection, args);
     if (!schedule)
         return 1;
-    std::vector<CTimelineEntry> timeline;
-    try {
-        if (!collection.GetTimeline(schedule->start, schedule->stop, schedule->frequency, timeline))
-            return 1;
-    } catch (const std::exception& e) {
-        ShowMessage(std::string("Unexpected error: ") + e.what());
+    COutputPlan plan;
+    if (!PlanOutput(collection, schedule->start, schedule->stop, schedule->frequency, plan))
         return 1;
-    }
-    for (const CTimelineEntry& entry : timeline) {
-        std::printf("%s\t%s\t%s\n", entry.moment.Format("%H:%M:%S.%s").c_str(), entry.start.Format("%H:%M").c_str(),
-                    entry.record->GetName().c_str());
+    for (const CPlannedSound& sound : plan.sounds) {
+        std::printf("%s\t%s\t%s\n", sound.moment.Format("%H:%M:%S.%s").c_str(), sound.start.Format("%H:%M").c_str(),
+                    sound.name.c_str());
     }
     return 0;
 }
@@ -223,9 +209,8 @@ int RunAdd(CRecordCollection& collection, const CCliArgs& args)
         ShowMessage("Couldn't add new recording: record " + afterName + " doesn't exist");
         return 1;
     }
-    // As in the window, a message is followed by one message only.
-    if (after && collection.HasFollower(afterName)) {
-        ShowMessage("Couldn't add new recording: " + afterName + " already has a message running after it.");
+    if (const std::string refusal = after ? collection.RefuseToFollow(afterName) : ""; !refusal.empty()) {
+        ShowMessage("Couldn't add new recording: " + refusal);
         return 1;
     }
     CRecording* added = nullptr;

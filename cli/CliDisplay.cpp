@@ -30,13 +30,8 @@ bool StartDisplay(CDisplayServer& server, const CRecordCollection& collection, c
                   const std::string& listen)
 {
     COutputPlan plan;
-    try {
-        if (!PlanOutput(collection, schedule.start, schedule.stop, schedule.frequency, plan))
-            return false;
-    } catch (const std::exception& e) {
-        ShowMessage(std::string("Unexpected error: ") + e.what());
+    if (!PlanOutput(collection, schedule.start, schedule.stop, schedule.frequency, plan))
         return false;
-    }
     if (!server.Start(MakeDisplaySchedule(plan), listen)) {
         ShowMessage(server.GetErrorText(), NoticeIcon::Error);
         return false;

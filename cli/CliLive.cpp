@@ -168,13 +168,8 @@ int RunTimelineFormat(CRecordCollection& collection, const CCliArgs& args)
     uint64_t total = 0;
     std::vector<CLiveEntry> entries;
     std::vector<CHighTime> starts;
-    try {
-        if (!PlanLiveEntries(collection, *schedule, origin, total, entries, starts))
-            return 1;
-    } catch (const std::exception& e) {
-        ShowMessage(std::string("Unexpected error: ") + e.what());
+    if (!PlanLiveEntries(collection, *schedule, origin, total, entries, starts))
         return 1;
-    }
     if (format == "csv")
         std::printf("moment,start,message,begin,end\n");
     for (const CLiveEntry& entry : entries) {

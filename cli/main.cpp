@@ -7,6 +7,7 @@
 #include "cli/CliOptions.h"
 #include "cli/TerminalUi.h"
 #include "core/AppPaths.h"
+#include "core/UserNotifier.h"
 
 namespace {
 
@@ -50,5 +51,12 @@ int main(int argc, char** argv)
     }
 
     SetPaths(args);
-    return command->run(args);
+    // The one place a failure nobody expected is said; every command's
+    // unwinding has cleaned up (a progress bar, a lock) by then.
+    try {
+        return command->run(args);
+    } catch (const std::exception& e) {
+        ShowMessage(std::string("Unexpected error: ") + e.what());
+        return 1;
+    }
 }

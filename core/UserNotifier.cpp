@@ -17,6 +17,7 @@ public:
 
 StderrNotifier g_stderrNotifier;
 IUserNotifier* g_notifier = &g_stderrNotifier;
+thread_local IUserNotifier* t_operationSink = nullptr;
 
 } // namespace
 
@@ -27,7 +28,15 @@ void SetUserNotifier(IUserNotifier* notifier)
 
 IUserNotifier& GetUserNotifier() { return *g_notifier; }
 
+CNoticeScope::CNoticeScope(IUserNotifier* sink) : m_outer(t_operationSink)
+{
+    if (sink)
+        t_operationSink = sink;
+}
+
+CNoticeScope::~CNoticeScope() { t_operationSink = m_outer; }
+
 void ShowMessage(const std::string& text, NoticeIcon icon, const std::string& title)
 {
-    g_notifier->Show(text, icon, title);
+    (t_operationSink ? t_operationSink : g_notifier)->Show(text, icon, title);
 }

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <ctime>
 
-#include "model/Recording.h"
 
 namespace {
 
@@ -60,8 +59,7 @@ CDisplaySchedule MakeDisplaySchedule(const COutputPlan& plan)
     schedule.starts = plan.starts;
     std::sort(schedule.starts.begin(), schedule.starts.end());
     schedule.starts.erase(std::unique(schedule.starts.begin(), schedule.starts.end()), schedule.starts.end());
-    for (const CTimelineEntry& entry : plan.timeline)
-        schedule.moments.push_back({entry.moment, entry.start, entry.record ? entry.record->GetName() : ""});
+    schedule.moments = plan.sounds;
     std::stable_sort(schedule.moments.begin(), schedule.moments.end(),
                      [](const CDisplayMoment& a, const CDisplayMoment& b) { return a.moment < b.moment; });
     return schedule;

@@ -10,11 +10,7 @@
 // threads never touch the collection: the starts and every message moment
 // with its name. Times are times of day (1 January 1601, later when the
 // schedule runs past midnight).
-struct CDisplayMoment {
-    CHighTime moment;
-    CHighTime start;
-    std::string name;
-};
+using CDisplayMoment = CPlannedSound;
 
 struct CDisplaySchedule {
     std::vector<CHighTime> starts;     // in time order, no duplicates

@@ -1,12 +1,12 @@
 #include "engine/CreatePlan.h"
 
 #include "core/ScheduleText.h"
+#include "core/SoundFormat.h"
 #include "model/Recording.h"
 
 uint64_t CCreatePlan::SampleAt(const CHighTime& moment) const
 {
-    const int64_t units = (moment - origin).GetValue(); // 100 ns; never negative in time order
-    return static_cast<uint64_t>((units * 22050 + 5'000'000) / 10'000'000);
+    return SpanToSamples(moment - origin);
 }
 
 CHighTimeSpan CCreatePlan::LengthAt(CRecording* record, const CHighTime& at)
@@ -19,6 +19,18 @@ CHighTimeSpan CCreatePlan::LengthAt(CRecording* record, const CHighTime& at)
     auto it = m_lengthAt.find(key);
     if (it == m_lengthAt.end())
         it = m_lengthAt.emplace(key, record->GetDurationAt(at)).first;
+    return it->second;
+}
+
+uint64_t CCreatePlan::SamplesAt(CRecording* record, const CHighTime& at)
+{
+    // A recorded message's problem is said by its length, once.
+    if (!record->IsTimeMessage())
+        LongestLength(record);
+    const auto key = std::make_pair(record, record->IsTimeMessage() ? at.GetValue() : 0);
+    auto it = m_samplesAt.find(key);
+    if (it == m_samplesAt.end())
+        it = m_samplesAt.emplace(key, record->GetSamplesAt(at)).first;
     return it->second;
 }
 

@@ -10,6 +10,14 @@
 #include "model/RecordCollection.h"
 #include "sound/Wave.h"
 
+// One moment of the schedule while it is planned: the message that sounds
+// then and the start it belongs to.
+struct CTimelineEntry {
+    CHighTime moment;
+    CHighTime start;
+    CRecording* record = nullptr;
+};
+
 // What one Create works out before it writes: the parsed schedule, the
 // timeline, and the lengths measured so far. It lives for one call.
 struct CCreatePlan {
@@ -24,6 +32,8 @@ struct CCreatePlan {
     // longest length.
     CHighTimeSpan LengthAt(CRecording* record, const CHighTime& start);
     float LongestLength(CRecording* record);
+    // The sound's length in samples at a start, measured once as well.
+    uint64_t SamplesAt(CRecording* record, const CHighTime& start);
 
     // The moment of the output's first sample: the minute boundary when a
     // lead-in is written, else the first message's moment.
@@ -45,6 +55,7 @@ private:
     std::map<CRecording*, std::unique_ptr<CWave>> m_sounds;
     uint64_t m_keptBytes = 0;
     std::map<std::pair<CRecording*, int64_t>, CHighTimeSpan> m_lengthAt;
+    std::map<std::pair<CRecording*, int64_t>, uint64_t> m_samplesAt;
     std::map<CRecording*, float> m_longest;
 };
 

@@ -77,7 +77,12 @@ public:
     CTempOutput& operator=(const CTempOutput&) = delete;
 
     const std::string& Path() const { return m_path; }
-    bool Exists() const { return ::access(m_path.c_str(), F_OK) == 0; }
+    // The engine writes into the file it is handed; empty, nothing was written.
+    bool HasContent() const
+    {
+        struct stat st {};
+        return ::stat(m_path.c_str(), &st) == 0 && st.st_size > 0;
+    }
     // The old file goes first: renaming over it would make the file system
     // flush the new one at once (its guard for replaced files), which costs
     // seconds for a long output.
@@ -102,14 +107,14 @@ bool Write(CScheduleAssembler& assembler, const CScheduleRequest& request, IProg
 {
     CTempOutput wav(request.output, ".wav");
     const auto outcome = assembler.Create(request.start, request.stop, request.frequency, wav.Path(), plan);
-    const bool begun = assembler.TouchedOutput();
+    const bool begun = assembler.Begun();
     if (outcome == CScheduleAssembler::Outcome::Cancelled)
         ShowMessage(std::string("Create Cancelled") + (begun ? kRemoved : ""));
-    else if (outcome == CScheduleAssembler::Outcome::Refused && begun && wav.Exists())
+    else if (outcome == CScheduleAssembler::Outcome::Refused && begun && wav.HasContent())
         ShowMessage(std::string("Nothing was created.") + kRemoved, NoticeIcon::Information);
     if (outcome != CScheduleAssembler::Outcome::Done)
         return false;
-    if (!wav.Exists()) {
+    if (!wav.HasContent()) {
         ShowMessage("There is no message to sound at the starts: nothing was created.");
         return false;
     }
@@ -128,8 +133,9 @@ bool Write(CScheduleAssembler& assembler, const CScheduleRequest& request, IProg
 } // namespace
 
 std::optional<COutputResult> MakeOutput(const CRecordCollection& collection, const CScheduleRequest& request,
-                                        IProgressWnd* progress)
+                                        IProgressWnd* progress, IUserNotifier* notices)
 {
+    const CNoticeScope scope(notices);
     if (auto refusal = RefuseOutput(request.output)) {
         ShowMessage(*refusal);
         return std::nullopt;
@@ -146,7 +152,7 @@ std::optional<COutputResult> MakeOutput(const CRecordCollection& collection, con
             return std::nullopt;
         }
         // The temporary files are gone by now; say so with the reason.
-        if (!assembler.TouchedOutput())
+        if (!assembler.Begun())
             throw;
         throw CTextException(e.what() + std::string(kRemoved));
     }

@@ -8,6 +8,7 @@
 
 class CRecordCollection;
 class IProgressWnd;
+class IUserNotifier;
 
 // What a finished Create made: the file, its length and the clock time of its
 // first sample, the moment to press Play.
@@ -21,10 +22,11 @@ struct COutputResult {
 // written as WAV, a .mp3 name through a temporary WAV beside it. The file
 // appears under its name only when complete: on a refusal, a failure or
 // Cancel nothing of it is left and an older file of that name is untouched.
-// Refusals are shown through the user notifier (nothing returned); a failure
-// while writing is thrown as a CTextException, as Create throws it.
+// Refusals and notices go to `notices` (the user notifier when null), as
+// they arise (nothing returned); a failure while writing is thrown as a
+// CTextException.
 std::optional<COutputResult> MakeOutput(const CRecordCollection& collection, const CScheduleRequest& request,
-                                        IProgressWnd* progress);
+                                        IProgressWnd* progress, IUserNotifier* notices = nullptr);
 
 // "Length 0:05:56. Start playing at 14:00:00."
 std::string DescribeOutput(const COutputResult& result);

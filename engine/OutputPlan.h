@@ -4,23 +4,35 @@
 #include <vector>
 
 #include "core/HighTime.h"
-#include "model/RecordCollection.h"
+
+class CRecordCollection;
+class IProgressWnd;
+class IUserNotifier;
+
+// One sound of the output: when it sounds, the start it belongs to, the
+// message's name, and the samples it covers counted from the output's first
+// sample (its first, and the one after its last).
+struct CPlannedSound {
+    CHighTime moment, start;
+    std::string name;
+    uint64_t sample = 0, endSample = 0;
+};
 
 // What an output holds, worked out before (or while) it is written: every
-// moment in time order, every start, the clock time of the first sample and
-// the length. Live playing and the start clock read the schedule from here,
-// so they keep the same timeline as the file.
+// sound in time order, every start, the clock time of the first sample and
+// the length. The timeline, live playing and the start clock all read the
+// schedule from here, so they keep the same moments as the file.
 struct COutputPlan {
     CHighTime origin;          // the clock time of the output's first sample
     uint64_t totalSamples = 0; // the output's length at 22,050 samples per second
-    std::vector<CTimelineEntry> timeline;
+    std::vector<CPlannedSound> sounds;
     std::vector<CHighTime> starts;
     bool leadIn = false; // the output begins with a silence up to the minute
 };
 
-// Makes Create's checks and fills the plan; false (the refusal shown through
-// the user notifier) when Create would refuse. The length counts each
-// message's measured length, so it may differ from the written file's by a
-// few samples per message.
+// Makes Create's checks and fills the plan; false when Create would refuse or
+// the progress window's Cancel was pressed. What it says goes to `notices`
+// (the user notifier when null).
 bool PlanOutput(const CRecordCollection& collection, const std::string& start, const std::string& stop,
-                const std::string& frequency, COutputPlan& plan);
+                const std::string& frequency, COutputPlan& plan, IProgressWnd* progress = nullptr,
+                IUserNotifier* notices = nullptr);

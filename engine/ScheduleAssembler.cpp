@@ -2,21 +2,19 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
-#include <unistd.h>
 
 #include "core/AppPaths.h"
 #include "core/ScheduleText.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
 #include "engine/CreatePlan.h"
+#include "engine/OutputWave.h"
+#include "model/MessageMoments.h"
 #include "engine/TempWavFile.h"
 #include "model/Recording.h"
 #include "sound/Wave.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -40,31 +38,6 @@ CHighTime ParseTimeOfDay(const std::string& text)
     return time;
 }
 
-// The moment record r begins for start s: its chain's root is placed by its
-// offset, then every link adds its predecessor's sound and its own delay. The
-// walk takes at most one step per record, so a loop of after-links ends it.
-template <typename LengthFn>
-CHighTime MessageStart(const CRecordCollection& collection, CRecording* r, const CHighTime& s, LengthFn lengthAt)
-{
-    CHighTime t = s;
-    CRecording* cur = r;
-    for (int steps = 0; steps <= collection.GetCount(); ++steps) {
-        CRecording* predecessor = cur->IsAfterMsg() ? collection.Find(cur->GetFollowMsgName()) : nullptr;
-        if (cur->IsAfterMsg() && !predecessor)
-            return t;
-        if (cur != r)
-            t = t + lengthAt(cur);
-        t = t + TextToSpan(cur->GetTimingTime());
-        if (!cur->IsAfterMsg()) {
-            if (cur->GetFinishAtTime())
-                t = t - lengthAt(cur);
-            return t;
-        }
-        cur = predecessor;
-    }
-    return t;
-}
-
 // A message's sound into `file`; a sound that could not be made at all (its
 // recording is missing or unreadable) stops the Create with the names.
 void MakeSound(const CTimelineEntry& entry, const std::string& file)
@@ -79,11 +52,6 @@ void MakeSound(const CTimelineEntry& entry, const std::string& file)
 CScheduleAssembler::CScheduleAssembler(const CRecordCollection& collection, IProgressWnd* progress)
     : m_collection(collection), m_progress(progress)
 {
-}
-
-CHighTime CScheduleAssembler::GetMessageStart(CRecording* record, const CHighTime& start) const
-{
-    return MessageStart(m_collection, record, start, [&](CRecording* r) { return r->GetDurationAt(start); });
 }
 
 CScheduleAssembler::Outcome CScheduleAssembler::Plan(const std::string& start, const std::string& stop,
@@ -105,12 +73,7 @@ CScheduleAssembler::Outcome CScheduleAssembler::Create(const std::string& start,
     inner.startText = start, inner.stopText = stop, inner.frequencyText = frequency, inner.path = path;
     if (!Parse(inner))
         return Outcome::Refused;
-    // unlink never removes a folder of that name.
-    if (FileExists(path) && (unlink(path.c_str()) != 0 || FileExists(path))) {
-        ShowMessage("File " + path + " exists and can't be deleted.\nMake sure it isn't opened by another program.");
-        return Outcome::Refused;
-    }
-    m_touchedOutput = true;
+    m_begun = true;
     Outcome outcome = PlanAll(inner);
     if (outcome == Outcome::Done)
         outcome = WriteOutput(inner);
@@ -122,9 +85,13 @@ CScheduleAssembler::Outcome CScheduleAssembler::Create(const std::string& start,
 // The checks Create makes before it writes, in its order.
 CScheduleAssembler::Outcome CScheduleAssembler::PlanAll(CCreatePlan& plan)
 {
-    if ((plan.parsed ? false : !Parse(plan)) || !CheckSameStart(plan))
+    // Lengths as this Create measures them, each file once.
+    CMessageMoments moments(
+        m_collection, [&](CRecording* r, const CHighTime& s) { return plan.LengthAt(r, s); },
+        [&](CRecording* r, const CHighTime& s) { return plan.SamplesAt(r, s); });
+    if ((plan.parsed ? false : !Parse(plan)) || !CheckSameStart(plan, moments))
         return Outcome::Refused;
-    Outcome outcome = BuildTimeline(plan);
+    Outcome outcome = BuildTimeline(plan, moments);
     if (outcome == Outcome::Done)
         outcome = CheckOverlaps(plan);
     if (outcome == Outcome::Done && !CheckOutputSize(plan))
@@ -134,11 +101,18 @@ CScheduleAssembler::Outcome CScheduleAssembler::PlanAll(CCreatePlan& plan)
     return outcome;
 }
 
-void CScheduleAssembler::FillPlan(const CCreatePlan& plan, COutputPlan& out) const
+// The one projection of a plan that every reader of the schedule gets.
+void CScheduleAssembler::FillPlan(CCreatePlan& plan, COutputPlan& out) const
 {
     out.origin = plan.origin;
     out.leadIn = plan.leadIn;
-    out.timeline = plan.timeline;
+    out.sounds.clear();
+    out.sounds.reserve(plan.timeline.size());
+    for (const CTimelineEntry& entry : plan.timeline) {
+        const uint64_t sample = plan.SampleAt(entry.moment);
+        out.sounds.push_back({entry.moment, entry.start, entry.record->GetName(), sample,
+                              sample + plan.SamplesAt(entry.record, entry.start)});
+    }
     out.totalSamples = plan.totalSamples;
     out.starts.clear();
     for (CHighTime s = plan.start; s <= plan.stop; s = s + plan.interval)
@@ -178,13 +152,12 @@ std::string CScheduleAssembler::MissingPredecessor(const CRecording* record) con
     return {};
 }
 
-bool CScheduleAssembler::CheckSameStart(CCreatePlan& plan)
+bool CScheduleAssembler::CheckSameStart(CCreatePlan& plan, CMessageMoments& moments)
 {
     CHighTime previous;
     const CRecording* previousRecord = nullptr;
     for (CRecording* record : m_collection.GetRecordsByName()) {
-        const CHighTime moment =
-            MessageStart(m_collection, record, plan.start, [&](CRecording* r) { return plan.LengthAt(r, plan.start); });
+        const CHighTime moment = moments.At(record, plan.start);
         if (previousRecord && moment == previous) {
             // A message after a missing one has no moment of its own: say that.
             for (const CRecording* r : {static_cast<const CRecording*>(record), previousRecord}) {
@@ -203,7 +176,7 @@ bool CScheduleAssembler::CheckSameStart(CCreatePlan& plan)
     return true;
 }
 
-CScheduleAssembler::Outcome CScheduleAssembler::BuildTimeline(CCreatePlan& plan)
+CScheduleAssembler::Outcome CScheduleAssembler::BuildTimeline(CCreatePlan& plan, CMessageMoments& moments)
 {
     std::map<CHighTime, CTimelineEntry> timeline;
     m_progress.SetRange(0, m_collection.GetCount());
@@ -212,7 +185,7 @@ CScheduleAssembler::Outcome CScheduleAssembler::BuildTimeline(CCreatePlan& plan)
         m_progress.Step();
         size_t placed = 0;
         for (CHighTime s = plan.start; s <= plan.stop; s = s + plan.interval) {
-            const CHighTime m = MessageStart(m_collection, record, s, [&](CRecording* r) { return plan.LengthAt(r, s); });
+            const CHighTime m = moments.At(record, s);
             timeline[m] = CTimelineEntry{m, s, record};
             // Thousands of starts of one message: Cancel is still answered.
             if (++placed % 4096 == 0 && m_progress.Window()) {
@@ -267,7 +240,7 @@ void CScheduleAssembler::FindOrigin(CCreatePlan& plan)
     plan.origin = plan.leadIn ? boundary : first;
     for (const CTimelineEntry& entry : plan.timeline)
         plan.totalSamples =
-            std::max(plan.totalSamples, plan.SampleAt(entry.moment + plan.LengthAt(entry.record, entry.start)));
+            std::max(plan.totalSamples, plan.SampleAt(entry.moment) + plan.SamplesAt(entry.record, entry.start));
 }
 
 // Refuses, before anything is written, an output longer than a WAV file can
@@ -294,71 +267,61 @@ bool CScheduleAssembler::CheckOutputSize(CCreatePlan& plan)
     return false;
 }
 
-void CScheduleAssembler::WriteLeadIn(CCreatePlan& plan, CWaveAppender& output)
+// gap.wav, then silence up to the first message: the output begins on the
+// minute. The notice comes once the lead-in is written.
+bool CScheduleAssembler::WriteLeadIn(CCreatePlan& plan, COutputWave& output)
 {
-    output.AppendSilenceUpTo(plan.SampleAt(plan.timeline.front().moment));
+    if (!output.AddFile(GetAppPaths().soundsFolder + "/gap.wav"))
+        return false;
+    output.AddSilenceUpTo(plan.SampleAt(plan.timeline.front().moment));
     output.WriteHeader();
     ShowMessage("Recording will start with a silence to align on minute boundary.\nEffective start of recording is " +
                     plan.origin.Format("%H:%M"),
                 NoticeIcon::Information);
+    return true;
 }
 
 CScheduleAssembler::Outcome CScheduleAssembler::WriteOutput(CCreatePlan& plan)
 {
     if (plan.timeline.empty())
         return Outcome::Done;
-    const CTimelineEntry& first = plan.timeline.front();
-    if (plan.leadIn) {
-        const std::string gapFile = GetAppPaths().soundsFolder + "/gap.wav";
-        std::error_code ec;
-        if (!fs::copy_file(gapFile, plan.path, fs::copy_options::none, ec))
-            throw CTextException("Unable to copy " + gapFile + " to " + plan.path + ": " + ec.message());
-        CWaveAppender leadIn(plan.path);
-        WriteLeadIn(plan, leadIn);
-    }
-    MakeSound(first, plan.path);
-
-    CWaveAppender output(plan.path);
-    if (!output.IsValid()) {
-        ShowMessage("Problem with " + plan.path + output.GetErrorText());
+    COutputWave output(plan.path);
+    if (plan.leadIn && !WriteLeadIn(plan, output))
         return Outcome::Refused;
-    }
     CTempSoundFolder tempFolder;
     m_progress.SetRange(0, static_cast<int>(plan.timeline.size()) + 1);
-    for (size_t i = 0; i < plan.timeline.size(); ++i) {
-        const CTimelineEntry& entry = plan.timeline[i];
+    for (const CTimelineEntry& entry : plan.timeline) {
         m_progress.SetText("Creating Sounds", "Creating sound for time " + entry.moment.Format("%H:%M:%S"));
         m_progress.Step();
-        if (i > 0 && !AppendEntry(plan, entry, output, tempFolder))
+        if (!AppendEntry(plan, entry, output, tempFolder))
             return Outcome::Refused;
         if (m_progress.Cancelled())
             return Outcome::Cancelled;
     }
     m_progress.SetRange(0, 100);
-    m_progress.SetText("Writing File", "Writing file " + output.GetFileName() + " - please wait");
-    output.WriteHeader();
-    plan.totalSamples = output.GetHeader().dataSize / 2;
+    m_progress.SetText("Writing File", "Writing file " + output.GetPath() + " - please wait");
+    plan.totalSamples = output.WriteHeader();
     return Outcome::Done;
 }
 
 // Silence up to the entry's moment, then its sound. Where the output stands
 // is read from the samples really written, so rounding never accumulates.
-bool CScheduleAssembler::AppendEntry(CCreatePlan& plan, const CTimelineEntry& entry, CWaveAppender& output,
+bool CScheduleAssembler::AppendEntry(CCreatePlan& plan, const CTimelineEntry& entry, COutputWave& output,
                                      CTempSoundFolder& tempFolder)
 {
-    output.AppendSilenceUpTo(plan.SampleAt(entry.moment));
+    output.AddSilenceUpTo(plan.SampleAt(entry.moment));
     if (const CWave* kept = plan.FindSound(entry.record))
-        return output.AppendWave(*kept);
+        return output.AddWave(*kept);
     CTempWavFile temp(tempFolder);
     MakeSound(entry, temp.GetPath());
     if (!plan.WantsToKeep(entry.record, temp.GetPath()))
-        return output.AppendWaveFile(temp.GetPath());
+        return output.AddFile(temp.GetPath());
     auto made = std::make_unique<CWave>(temp.GetPath());
     if (!made->IsValid()) {
         ShowMessage(made->GetErrorText());
         return false;
     }
-    if (!output.AppendWave(*made))
+    if (!output.AddFile(temp.GetPath()))
         return false;
     plan.KeepSound(entry.record, std::move(made));
     return true;

@@ -6,7 +6,8 @@
 #include "engine/OutputPlan.h"
 
 class CRecording;
-class CWaveAppender;
+class CMessageMoments;
+class COutputWave;
 class CTempSoundFolder;
 struct CCreatePlan;
 struct CTimelineEntry;
@@ -22,30 +23,29 @@ public:
 
     // The checks and the timeline, nothing written.
     Outcome Plan(const std::string& start, const std::string& stop, const std::string& frequency, COutputPlan& plan);
-    // Plans, removes the old output at path and writes the new one there.
+    // Plans and writes the output into the file at path, which the caller
+    // made and removes.
     Outcome Create(const std::string& start, const std::string& stop, const std::string& frequency,
                    const std::string& path, COutputPlan& plan);
-    // True once Create has removed the old output and begun writing.
-    bool TouchedOutput() const { return m_touchedOutput; }
-
-    CHighTime GetMessageStart(CRecording* record, const CHighTime& start) const;
+    // True once Create has parsed the schedule and gone on to plan and write.
+    bool Begun() const { return m_begun; }
 
 private:
     bool Parse(CCreatePlan& plan);
-    bool CheckSameStart(CCreatePlan& plan);
+    bool CheckSameStart(CCreatePlan& plan, CMessageMoments& moments);
     std::string MissingPredecessor(const CRecording* record) const;
-    Outcome BuildTimeline(CCreatePlan& plan);
+    Outcome BuildTimeline(CCreatePlan& plan, CMessageMoments& moments);
     Outcome CheckOverlaps(CCreatePlan& plan);
     void FindOrigin(CCreatePlan& plan);
     bool CheckOutputSize(CCreatePlan& plan);
     Outcome PlanAll(CCreatePlan& plan);
     Outcome WriteOutput(CCreatePlan& plan);
-    void WriteLeadIn(CCreatePlan& plan, CWaveAppender& output);
-    bool AppendEntry(CCreatePlan& plan, const CTimelineEntry& entry, CWaveAppender& output,
+    bool WriteLeadIn(CCreatePlan& plan, COutputWave& output);
+    bool AppendEntry(CCreatePlan& plan, const CTimelineEntry& entry, COutputWave& output,
                      CTempSoundFolder& tempFolder);
-    void FillPlan(const CCreatePlan& plan, COutputPlan& out) const;
+    void FillPlan(CCreatePlan& plan, COutputPlan& out) const;
 
     const CRecordCollection& m_collection;
     CProgressDriver m_progress;
-    bool m_touchedOutput = false;
+    bool m_begun = false;
 };

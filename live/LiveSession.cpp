@@ -7,19 +7,12 @@
 #include "core/UserNotifier.h"
 #include "engine/OutputPlan.h"
 #include "live/WallTime.h"
-#include "model/Recording.h"
 
 namespace {
 
-// The lengths the schedule measures are whole milliseconds, so its length
-// of an output may differ from the written file's by a few samples.
+// The schedule's length of an output may differ from the written file's by a
+// few samples (a recording changed since, a sound that could not be joined).
 constexpr uint64_t kLengthTolerance = kLiveRate / 20;
-
-uint64_t SampleOf(const CHighTime& origin, const CHighTime& moment)
-{
-    const int64_t units = std::max<int64_t>((moment - origin).GetValue(), 0);
-    return static_cast<uint64_t>((units * kLiveRate + 5'000'000) / 10'000'000);
-}
 
 double Seconds(uint64_t samples) { return static_cast<double>(samples) / kLiveRate; }
 
@@ -77,12 +70,7 @@ bool PlanLiveEntries(const CRecordCollection& collection, const CScheduleRequest
     origin = plan.origin;
     totalSamples = plan.totalSamples;
     starts = plan.starts;
-    entries.clear();
-    for (const CTimelineEntry& entry : plan.timeline) {
-        const CHighTimeSpan length = entry.record->GetDurationAt(entry.start);
-        entries.push_back({entry.moment, entry.start, entry.record->GetName(), SampleOf(origin, entry.moment),
-                           SampleOf(origin, entry.moment + length)});
-    }
+    entries = std::move(plan.sounds);
     return true;
 }
 

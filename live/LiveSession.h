@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/HighTime.h"
+#include "engine/OutputPlan.h"
 #include "live/LivePlayer.h"
 #include "live/SampleSource.h"
 
@@ -12,11 +13,7 @@ struct CScheduleRequest;
 
 // One message of the output as it will sound: its schedule moment and the
 // samples it covers.
-struct CLiveEntry {
-    CHighTime moment, start;
-    std::string name;
-    uint64_t sample = 0, endSample = 0;
-};
+using CLiveEntry = CPlannedSound;
 
 // An output file ready to be played on the clock, with what both front ends
 // show while it plays.

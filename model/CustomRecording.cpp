@@ -1,5 +1,9 @@
 #include "model/CustomRecording.h"
 
+#include <cmath>
+
+#include "core/SoundFormat.h"
+
 #include "core/AppPaths.h"
 #include "core/FileNames.h"
 #include "core/ScheduleText.h"
@@ -42,6 +46,17 @@ float CCustomRecording::GetDuration()
         return 0;
     }
     return static_cast<float>(seconds);
+}
+
+// Measured as GetDuration measures, without its warning: the length is
+// asked for first and has said what is wrong.
+uint64_t CCustomRecording::GetSamplesAt(const CHighTime&)
+{
+    double seconds = 0;
+    std::string error;
+    if (!MeasureWave(GetFileName(), seconds, error))
+        return 0;
+    return static_cast<uint64_t>(std::llround(seconds * kSampleRate));
 }
 
 bool CCustomRecording::CreateSound(const CHighTime&, const std::string& file)

@@ -13,6 +13,7 @@ public:
     std::string GetXml() const override;
     int GetImageIndex() const override;
     float GetDuration() override;
+    uint64_t GetSamplesAt(const CHighTime& start) override;
     bool CreateSound(const CHighTime& moment, const std::string& file) override;
     bool IsTimeMessage() const override { return false; }
     virtual std::string GetFileName() const;

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -491,6 +492,26 @@ bool CRecordCollection::HasFollower(const std::string& name) const
             return true;
     }
     return false;
+}
+
+std::string CRecordCollection::RefuseToFollow(const std::string& name) const
+{
+    return HasFollower(name) ? name + " already has a message running after it." : std::string();
+}
+
+std::vector<std::string> CRecordCollection::GetFollowableNames() const
+{
+    std::set<std::string> followed;
+    for (const auto& [name, record] : m_Records) {
+        if (record->IsAfterMsg())
+            followed.insert(record->GetFollowMsgName());
+    }
+    std::vector<std::string> names;
+    for (const auto& [name, record] : m_Records) {
+        if (!followed.count(name))
+            names.push_back(name);
+    }
+    return names;
 }
 
 CRecording* CRecordCollection::Find(const std::string& name) const

@@ -8,21 +8,14 @@
 #include "core/HighTime.h"
 
 class CRecording;
-class IProgressWnd;
 class CCustomRecording;
 class CTimeRecording;
 class CRecordChains;
 
-// One moment of the schedule: the message that sounds then and the start it
-// belongs to.
-struct CTimelineEntry {
-    CHighTime moment;
-    CHighTime start;
-    CRecording* record = nullptr;
-};
-
-// The whole configuration: the schedule settings and every scheduled message,
-// keyed by name, with the configuration file.
+// The whole configuration as the configuration file holds it: the schedule
+// settings (start, stop, interval, output file) and every scheduled message,
+// keyed by name. It loads, saves and edits them and answers questions about
+// the after-links; the output is made from it by the engine (MakeOutput).
 class CRecordCollection {
 public:
     CRecordCollection();
@@ -48,6 +41,11 @@ public:
     bool Exists(const std::string& name) const;
     bool OffsetExists(const std::string& timing) const;
     bool HasFollower(const std::string& name) const;
+    // A message is followed by one message only: why a new after-message
+    // may not follow `name` (empty when it may), and the names one may
+    // follow, in the order of their names.
+    std::string RefuseToFollow(const std::string& name) const;
+    std::vector<std::string> GetFollowableNames() const;
     CRecording* Find(const std::string& name) const;
     CRecording* GetAt(int index) const;
     int GetCount() const { return static_cast<int>(m_Records.size()); }
@@ -71,22 +69,8 @@ public:
     void SetFrequency(const std::string& frequency) { m_Frequency = frequency; }
     int GetTimeRecordsCreated() const { return m_TimeRecordsCreated; }
 
-    // The window the creation engine's calls below drive, if any.
-    void SetProgressWnd(IProgressWnd* wnd) { m_ProgressWnd = wnd; }
-
     // Every record in the order of their names.
     std::vector<CRecording*> GetRecordsByName() const;
-
-    // The creation engine's calls, defined in engine/ (CScheduleAssembler and
-    // MakeOutput are the engine's own interface).
-    bool Create(const std::string& start, const std::string& stop, const std::string& frequency,
-                const std::string& path);
-    CHighTime GetMessageStart(CRecording* record, const CHighTime& start) const;
-    // Every moment of the schedule in time order, after the checks that Create
-    // makes before it writes; false (with the message shown) when refused.
-    bool GetTimeline(const std::string& start, const std::string& stop, const std::string& frequency,
-                     std::vector<CTimelineEntry>& timeline);
-    bool ConvertToMp3(const std::string& mp3Path);
 
     // The text a name would be refused with, or empty when it is safe to use.
     static std::string CheckName(const std::string& name);
@@ -108,7 +92,6 @@ private:
     int m_Version = 2;
     int m_TimeRecordsCreated = 0;
     std::map<std::string, std::unique_ptr<CRecording>> m_Records;
-    IProgressWnd* m_ProgressWnd = nullptr;
     std::string m_FileName;
     std::string m_StartTime;
     std::string m_StopTime;

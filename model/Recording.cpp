@@ -1,5 +1,9 @@
 #include "model/Recording.h"
 
+#include <cmath>
+
+#include "core/SoundFormat.h"
+
 #include <atomic>
 
 #include "core/ScheduleText.h"
@@ -41,4 +45,9 @@ std::string CRecording::GetXml() const
 CHighTimeSpan CRecording::GetDurationAt(const CHighTime&)
 {
     return SecondsToSpan(GetDuration());
+}
+
+uint64_t CRecording::GetSamplesAt(const CHighTime&)
+{
+    return static_cast<uint64_t>(std::llround(static_cast<double>(GetDuration()) * kSampleRate));
 }

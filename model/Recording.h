@@ -13,6 +13,9 @@ public:
 
     virtual std::string GetXml() const;
     virtual CHighTimeSpan GetDurationAt(const CHighTime& moment);
+    // The length of the sound made for a start, in samples: where a message
+    // running after this one begins.
+    virtual uint64_t GetSamplesAt(const CHighTime& start);
     virtual int GetImageIndex() const = 0;
     virtual float GetDuration() = 0;
     virtual bool CreateSound(const CHighTime& moment, const std::string& file) = 0;

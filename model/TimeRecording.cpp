@@ -1,11 +1,13 @@
 #include "model/TimeRecording.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "core/AppPaths.h"
 #include "core/FileNames.h"
 #include "core/ScheduleText.h"
+#include "core/SoundFormat.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
 #include "model/SoundLengthCache.h"
@@ -141,6 +143,19 @@ CHighTimeSpan CTimeRecording::GetDurationAt(const CHighTime& moment)
     if (files.size() > 1)
         total = total + SecondsToSpan(kPauseSeconds);
     return total;
+}
+
+// The samples CreateSound writes: the words, and the pause as silence is
+// written.
+uint64_t CTimeRecording::GetSamplesAt(const CHighTime& moment)
+{
+    const std::vector<std::string> files = GetSpokenFiles(moment);
+    uint64_t samples = 0;
+    for (const std::string& name : files)
+        samples += static_cast<uint64_t>(std::llround(static_cast<double>(GetSoundFileDuration(name)) * kSampleRate));
+    if (files.size() > 1)
+        samples += SilenceSampleCount(kPauseSeconds);
+    return samples;
 }
 
 bool CTimeRecording::CreateSound(const CHighTime& moment, const std::string& file)

@@ -15,6 +15,7 @@ public:
 
     std::string GetXml() const override;
     CHighTimeSpan GetDurationAt(const CHighTime& moment) override;
+    uint64_t GetSamplesAt(const CHighTime& start) override;
     int GetImageIndex() const override;
     float GetDuration() override;
     bool CreateSound(const CHighTime& moment, const std::string& file) override;

@@ -476,6 +476,15 @@ bool CWaveAppender::AppendWaveFile(const std::string& fileName)
     return true;
 }
 
+uint64_t SilenceSampleCount(float seconds)
+{
+    WaveHeader mono;
+    mono.channels = 1;
+    mono.blockAlign = 2;
+    uint64_t bytes = 0, samples = 0;
+    return SilenceSize(seconds, mono, bytes, samples) ? bytes / 2 : 0;
+}
+
 bool MeasureWave(const std::string& fileName, double& seconds, std::string& error)
 {
     CWaveFile file;

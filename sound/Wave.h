@@ -115,6 +115,10 @@ private:
     std::unique_ptr<CWaveFile> m_file;
 };
 
+// The samples CWave::AddSilence adds for `seconds`: bytes are rounded up to
+// whole samples.
+uint64_t SilenceSampleCount(float seconds);
+
 // Checks a sound file as CWave does (header and data length) without reading
 // its samples; false with the reason in `error`, which names the file when
 // it cannot be opened.

@@ -77,14 +77,14 @@ TEST(DisplaySchedule, StartsComeFromThePlanSortedOnceAndMomentsInTimeOrder)
 {
     COutputPlan plan;
     plan.starts = {At(1, 10, 0), At(1, 10, 1), At(1, 10, 2)};
-    plan.timeline = {{At(1, 10, 0), At(1, 10, 0), nullptr}, {At(1, 10, 0, 30), At(1, 10, 0), nullptr},
-                     {At(1, 10, 1), At(1, 10, 1), nullptr}, {At(1, 10, 1, 30), At(1, 10, 1), nullptr}};
+    plan.sounds = {{At(1, 10, 0), At(1, 10, 0), "a"}, {At(1, 10, 0, 30), At(1, 10, 0), "b"},
+                   {At(1, 10, 1), At(1, 10, 1), "a"}, {At(1, 10, 1, 30), At(1, 10, 1), "b"}};
     const CDisplaySchedule schedule = MakeDisplaySchedule(plan);
     EXPECT_EQ(schedule.starts, plan.starts);
     ASSERT_EQ(schedule.moments.size(), 4u);
-    for (size_t i = 0; i < plan.timeline.size(); ++i) {
-        EXPECT_EQ(schedule.moments[i].moment, plan.timeline[i].moment);
-        EXPECT_EQ(schedule.moments[i].start, plan.timeline[i].start);
+    for (size_t i = 0; i < plan.sounds.size(); ++i) {
+        EXPECT_EQ(schedule.moments[i].moment, plan.sounds[i].moment);
+        EXPECT_EQ(schedule.moments[i].start, plan.sounds[i].start);
     }
 }
 

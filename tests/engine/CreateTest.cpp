@@ -2,12 +2,16 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 #include "core/AppPaths.h"
 #include "core/ScheduleText.h"
+#include "core/SoundFormat.h"
 #include "core/TextException.h"
 #include "model/CustomRecording.h"
 #include "core/Progress.h"
+#include "engine/MakeOutput.h"
+#include "engine/OutputPlan.h"
 #include "model/RecordCollection.h"
 #include "tests/support/TestSupport.h"
 
@@ -108,16 +112,32 @@ protected:
     }
 
     bool Create(const std::string& start = "14:00:00", const std::string& stop = "14:00:00",
-                const std::string& interval = "01:00")
+                const std::string& interval = "01:00", const CRecordCollection* collection = nullptr)
     {
-        return c.Create(start, stop, interval, output);
+        return MakeOutput(collection ? *collection : c, CScheduleRequest{start, stop, interval, output}, progress)
+            .has_value();
+    }
+
+    std::vector<CPlannedSound> Timeline(const std::string& stop = "14:00:00", const std::string& interval = "01:00")
+    {
+        COutputPlan plan;
+        EXPECT_TRUE(PlanOutput(c, "14:00:00", stop, interval, plan)) << Describe(notes);
+        return plan.sounds;
+    }
+
+    static std::string Describe(const RecordingNotifier& notifier)
+    {
+        return notifier.notices.empty() ? "" : notifier.notices.back().text;
     }
 
     ScratchDir dir;
     std::string output = dir / "out.wav";
     CRecordCollection c;
     RecordingNotifier notes;
+    IProgressWnd* progress = nullptr;
 };
+
+const std::string kRemoved = "\nThe unfinished output was removed.";
 
 constexpr size_t kSecond = 22050;
 
@@ -134,10 +154,8 @@ TEST_F(CreateTest, StartsRunFromStartToStopInclusive)
         {"13:59:00", "01:00", {}},
     };
     for (const Case& test : cases) {
-        std::vector<CTimelineEntry> timeline;
-        ASSERT_TRUE(c.GetTimeline("14:00:00", test.stop, test.interval, timeline));
         std::vector<std::string> starts;
-        for (const auto& entry : timeline)
+        for (const auto& entry : Timeline(test.stop, test.interval))
             starts.push_back(entry.start.Format("%H:%M"));
         EXPECT_EQ(starts, test.starts) << test.stop << " " << test.interval;
     }
@@ -148,13 +166,16 @@ TEST_F(CreateTest, MessageStartWalksTheChainFromItsRoot)
     c.AddRecord(std::make_unique<FixedRecording>("R", false, "00:05.0", 2.5f));
     c.AddRecord(std::make_unique<FixedRecording>("A", "R", "00:01.0", 1.0f));
     c.AddRecord(std::make_unique<FixedRecording>("B", "A", "00:00.0", 3.0f));
-    c.AddRecord(std::make_unique<FixedRecording>("F", true, "00:10.0", 3.0f));
+    c.AddRecord(std::make_unique<FixedRecording>("F", true, "00:20.0", 3.0f));
     c.AddRecord(std::make_unique<FixedRecording>("Broken", "Missing", "00:04.0", 1.0f));
-    CHighTime s;
-    s.SetTime(14, 0, 0);
-    EXPECT_EQ(c.GetMessageStart(c.Find("B"), s).Format("%H:%M:%S.%s"), "14:00:09.500");
-    EXPECT_EQ(c.GetMessageStart(c.Find("F"), s).Format("%H:%M:%S.%s"), "14:00:07.000");
-    EXPECT_EQ(c.GetMessageStart(c.Find("Broken"), s).Format("%H:%M:%S.%s"), "14:00:00.000");
+    std::map<std::string, std::string> moments;
+    for (const CPlannedSound& sound : Timeline())
+        moments[sound.name] = sound.moment.Format("%H:%M:%S.%s");
+    EXPECT_EQ(moments, (std::map<std::string, std::string>{{"Broken", "14:00:00.000"},
+                                                           {"R", "14:00:05.000"},
+                                                           {"A", "14:00:08.500"},
+                                                           {"B", "14:00:09.500"},
+                                                           {"F", "14:00:17.000"}}));
 }
 
 TEST_F(CreateTest, LeadInAlignsTheFileOnTheMinute)
@@ -174,7 +195,7 @@ TEST_F(CreateTest, LeadInAlignsTheFileOnTheMinute)
         one.AddCustomOffset("Go", false, test.offset);
         Recording("Go", 100, 1000);
         notes.notices.clear();
-        ASSERT_TRUE(one.Create("14:00:00", "14:01:00", "01:00", output));
+        ASSERT_TRUE(Create("14:00:00", "14:01:00", "01:00", &one));
         const auto onsets = Onsets();
         ASSERT_EQ(onsets.size(), 2u);
         EXPECT_EQ(onsets[0].sample, test.firstSample);
@@ -217,6 +238,27 @@ TEST_F(CreateTest, EveryMessageSoundsAtItsMomentToTheSample)
                                             {36 * kSecond + 500, 600}}));
 }
 
+TEST_F(CreateTest, AnAfterMessageIsLabelledAtItsFirstSample)
+{
+    // Lengths that are not whole milliseconds: each moment of the plan is
+    // where its sound really begins in the output.
+    Recording("Odd", 5914, 11);
+    Recording("Then", 301, 12);
+    Recording("Last", 77, 13);
+    c.AddCustomOffset("Odd", false, "00:00.5");
+    c.AddCustomAfter("Then", "Odd");
+    c.AddCustomAfter("Last", "Then");
+    COutputPlan plan;
+    ASSERT_TRUE(PlanOutput(c, "14:00:00", "14:01:00", "01:00", plan));
+    ASSERT_TRUE(Create("14:00:00", "14:01:00"));
+    const auto onsets = Onsets();
+    ASSERT_EQ(onsets.size(), plan.sounds.size());
+    for (size_t i = 0; i < onsets.size(); ++i) {
+        EXPECT_EQ(SpanToSamples(plan.sounds[i].moment - plan.origin), onsets[i].sample) << i;
+        EXPECT_EQ(plan.sounds[i].sample, onsets[i].sample) << i;
+    }
+}
+
 TEST_F(CreateTest, PlacementNeverDriftsOverAManyStartSchedule)
 {
     // Odd lengths and tenths: under a per-silence rounding each start would
@@ -244,14 +286,13 @@ TEST_F(CreateTest, RefusesMessagesStartingTogetherOrOverlapping)
     c.AddCustomOffset("B", true, "00:11.0");
     EXPECT_FALSE(Create());
     EXPECT_EQ(notes.Texts().back(), "Recording \"B\" starts at the same time as its predecessor");
-    EXPECT_FALSE(fs::exists(output)) << "the old output is removed first";
-    EXPECT_EQ(c.GetFileName(), output);
+    EXPECT_EQ(ReadBytes(output), (std::vector<uint8_t>{1, 2, 3})) << "the old output stays";
 
     ASSERT_TRUE(c.ModifyRecord("B", true, false, "00:11.5", false, "", ""));
     EXPECT_FALSE(Create());
     EXPECT_EQ(notes.Texts().back(),
               "Recording \"B\" starting at 14:00:11.500 overlaps \"A\" finishing at 14:00:13.000");
-    EXPECT_FALSE(fs::exists(output));
+    EXPECT_EQ(ReadBytes(output), (std::vector<uint8_t>{1, 2, 3}));
 
     // Two messages after one that is missing: that is what is said.
     c.AddRecord(std::make_unique<FixedRecording>("C", "Gone", "00:00.0", 1.0f));
@@ -266,6 +307,7 @@ class SpokenLike : public FixedRecording {
 public:
     SpokenLike(const std::string& name, const std::string& timing) : FixedRecording(name, false, timing, 5.0f) {}
     CHighTimeSpan GetDurationAt(const CHighTime&) override { return CHighTimeSpan(0, 0, 0, 1); }
+    uint64_t GetSamplesAt(const CHighTime&) override { return 22050; }
     bool IsTimeMessage() const override { return true; }
 };
 
@@ -273,12 +315,11 @@ TEST_F(CreateTest, AMessageRunningAfterMayStartBeforeTheEstimatedEnd)
 {
     c.AddRecord(std::make_unique<SpokenLike>("Time", "00:10.0"));
     c.AddRecord(std::make_unique<FixedRecording>("Then", "Time", "00:00.0", 1.0f));
-    std::vector<CTimelineEntry> timeline;
-    ASSERT_TRUE(c.GetTimeline("14:00:00", "14:00:00", "01:00", timeline));
-    EXPECT_EQ(timeline[1].moment.Format("%H:%M:%S.%s"), "14:00:11.000");
+    EXPECT_EQ(Timeline()[1].moment.Format("%H:%M:%S.%s"), "14:00:11.000");
 
     c.AddRecord(std::make_unique<FixedRecording>("Other", false, "00:11.5", 1.0f));
-    EXPECT_FALSE(c.GetTimeline("14:00:00", "14:00:00", "01:00", timeline));
+    COutputPlan plan;
+    EXPECT_FALSE(PlanOutput(c, "14:00:00", "14:00:00", "01:00", plan));
     EXPECT_EQ(notes.Texts().back(),
               "Recording \"Other\" starting at 14:00:11.500 overlaps \"Then\" finishing at 14:00:12.000");
 }
@@ -288,10 +329,9 @@ TEST_F(CreateTest, SameMomentsApartInNameOrderKeepTheLaterName)
     c.AddRecord(std::make_unique<FixedRecording>("A", false, "00:10.0", 1.0f));
     c.AddRecord(std::make_unique<FixedRecording>("M", false, "00:30.0", 1.0f));
     c.AddRecord(std::make_unique<FixedRecording>("Z", true, "00:11.0", 1.0f));
-    std::vector<CTimelineEntry> timeline;
-    ASSERT_TRUE(c.GetTimeline("14:00:00", "14:00:00", "01:00", timeline));
+    const auto timeline = Timeline();
     ASSERT_EQ(timeline.size(), 2u);
-    EXPECT_EQ(timeline[0].record->GetName(), "Z");
+    EXPECT_EQ(timeline[0].name, "Z");
 }
 
 TEST_F(CreateTest, RefusesBeforeAnyWorkWhatCouldNeverEnd)
@@ -309,7 +349,6 @@ TEST_F(CreateTest, RefusesBeforeAnyWorkWhatCouldNeverEnd)
     EXPECT_EQ(notes.Texts().back(),
               "Recording \"B\" runs after itself: the recordings running after each other form a loop.");
     EXPECT_EQ(ReadBytes(output), (std::vector<uint8_t>{1, 2, 3})) << "the old output stays";
-    EXPECT_EQ(c.GetFileName(), "");
 }
 
 TEST_F(CreateTest, RefusesAnOutputPastTheWavSizeLimitBeforeWriting)
@@ -324,22 +363,26 @@ TEST_F(CreateTest, RefusesAnOutputPastTheWavSizeLimitBeforeWriting)
     EXPECT_FALSE(fs::exists(output));
 }
 
-TEST_F(CreateTest, AnOutputThatCannotBeDeletedIsReported)
+TEST_F(CreateTest, AFolderInTheOutputsPlaceIsLeftAndReported)
 {
-    c.AddRecord(std::make_unique<FixedRecording>("A", false, "00:10.0", 1.0f));
+    Recording("A", 100, 1);
+    c.AddCustomOffset("A", false, "00:00.0");
     fs::create_directories(dir / "out.wav/inside");
-    EXPECT_FALSE(Create());
-    EXPECT_EQ(notes.Texts().back(), "File " + output + " exists and can't be deleted.\n"
-                                    "Make sure it isn't opened by another program.");
+    try {
+        Create();
+        ADD_FAILURE() << "a folder was taken for the output";
+    } catch (const CTextException& e) {
+        EXPECT_EQ(e.GetText(), "Unable to write " + output + ": Is a directory" + kRemoved);
+    }
     EXPECT_TRUE(fs::exists(dir / "out.wav/inside"));
 }
 
 TEST_F(CreateTest, AnEmptyScheduleWritesNothing)
 {
     c.AddRecord(std::make_unique<FixedRecording>("A", false, "00:10.0", 1.0f));
-    EXPECT_TRUE(Create("14:00:00", "13:00:00"));
+    EXPECT_FALSE(Create("14:00:00", "13:00:00"));
     EXPECT_FALSE(fs::exists(output));
-    EXPECT_TRUE(notes.notices.empty());
+    EXPECT_EQ(notes.Texts(), std::vector<std::string>{"There is no message to sound at the starts: nothing was created."});
 }
 
 TEST_F(CreateTest, DrivesTheProgressWindowPhaseByPhase)
@@ -348,9 +391,10 @@ TEST_F(CreateTest, DrivesTheProgressWindowPhaseByPhase)
     Recording("B", 100, 2);
     c.AddCustomOffset("A", false, "00:00.0");
     c.AddCustomOffset("B", false, "00:20.0");
-    RecordingProgress progress;
-    c.SetProgressWnd(&progress);
+    RecordingProgress recorder;
+    progress = &recorder;
     ASSERT_TRUE(Create("14:00:00", "14:01:00"));
+    const RecordingProgress& progress = recorder;
     EXPECT_EQ(progress.events,
               (std::vector<std::string>{"range 0 2", "title Processing Start Times", "range 0 4",
                                         "title Checking for Overlaps", "range 0 5", "title Creating Sounds",
@@ -360,29 +404,24 @@ TEST_F(CreateTest, DrivesTheProgressWindowPhaseByPhase)
     EXPECT_EQ(progress.texts.front(), "Processing start times for recording A");
     EXPECT_EQ(progress.texts[2], "Checking no overlaps for recording at 14:00:00.000");
     EXPECT_EQ(progress.texts[6], "Creating sound for time 14:00:00");
-    EXPECT_EQ(progress.texts.back(), "Writing file " + output + " - please wait");
+    EXPECT_EQ(progress.texts.back().rfind("Writing file " + (dir / ".out.wav."), 0), 0u) << progress.texts.back();
 }
 
 TEST_F(CreateTest, CancelStopsAfterTheUnitInProgress)
 {
     Recording("A", 100, 1);
     c.AddCustomOffset("A", false, "00:00.0");
-    struct Case {
-        int cancelAt;
-        bool outputLeft;
-    };
     // Step 1 is the start times, 2 to 4 the overlap check, 5 on the sounds.
-    for (const Case& test : {Case{1, false}, Case{3, false}, Case{6, true}}) {
-        SCOPED_TRACE(test.cancelAt);
-        RecordingProgress progress;
-        progress.cancelAt = test.cancelAt;
-        c.SetProgressWnd(&progress);
+    for (int cancelAt : {1, 3, 6}) {
+        SCOPED_TRACE(cancelAt);
+        RecordingProgress recorder;
+        recorder.cancelAt = cancelAt;
+        progress = &recorder;
         EXPECT_FALSE(Create("14:00:00", "14:02:00"));
-        EXPECT_EQ(notes.Texts().back(), "Create Cancelled");
-        EXPECT_EQ(progress.steps, test.cancelAt);
-        EXPECT_EQ(fs::exists(output), test.outputLeft);
+        EXPECT_EQ(notes.Texts().back(), "Create Cancelled" + kRemoved);
+        EXPECT_EQ(recorder.steps, cancelAt);
+        EXPECT_FALSE(fs::exists(output));
     }
-    c.SetProgressWnd(nullptr);
 }
 
 TEST_F(CreateTest, CancelIsAnsweredWhileOneMessagesManyStartsArePlaced)
@@ -393,20 +432,19 @@ TEST_F(CreateTest, CancelIsAnsweredWhileOneMessagesManyStartsArePlaced)
         void PumpMessages(bool) override { ++pumps; }
         bool IsCancelled() const override { return pumps >= 2; }
         int pumps = 0;
-    } progress;
+    } recorder;
     c.AddRecord(std::make_unique<FixedRecording>("A", false, "00:00.0", 0.5f));
-    c.SetProgressWnd(&progress);
+    progress = &recorder;
     EXPECT_FALSE(Create("00:00:00", "23:59:00", "00:01"));
-    c.SetProgressWnd(nullptr);
-    EXPECT_EQ(notes.Texts().back(), "Create Cancelled");
-    for (const std::string& text : progress.texts)
+    EXPECT_EQ(notes.Texts().back(), "Create Cancelled" + kRemoved);
+    for (const std::string& text : recorder.texts)
         EXPECT_EQ(text.find("Checking no overlaps"), std::string::npos) << text;
 }
 
 TEST_F(CreateTest, AMissingRecordingEndsCreateWithItsName)
 {
     // Its length counts as 0 with a warning naming the file; making its sound
-    // then fails, saying which message it is.
+    // then fails, saying which message it is, first in the output or not.
     Recording("First", 100, 1);
     c.AddCustomOffset("First", false, "00:00.0");
     c.AddCustomOffset("Gone", false, "00:10.0");
@@ -417,8 +455,7 @@ TEST_F(CreateTest, AMissingRecordingEndsCreateWithItsName)
             Create();
             ADD_FAILURE() << "Create went on without the recording";
         } catch (const CTextException& e) {
-            EXPECT_EQ(e.GetText(), leadIn ? "Unable to read " + (dir / "Custom/Gone.wav") + ": No such file or directory"
-                                          : "The sound of \"Gone\" for 14:00:10 could not be made.");
+            EXPECT_EQ(e.GetText(), "The sound of \"Gone\" for 14:00:10 could not be made." + kRemoved);
         }
         EXPECT_EQ(notes.Texts().front(),
                   "Problem with Gone: " + (dir / "Custom/Gone.wav") + ": No such file or directory");

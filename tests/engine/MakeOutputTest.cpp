@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "core/AppPaths.h"
 #include "core/Progress.h"
 #include "core/TextException.h"
 #include "engine/MakeOutput.h"
+#include "engine/OutputPlan.h"
 #include "model/RecordCollection.h"
 #include "tests/support/TestSupport.h"
 
@@ -156,6 +158,38 @@ TEST_F(MakeOutputTest, AProblemWithARecordingIsSaidOnce)
     for (const std::string& text : notes.Texts())
         problems += text.rfind("Problem with missing: ", 0) == 0;
     EXPECT_EQ(problems, 1) << ::testing::PrintToString(notes.Texts());
+}
+
+// Records what it is told, without becoming the program's notifier.
+struct NoticeSink : IUserNotifier {
+    void Show(const std::string& text, NoticeIcon, const std::string&) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
+
+TEST_F(MakeOutputTest, WhatACreateSaysGoesToTheSinkItWasHanded)
+{
+    // A Create in the background: its lead-in notice and a missing
+    // recording's warning reach its own sink, in order, and nothing reaches
+    // the program's notifier.
+    ASSERT_TRUE(c.AddCustomOffset("missing", false, "00:30.0"));
+    NoticeSink sink;
+    std::thread background([&] {
+        try {
+            MakeOutput(c, CScheduleRequest{"14:00:00", "14:00:00", "01:00", dir / "out/run.wav"}, nullptr, &sink);
+        } catch (const CTextException&) {
+        }
+    });
+    background.join();
+    ASSERT_EQ(sink.texts.size(), 2u) << ::testing::PrintToString(sink.texts);
+    EXPECT_EQ(sink.texts[0].rfind("Problem with missing: ", 0), 0u);
+    EXPECT_EQ(sink.texts[1].rfind("Recording will start with a silence", 0), 0u);
+    EXPECT_TRUE(notes.notices.empty()) << ::testing::PrintToString(notes.Texts());
+
+    // A refusal while planning, on this thread: to the sink as well.
+    COutputPlan plan;
+    EXPECT_FALSE(PlanOutput(c, "14:00:00", "14:00:00", "00:00", plan, nullptr, &sink));
+    EXPECT_EQ(sink.texts.back(), "The interval between starts must be longer than zero (it is \"00:00\").");
+    EXPECT_TRUE(notes.notices.empty());
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "core/AppPaths.h"
 #include "core/Progress.h"
 #include "core/TextException.h"
-#include "model/RecordCollection.h"
 #include "tests/sound/FakeEncoder.h"
 #include "tests/mp3enc/Mp3Probe.h"
 #include "tests/support/TestSupport.h"
@@ -322,11 +321,6 @@ TEST_F(Mp3Conversion, AMissingLibraryIsShownAndNoMp3IsMade)
     EXPECT_EQ(notifier.notices[0].icon, NoticeIcon::Warning);
     EXPECT_FALSE(fs::exists(dir / "a.mp3"));
     EXPECT_TRUE(fs::exists(dir / "a.wav"));
-
-    // The collection's member reports through its own error text.
-    CRecordCollection collection;
-    EXPECT_FALSE(collection.ConvertToMp3(dir / "a.mp3"));
-    EXPECT_EQ(collection.GetErrorText(), kLibraryMissing);
 }
 
 TEST_F(Mp3Conversion, ANameWithoutMp3SuffixIsRefusedAndTouchesNothing)

@@ -1,0 +1,50 @@
+#include "engine/OutputWave.h"
+
+#include <filesystem>
+
+#include "core/TextException.h"
+#include "core/UserNotifier.h"
+#include "sound/Wave.h"
+
+namespace fs = std::filesystem;
+
+COutputWave::COutputWave(std::string path) : m_path(std::move(path)) {}
+
+COutputWave::~COutputWave() = default;
+
+void COutputWave::AddSilenceUpTo(uint64_t samples)
+{
+    if (m_appender)
+        m_appender->AppendSilenceUpTo(samples);
+}
+
+bool COutputWave::AddFile(const std::string& soundFile)
+{
+    if (m_appender)
+        return m_appender->AppendWaveFile(soundFile);
+    std::error_code ec;
+    if (!fs::copy_file(soundFile, m_path, fs::copy_options::overwrite_existing, ec))
+        throw CTextException("Unable to copy " + soundFile + " to " + m_path + ": " + ec.message());
+    auto appender = std::make_unique<CWaveAppender>(m_path);
+    if (!appender->IsValid()) {
+        ShowMessage("Problem with " + m_path + appender->GetErrorText());
+        return false;
+    }
+    m_appender = std::move(appender);
+    return true;
+}
+
+bool COutputWave::AddWave(const CWave& sound)
+{
+    if (!m_appender)
+        throw CTextException("Unable to append to " + m_path + ": it holds no sound yet.");
+    return m_appender->AppendWave(sound);
+}
+
+uint64_t COutputWave::WriteHeader()
+{
+    if (!m_appender)
+        return 0;
+    m_appender->WriteHeader();
+    return m_appender->GetHeader().dataSize / 2;
+}
