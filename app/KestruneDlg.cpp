@@ -1,11 +1,10 @@
 #include "app/KestruneDlg.h"
-#include "app/LiveWindow.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +17,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/AboutBox.h"
@@ -30,6 +30,7 @@
 #include "ui/DialogUnits.h"
 #include "ui/DynamicLED.h"
 #include "ui/ListCtrlEx.h"
+#include "ui/ProgressWnd.h"
 
 namespace {
 
@@ -68,14 +69,15 @@ CKestruneDlg::CKestruneDlg(CRecordCollection& collection, QWidget* parent)
     layout->addWidget(m_client, 1);
     layout->addWidget(m_statusBar);
 
+    m_saveTimer = new QTimer(this);
+    m_saveTimer->setSingleShot(true);
+    m_saveTimer->setInterval(400);
+    connect(m_saveTimer, &QTimer::timeout, this, &CKestruneDlg::SaveChanges);
     BuildControls();
-    AddSpeechControls();
     BuildMenu();
     ConnectControls();
     ConnectCommands();
     OnInitDialog();
-    // Playing on the clock keeps to its own files.
-    AttachPlayOnTime(*this, m_collection);
     RestorePlacement();
 }
 
@@ -102,6 +104,7 @@ void CKestruneDlg::BuildMenu()
         }
     };
     addMenu("&File", {{ID_FILE_CREATE, "&Create", "Create the recording"},
+                      {ID_FILE_PLAYONTIME, "Play on &time...", "Play the output in step with the clock"},
                       {0, nullptr, nullptr},
                       {ID_FILE_EXPORT, "Export...", "Export files for current recording to a folder"},
                       {ID_FILE_IMPORT, "Import...", "Import data from a folder containing a Kestrune configuration"},
@@ -146,6 +149,12 @@ void CKestruneDlg::ConnectControls()
         m_values.outputFile = text.toStdString();
         update();
     });
+    for (QLineEdit* field : {m_startHour, m_startMinute, m_stopHour, m_stopMinute, m_outputFile})
+        connect(field, &QLineEdit::textChanged, this, &CKestruneDlg::OnScheduleFieldEdited);
+    for (QLineEdit* field : {m_nextStartMinutes, m_offsetMinutes, m_offsetSeconds, m_offsetTenths})
+        connect(field, &QLineEdit::textChanged, this, &CKestruneDlg::UpdateSpokenTimeHint);
+    connect(m_messageChoice, &QComboBox::currentIndexChanged, this, &CKestruneDlg::UpdateSpokenTimeHint);
+    connect(m_startFinish, &QComboBox::currentIndexChanged, this, &CKestruneDlg::UpdateSpokenTimeHint);
     connect(m_freqMinutes, &QLineEdit::textChanged, this, [this] { OnScheduleIntervalEdited(m_freqMinutes, 179); });
     connect(m_freqSeconds, &QLineEdit::textChanged, this, [this] { OnScheduleIntervalEdited(m_freqSeconds, 59); });
 }
@@ -360,6 +369,7 @@ void CKestruneDlg::UpdateControls()
     m_list->setEnabled(!m_bModify);
     GetDlgItem(kIdCancelUpdate)->setEnabled(m_bModify);
     m_add->setText(m_bModify ? QStringLiteral("Update") : QStringLiteral("Add"));
+    UpdateSpokenTimeHint();
 }
 
 std::string CKestruneDlg::SelectionMarkName() const
@@ -380,9 +390,36 @@ void CKestruneDlg::OnScheduleIntervalEdited(QLineEdit* field, int high)
         field->setFocus();
         return;
     }
-    if (!CheckIntegerField(TextOf(m_freqMinutes), 0, 179) && !CheckIntegerField(TextOf(m_freqSeconds), 0, 59))
+    if (!CheckIntegerField(TextOf(m_freqMinutes), 0, 179) && !CheckIntegerField(TextOf(m_freqSeconds), 0, 59)) {
         m_collection.SetFrequency(PadLeft(TextOf(m_freqMinutes), 1, '0') + ":" + PadLeft(TextOf(m_freqSeconds), 2, '0'));
+        SaveChangesSoon();
+    }
     FillList();
+}
+
+// The schedule's times and output name go to the collection as typed, as
+// they would at exit, and are saved once the typing pauses.
+void CKestruneDlg::OnScheduleFieldEdited()
+{
+    if (m_bWriting)
+        return;
+    m_collection.SetStartTime(TextOf(m_startHour) + ":" + TextOf(m_startMinute));
+    m_collection.SetStopTime(TextOf(m_stopHour) + ":" + TextOf(m_stopMinute));
+    m_collection.SetFileName(TextOf(m_outputFile));
+    UpdateSpokenTimeHint();
+    SaveChangesSoon();
+}
+
+void CKestruneDlg::SaveChanges()
+{
+    m_saveTimer->stop();
+    if (m_saveChanges)
+        m_saveChanges();
+}
+
+void CKestruneDlg::SaveChangesSoon()
+{
+    m_saveTimer->start();
 }
 
 // The interval the bars are drawn for: the fields' when they are good,
@@ -406,11 +443,16 @@ void CKestruneDlg::ShowHelpTopic(int context)
 
 void CKestruneDlg::OnExit()
 {
-    EndWindow(true);
+    if (MayEndLiveSound())
+        EndWindow(true);
 }
 
 void CKestruneDlg::closeEvent(QCloseEvent* event)
 {
+    if (isVisible() && !MayEndLiveSound()) {
+        event->ignore();
+        return;
+    }
     if (isVisible())
         EndWindow(false);
     event->accept();
@@ -461,7 +503,7 @@ void CKestruneDlg::RestorePlacement()
         // Room for every column of the list, within the screen.
         const int columns = m_list->header()->length() + 2 * m_list->frameWidth() + 40;
         QSize size = sizeHint().expandedTo(QSize(columns, sizeHint().height()));
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
+        if (const QScreen* screen = QApplication::primaryScreen())
             size = size.boundedTo(screen->availableSize());
         resize(size.expandedTo(minimumSizeHint()));
     }
@@ -477,7 +519,20 @@ void CKestruneDlg::EndWindow(bool keepInterval)
     SavePlacement();
     ReadWindow(0);
     StoreSchedule(keepInterval);
+    if (m_saveTimer->isActive())
+        SaveChanges();
     done(QDialog::Accepted);
+}
+
+void CKestruneDlg::CloseWithoutQuestions()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* progress = qobject_cast<CProgressWnd*>(window))
+            progress->Cancel();
+        else if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog != this && dialog->isModal())
+            dialog->done(QDialog::Rejected);
+    }
+    EndWindow(false);
 }
 
 // The schedule of the last read goes to the collection.

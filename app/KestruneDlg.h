@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 class CRecordCollection;
 class CRecording;
 class CRecordSound;
+class CWriteSoundFile;
 class CListCtrlEx;
 class CDynamicLED;
 class QAction;
@@ -20,6 +22,7 @@ class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QStatusBar;
+class QTimer;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
@@ -62,6 +65,7 @@ enum KestruneCommand {
     ID_FILE_EXPORT = 32780,
     ID_FILE_IMPORT = 32781,
     ID_FILE_DISPLAY = 32782, // the start clock display
+    ID_FILE_PLAYONTIME = 32783,
 };
 
 // The main window (kIdMainWindow): the schedule, the message list, the
@@ -77,7 +81,10 @@ public:
     explicit CKestruneDlg(CRecordCollection& collection, QWidget* parent = nullptr);
     ~CKestruneDlg() override;
 
+    // The capture threads Record and Record Clock use; without both,
+    // recording says it is not available.
     void SetRecordThread(CRecordSound* thread) { m_pRecordThread = thread; }
+    void SetWriteThread(CWriteSoundFile* thread) { m_pWriteThread = thread; }
 
     // Reads every field into Values(); runs the checks asked for (a
     // ReadCheck set), each refusal shown with the focus on its field.
@@ -101,6 +108,14 @@ public:
 
     // Leaving: from E&xit (which also keeps the interval) or the window's close.
     void OnExit();
+    // A signal (logout, shutdown) ends the program as a close does, without
+    // a question: the questions and progress windows open are answered as
+    // cancelled first.
+    void CloseWithoutQuestions();
+
+    // Called after every change to the configuration, so that it is saved as
+    // it is made (the program's; tests may leave it unset).
+    void SetChangeSaver(std::function<void()> save) { m_saveChanges = std::move(save); }
 
     const CWindowValues& Values() const { return m_values; }
     // The schedule the last successful ReadWindow read, as Create takes it.
@@ -127,6 +142,10 @@ public:
     void OnBrowse();
     void OnCreate();
     void OnPlayOutput();
+    // Opens the live window (LiveWindow.cpp), or raises the one playing.
+    void OnPlayOnTime();
+    // False when the user keeps the event's sound playing rather than leave.
+    bool MayEndLiveSound();
     void OnExport();
     void OnImport();
 
@@ -135,8 +154,6 @@ public:
     std::optional<CDisplaySchedule> ReadDisplaySchedule();
 
     // Speech (KestruneDlgSpeech.cpp): "Speak text..." in the voice panel.
-    static constexpr int kSpeakTextId = kIdSpeakText;
-    void AddSpeechControls();
     void OnSpeakText();
 
 protected:
@@ -157,6 +174,7 @@ private:
     CWindowValues m_values;
     CScheduleRequest m_request; // what the last schedule read asks Create for
     CRecordSound* m_pRecordThread = nullptr;
+    CWriteSoundFile* m_pWriteThread = nullptr;
     bool m_bRecording = false;
     bool m_bModify = false;
     // The message Modify put in the editor: the list may be rebuilt (a new
@@ -180,6 +198,9 @@ private:
     void RestorePlacement();
     void SavePlacement();
     void StoreSchedule(bool withInterval);
+    void OnScheduleFieldEdited();
+    void SaveChanges();
+    void SaveChangesSoon();
 
     bool CheckRange(QLineEdit* field, const std::string& text, int low, int high);
     bool CheckSchedule(unsigned checks);
@@ -191,15 +212,19 @@ private:
     float Remember(CRecording* message, float start);
     float DurationOf(CRecording* message);
     std::string SoundsText(CRecording* message, float start, float duration, int interval);
+    std::string SpokenTimeText(int minutes, float secondsIn) const;
+    void WarnIfNoStartIsSpoken(int minutes);
+    void UpdateSpokenTimeHint();
     std::string SelectionMarkName() const;
     void OnScheduleIntervalEdited(QLineEdit* field, int high);
     int ShownIntervalSeconds();
 
     CRecordCollection& m_collection;
+    std::function<void()> m_saveChanges;
+    QTimer* m_saveTimer = nullptr; // typing saves once it pauses
 
     QMenuBar* m_menu = nullptr;
     QStatusBar* m_statusBar = nullptr;
-    QHBoxLayout* m_voiceRow = nullptr; // the voice panel's buttons
     QWidget* m_client = nullptr;
     CListCtrlEx* m_list = nullptr;
     CDynamicLED* m_led = nullptr;

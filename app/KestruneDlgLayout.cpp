@@ -56,6 +56,7 @@ const CControlSpec kControls[] = {
     {kIdAddAfter, Kind::Button, "Add After"},
     {kIdCreate, Kind::Button, "Create"},
     {kIdPlayOutput, Kind::Button, "Play"},
+    {kIdPlayOnTime, Kind::Button, "Play on time"},
     {0, Kind::Group, "Message"},
     {0, Kind::Group, "Content"},
     {kIdContentMessage, Kind::Radio, "Message"},
@@ -63,6 +64,7 @@ const CControlSpec kControls[] = {
     {kIdContentNextStart, Kind::Radio, "Next start + "},
     {kIdNextStartMinutes, Kind::Edit, "", 3},
     {0, Kind::Label, "minutes"},
+    {kIdSpokenTimeHint, Kind::Label, ""},
     {0, Kind::Group, "Timing"},
     {kIdTimingOffset, Kind::Radio, "Offset"},
     {kIdStartFinish, Kind::DropList, ""},
@@ -83,6 +85,7 @@ const CControlSpec kControls[] = {
     {kIdPlayRecording, Kind::Button, "Play"},
     {kIdAmplify, Kind::Button, "Amplify"},
     {kIdDampen, Kind::Button, "Dampen"},
+    {kIdSpeakText, Kind::Button, "Speak text..."},
 };
 
 // What each control is for, shown when the pointer rests on it.
@@ -101,6 +104,7 @@ const std::pair<int, const char*> kTips[] = {
     {kIdAddAfter, "Add a message that sounds right after the selected one"},
     {kIdCreate, "Create the output file for the whole schedule"},
     {kIdPlayOutput, "Play the output file with the desktop's player"},
+    {kIdPlayOnTime, "Play the output so that each message sounds at its moment by the clock"},
     {kIdContentMessage, "Sound a recording, or the time of the next minute"},
     {kIdMessageChoice, "The recording or spoken time to sound"},
     {kIdContentNextStart, "Speak the time of the next start plus some minutes"},
@@ -120,6 +124,7 @@ const std::pair<int, const char*> kTips[] = {
     {kIdPlayRecording, "Play this recording"},
     {kIdAmplify, "Make this recording louder"},
     {kIdDampen, "Make this recording quieter"},
+    {kIdSpeakText, "Make a recording of this name from a typed text"},
 };
 
 QWidget* MakeControl(const CControlSpec& entry, QWidget* parent)
@@ -284,7 +289,7 @@ void CKestruneDlg::BuildLayout(const std::vector<QGroupBox*>& groups, const std:
     scheduleLayout->addLayout(top);
     scheduleLayout->addWidget(m_list, 1);
     scheduleLayout->addLayout(Row({item(kIdDelete), item(kIdModify), item(kIdAddAfter), nullptr, item(kIdCreate),
-                                   item(kIdPlayOutput)}));
+                                   item(kIdPlayOutput), item(kIdPlayOnTime)}));
 
     auto* contentLayout = new QGridLayout(content);
     contentLayout->addWidget(m_contentMessage, 0, 0);
@@ -292,6 +297,7 @@ void CKestruneDlg::BuildLayout(const std::vector<QGroupBox*>& groups, const std:
     contentLayout->addWidget(m_contentNextStart, 1, 0);
     contentLayout->addWidget(m_nextStartMinutes, 1, 1);
     contentLayout->addWidget(labels[5], 1, 2);
+    contentLayout->addWidget(item(kIdSpokenTimeHint), 2, 0, 1, 4);
     contentLayout->setColumnStretch(3, 1);
 
     auto* timingLayout = new QGridLayout(timing);
@@ -313,10 +319,10 @@ void CKestruneDlg::BuildLayout(const std::vector<QGroupBox*>& groups, const std:
     messageLayout->addLayout(buttons);
 
     m_recordingName->setMinimumContentsLength(16);
-    m_voiceRow = Row({m_led, m_recordingName, item(kIdRecord), item(kIdPlayRecording), item(kIdAmplify),
-                      item(kIdDampen)});
-    m_voiceRow->setStretch(1, 1);
-    record->setLayout(m_voiceRow);
+    QHBoxLayout* voice = Row({m_led, m_recordingName, item(kIdRecord), item(kIdPlayRecording), item(kIdAmplify),
+                              item(kIdDampen), item(kIdSpeakText)});
+    voice->setStretch(1, 1);
+    record->setLayout(voice);
 
     auto* client = new QVBoxLayout(m_client);
     client->addWidget(schedule, 1);

@@ -25,6 +25,11 @@
 
 namespace {
 
+int IntervalSeconds(const std::string& frequency)
+{
+    return AtoI(GetField(frequency, 0, ':', "")) * 60 + AtoI(GetField(frequency, 1, ':', ""));
+}
+
 // The minutes text of a spoken time chosen as "<Next Minute + n>": "0" and
 // the entry's first digit, or "00" for "<Next Minute>".
 std::string NextMinuteText(const std::string& entry)
@@ -52,13 +57,15 @@ void CKestruneDlg::ConnectCommands()
     button(kIdBrowse, &CKestruneDlg::OnBrowse);
     button(kIdCreate, &CKestruneDlg::OnCreate);
     button(kIdPlayOutput, &CKestruneDlg::OnPlayOutput);
+    button(kIdPlayOnTime, &CKestruneDlg::OnPlayOnTime);
+    button(kIdSpeakText, &CKestruneDlg::OnSpeakText);
 
     connect(GetCommand(ID_FILE_CREATE), &QAction::triggered, this, &CKestruneDlg::OnCreate);
+    connect(GetCommand(ID_FILE_PLAYONTIME), &QAction::triggered, this, &CKestruneDlg::OnPlayOnTime);
     connect(GetCommand(ID_FILE_EXPORT), &QAction::triggered, this, &CKestruneDlg::OnExport);
     connect(GetCommand(ID_FILE_IMPORT), &QAction::triggered, this, &CKestruneDlg::OnImport);
     connect(GetCommand(ID_MESSAGE_RECORDCLOCK), &QAction::triggered, this, [this] {
-        CKestruneApp* app = GetApp();
-        CRecordTimesDlg dialog(this, m_pRecordThread, app ? app->m_pWriteThread : nullptr);
+        CRecordTimesDlg dialog(this, m_pRecordThread, m_pWriteThread);
         dialog.exec();
     });
     connect(GetCommand(ID_MESSAGE_MAINTENANCE), &QAction::triggered, this, [this] {
@@ -107,6 +114,9 @@ void CKestruneDlg::OnAdd()
         ShowMessage("Couldn't add new recording: " + m_collection.GetErrorText(), NoticeIcon::Warning);
         return;
     }
+    SaveChanges();
+    if (auto* spoken = dynamic_cast<CTimeRecording*>(added))
+        WarnIfNoStartIsSpoken(AtoI(spoken->GetOffsetTime()));
     FillList();
     UpdateControls();
     FillCombos();
@@ -119,9 +129,49 @@ void CKestruneDlg::OnUpdate()
     m_collection.ModifyRecord(m_strModifyName, m_values.content == 0, m_values.timing == 1, MakeOffsetText(), IsFinishing(),
                               m_values.afterMessage, m_values.nextStartMinutes);
     m_bModify = false;
+    SaveChanges();
+    if (auto* spoken = dynamic_cast<CTimeRecording*>(m_collection.Find(m_strModifyName)))
+        WarnIfNoStartIsSpoken(AtoI(spoken->GetOffsetTime()));
     FillCombos();
     FillList();
     UpdateControls();
+}
+
+// A spoken time is kept as set (saved schedules rely on what it says), but a
+// time that no runner starts at is said once, when it is added or changed.
+void CKestruneDlg::WarnIfNoStartIsSpoken(int minutes)
+{
+    const int interval = IntervalSeconds(m_collection.GetFrequency());
+    if (interval <= 0 || minutes * 60 % interval == 0)
+        return;
+    ShowMessage(tr("This spoken time is not a start: it %1, and the starts are %2 apart. Set its minutes to a "
+                   "multiple of the interval to speak a start's time.")
+                    .arg(QString::fromStdString(SpokenTimeText(minutes, -1)),
+                         QString::fromStdString(m_collection.GetFrequency()))
+                    .toStdString(),
+                NoticeIcon::Warning);
+}
+
+// What the spoken time in the editor will say, under its minutes.
+void CKestruneDlg::UpdateSpokenTimeHint()
+{
+    const std::string choice = GetText(m_messageChoice);
+    std::string minutes;
+    if (m_contentNextStart->isChecked())
+        minutes = m_nextStartMinutes->text().toStdString();
+    else if (!choice.empty() && choice[0] == '<')
+        minutes = NextMinuteText(choice);
+    QString hint;
+    if (!minutes.empty() && !CheckIntegerField(minutes, 0, kLastSpokenMinute)) {
+        const bool starting = m_timingOffset->isChecked() && !IsFinishing();
+        const float at = starting ? SpanToSeconds(TextToSpan(
+                                      (m_offsetMinutes->text() + ":" + m_offsetSeconds->text() + "." +
+                                       m_offsetTenths->text()).toStdString()))
+                                  : -1;
+        const std::string text = SpokenTimeText(AtoI(minutes), at);
+        hint = tr("It %1.").arg(QString::fromStdString(text));
+    }
+    GetDlgItem(kIdSpokenTimeHint)->setProperty("text", hint);
 }
 
 void CKestruneDlg::OnModify()
@@ -193,6 +243,8 @@ void CKestruneDlg::OnDelete()
             }
         }
     }
+    if (!removed.empty())
+        SaveChanges();
     FillCombos();
     FillList();
 

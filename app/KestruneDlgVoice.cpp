@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <memory>
 
-#include "app/KestruneApp.h"
 #include "app/KestruneDlg.h"
 #include "capture/RecordSound.h"
 #include "capture/RecordingName.h"
@@ -17,6 +16,7 @@
 #include "sound/Wave.h"
 #include "ui/ComboBoxText.h"
 #include "ui/DynamicLED.h"
+#include "ui/Question.h"
 #include "ui/RecordingNotifyRelay.h"
 
 namespace {
@@ -51,18 +51,24 @@ void CKestruneDlg::OnRecord()
     }
     // Without both threads a recording could never start, or never be heard
     // of again.
-    CKestruneApp* app = GetApp();
-    if (!m_pRecordThread || !app || !app->m_pWriteThread) {
+    if (!m_pRecordThread || !m_pWriteThread) {
         ShowMessage("Sound recording is not available.", NoticeIcon::Warning);
         return;
     }
+    if (!FindRecordingFile(name).empty() &&
+        !AskBeforeProceeding(this, tr("Record"),
+                             tr("A recording named \"%1\" exists already. Replace it with a new recording from "
+                                "the microphone?")
+                                 .arg(QString::fromStdString(name)),
+                             tr("&Replace"), tr("&Keep It")))
+        return;
     m_led->SwitchOn(true);
     RecordButton(*this)->setText(QStringLiteral("&Stop Recording"));
     m_recordingName->setEnabled(false);
 
     RecordingNotifyRelay().Attach(
         this, [this] { OnRecordingFinished(); }, [this](const std::string& text) { OnRecordingFailed(text); });
-    app->SetRecordingNotifyWindow(&RecordingNotifyRelay());
+    m_pWriteThread->SetNotifyWindow(&RecordingNotifyRelay());
     m_bRecording = true;
     const std::string path = GetAppPaths().customFolder + "/" + fileName;
     if (!m_pRecordThread->PostThreadMessage(WM_RECORD_START, 0, std::make_unique<CTextRecord>(path)))

@@ -12,10 +12,12 @@
 #include <set>
 #include <unistd.h>
 
+#include "capture/RecordingName.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
 #include "platform/PlaySound.h"
 #include "speech/SpeakText.h"
+#include "ui/Question.h"
 
 namespace {
 
@@ -148,6 +150,15 @@ void CSpeakTextDlg::OnSave()
     if (!ChosenVoice(voice))
         return;
     const std::string name = m_name->text().toStdString();
+    if (!FindRecordingFile(name).empty() &&
+        !AskBeforeProceeding(this, windowTitle(),
+                             tr("A recording named \"%1\" exists already. Replace it with the spoken text?")
+                                 .arg(m_name->text()),
+                             tr("&Replace"), tr("&Keep It"))) {
+        m_name->setFocus();
+        m_name->selectAll();
+        return;
+    }
     std::string path, error;
     if (!SpeakIntoRecording(name, m_text->text().toStdString(), voice, path, error)) {
         ShowMessage(error, NoticeIcon::Warning);

@@ -558,10 +558,11 @@ TEST_F(KestruneDlgTest, EachRowSaysWhenItsMessageSounds)
     CTimeRecording* spoken = m_collection.AddTimeAfter("Go", "1");
     ASSERT_NE(spoken, nullptr);
     m_collection.SetFrequency("1:00");
+    m_collection.SetStartTime("9:59");
     Window();
     const std::pair<std::string, QString> rows[] = {
         {"Go", "Starting 00:00.0"},
-        {spoken->GetName(), "After Go +00:01.0, Next start + 1 min"},
+        {spoken->GetName(), "After Go +00:01.0, says the start's time + 1 min: 10:00 at 09:59:01"},
         {"End", "Finishing 01:00.0"},
         {"Late", "Starting 01:30.0 (outside the interval: not heard)"},
     };

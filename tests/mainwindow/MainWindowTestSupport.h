@@ -1,6 +1,10 @@
 #pragma once
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
@@ -61,6 +65,35 @@ protected:
             return CKestruneDlg::OpenWithPlayer(path);
         return playerAnswer;
     }
+};
+
+// Answers the next message box with one of its buttons as soon as it is up,
+// noting what it said and which button Enter would have pressed.
+class NextQuestion {
+public:
+    explicit NextQuestion(QMessageBox::StandardButton answer) : m_answer(answer)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
+        m_timer.start(5);
+    }
+    bool asked = false;
+    std::string text;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+
+private:
+    void Poll()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (asked || !box)
+            return;
+        asked = true;
+        m_timer.stop();
+        text = box->text().toStdString();
+        defaultButton = box->standardButton(box->defaultButton());
+        box->button(m_answer)->click();
+    }
+    QMessageBox::StandardButton m_answer;
+    QTimer m_timer;
 };
 
 // One machine's folders, made the program's for the life of the object: a

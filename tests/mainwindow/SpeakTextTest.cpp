@@ -50,7 +50,7 @@ TEST_F(SpeakText, TheSavedRecordingIsOfferedAtOnce)
         Type(dialog, "text", "Go!");
         dialog.findChild<QPushButton*>("save")->click();
     });
-    Click(CKestruneDlg::kSpeakTextId);
+    Click(kIdSpeakText);
     ASSERT_TRUE(answer.answered);
     EXPECT_TRUE(std::filesystem::exists(m_folders.Custom("go.wav")));
     EXPECT_TRUE(Offers(1001, "go"));
@@ -63,7 +63,7 @@ TEST_F(SpeakText, CancelMakesNothing)
 {
     Window();
     CDialogAnswer answer([](CSpeakTextDlg& dialog) { Type(dialog, "text", "Go!"); });
-    Click(CKestruneDlg::kSpeakTextId);
+    Click(kIdSpeakText);
     ASSERT_TRUE(answer.answered);
     EXPECT_TRUE(std::filesystem::is_empty(GetAppPaths().customFolder));
     EXPECT_FALSE(Offers(1001, "go"));

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/KestruneApp.h"
 #include "capture/CaptureThreads.h"
 #include "capture/RecordSound.h"
 #include "capture/WriteSoundFile.h"
@@ -130,20 +129,17 @@ protected:
     {
         device.SetInput(input);
         StartCaptureThreads(record, writer);
-        app.m_pRecordThread = &record;
-        app.m_pWriteThread = &writer;
     }
     ~RecordPanel() override
     {
         m_dlg.reset();
-        app.m_pRecordThread = nullptr;
-        app.m_pWriteThread = nullptr;
         QuitCaptureThreads(record, writer);
     }
     CTestDlg& Panel()
     {
         CTestDlg& dlg = Window();
         dlg.SetRecordThread(&record);
+        dlg.SetWriteThread(withWriter ? &writer : nullptr);
         return dlg;
     }
     void Type(const std::string& name) { Item<QComboBox>(kIdRecordingName)->setEditText(QString::fromStdString(name)); }
@@ -175,7 +171,7 @@ protected:
 
     const std::vector<std::int16_t> input = Ramp(20 * 1000);
     CFileSoundDevice device;
-    CKestruneApp app{std::string("/nonexistent-kestrune-test")};
+    bool withWriter = true;
     CWriteSoundFile writer;
     CRecordSound record;
 };
@@ -305,7 +301,7 @@ TEST_F(RecordPanel, AFinishAfterTheWindowHasGoneReachesNobody)
 
 TEST_F(RecordPanel, WithoutCaptureThreadsRecordSaysSoAndStaysIdle)
 {
-    app.m_pWriteThread = nullptr;
+    withWriter = false;
     Panel();
     Type("Hello");
     Click(kIdRecord);
