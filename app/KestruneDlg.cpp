@@ -251,6 +251,7 @@ bool CKestruneDlg::CheckSchedule(unsigned checks)
         FailOn(FieldOf(problem->field));
         return false;
     }
+    m_request.output = ResolveOutputPath(m_request.output);
     if (checks & kReadScheduleRanges) {
         m_values.intervalMinutes = PadLeft(m_values.intervalMinutes, 1, '0');
         m_values.intervalSeconds = PadLeft(m_values.intervalSeconds, 2, '0');
@@ -356,7 +357,10 @@ void CKestruneDlg::UpdateControls()
     const bool hasOutput = !m_outputFile->text().isEmpty();
     GetDlgItem(kIdCreate)->setEnabled(hasOutput);
     GetCommand(ID_FILE_CREATE)->setEnabled(hasOutput);
-    GetDlgItem(kIdPlayOutput)->setEnabled(FileExists(TextOf(m_outputFile)));
+    const std::string output = OutputPath();
+    GetDlgItem(kIdPlayOutput)->setEnabled(FileExists(output));
+    m_outputFile->setToolTip(output.empty() ? tr("The file Create makes: a name ending .mp3 or .wav")
+                                            : tr("Create makes %1").arg(QString::fromStdString(output)));
 
     const bool hasName = !m_recordingName->currentText().isEmpty();
     for (int id : {kIdRecord, kIdPlayRecording, kIdAmplify, kIdDampen})

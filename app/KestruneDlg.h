@@ -140,6 +140,10 @@ public:
     void OnRecordingFinished();
     void OnRecordingFailed(const std::string& text);
     void OnBrowse();
+    // Where the output file is: a name without a folder is in the user's
+    // Music folder.
+    static std::string ResolveOutputPath(const std::string& name);
+    std::string OutputPath() const;
     void OnCreate();
     void OnPlayOutput();
     // Opens the live window (LiveWindow.cpp), or raises the one playing.

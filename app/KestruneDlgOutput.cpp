@@ -1,12 +1,15 @@
 // The output commands: Browse for the output file, Create it (the engine's
 // MakeOutput) and Play it.
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
+#include <filesystem>
 
 #include "app/KestruneDlg.h"
 #include "core/OutputName.h"
@@ -16,6 +19,24 @@
 #include "engine/MakeOutput.h"
 #include "model/RecordCollection.h"
 #include "ui/ProgressWnd.h"
+
+// A name without a folder goes to the user's Music folder (as the desktop
+// names it, else ~/Music): never the program's working folder, which the
+// user cannot see.
+std::string CKestruneDlg::ResolveOutputPath(const std::string& name)
+{
+    if (name.empty() || std::filesystem::path(name).is_absolute())
+        return name;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath() + QStringLiteral("/Music");
+    return (std::filesystem::path(folder.toStdString()) / name).lexically_normal().string();
+}
+
+std::string CKestruneDlg::OutputPath() const
+{
+    return ResolveOutputPath(m_outputFile->text().toStdString());
+}
 
 std::string CKestruneDlg::AskSaveFileName(const QString& title, const std::string& initial, const QString& filter,
                                           const QString& defaultSuffix)
@@ -48,7 +69,7 @@ std::string CKestruneDlg::OpenWithPlayer(const std::string& path)
 void CKestruneDlg::OnBrowse()
 {
     m_values.outputFile = m_outputFile->text().toStdString();
-    const std::string chosen = AskSaveFileName(QString(), m_values.outputFile,
+    const std::string chosen = AskSaveFileName(QString(), OutputPath(),
                                                QStringLiteral("MP3 Files (*.mp3);;Wave files(*.wav)"),
                                                QStringLiteral("mp3"));
     if (chosen.empty())
@@ -75,6 +96,8 @@ void CKestruneDlg::OnCreate()
         CProgressWnd progress(this, QStringLiteral("Recording Creation"));
         EnableWindow(false);
         try {
+            std::error_code ignored; // a folder that cannot be made is said by the write
+            std::filesystem::create_directories(std::filesystem::path(m_request.output).parent_path(), ignored);
             result = MakeOutput(m_collection, m_request, &progress);
         } catch (const std::exception& error) {
             progress.Hide();
@@ -90,7 +113,7 @@ void CKestruneDlg::OnCreate()
 
 void CKestruneDlg::OnPlayOutput()
 {
-    const std::string path = m_outputFile->text().toStdString();
+    const std::string path = OutputPath();
     const std::string reason = FileExists(path) ? OpenWithPlayer(path) : "the file does not exist";
     if (!reason.empty())
         ShowMessage("Cannot play " + path + ": " + reason + ".", NoticeIcon::Warning);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
@@ -89,6 +91,25 @@ TEST_F(OutputCommands, CreateOfAWavPlacesEveryMessageOnItsMoment)
         EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), at));
         EXPECT_TRUE(std::all_of(at - 2 * kRate, at, [](std::uint8_t b) { return b == 0; }));
     }
+}
+
+// A name without a folder (as the example configuration holds) is made in
+// the user's Music folder, made when missing, and the field's tip and the
+// notice give the whole path.
+TEST_F(OutputCommands, ABareOutputNameIsMadeInTheMusicFolderAndShownWhole)
+{
+    const std::string music = QDir::homePath().toStdString() + "/Music";
+    fs::remove_all(music);
+    Schedule("demo.wav");
+    EXPECT_EQ(Item<QLineEdit>(kIdOutputFile)->toolTip().toStdString(), "Create makes " + music + "/demo.wav");
+    Click(kIdCreate);
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{leadIn, Created(music + "/demo.wav")}));
+    EXPECT_TRUE(CWave(music + "/demo.wav").IsValid());
+    EXPECT_FALSE(fs::exists("demo.wav")) << "nothing in the working folder";
+    EXPECT_TRUE(Enabled(kIdPlayOutput));
+    Click(kIdPlayOutput);
+    EXPECT_EQ(Window().opened, (std::vector<std::string>{music + "/demo.wav"}));
+    fs::remove_all(music);
 }
 
 TEST_F(OutputCommands, CreateOfAnMp3LeavesTheUsersWavOfTheSameNameAlone)
@@ -201,7 +222,7 @@ TEST_F(OutputCommands, BrowseAsksForTheOutputAndPlayHandsItToThePlayer)
     Click(kIdBrowse);
     ASSERT_EQ(Window().saveQuestions.size(), 1u);
     const auto& asked = Window().saveQuestions[0];
-    EXPECT_EQ(asked.initial, "old.mp3");
+    EXPECT_EQ(asked.initial, QDir::homePath().toStdString() + "/Music/old.mp3") << "where a bare name is made";
     EXPECT_EQ(asked.filter, "MP3 Files (*.mp3);;Wave files(*.wav)");
     EXPECT_EQ(asked.defaultSuffix, "mp3");
     EXPECT_EQ(Item<QLineEdit>(kIdOutputFile)->text().toStdString(), made);
