@@ -78,6 +78,7 @@ CKestruneDlg::CKestruneDlg(CRecordCollection& collection, QWidget* parent)
     ConnectControls();
     ConnectCommands();
     OnInitDialog();
+    RestoreSoundDevice();
     RestorePlacement();
 }
 
@@ -110,6 +111,7 @@ void CKestruneDlg::BuildMenu()
                       {ID_FILE_IMPORT, "Import...", "Import data from a folder containing a Kestrune configuration"},
                       {0, nullptr, nullptr},
                       {ID_FILE_DISPLAY, "Start clock &display...", "Show the start clock on other screens"},
+                      {ID_FILE_SOUNDDEVICE, "Sound de&vice...", "Choose the ALSA device that records and plays on time"},
                       {0, nullptr, nullptr},
                       {ID_FILE_EXIT, "E&xit", "Leave the program"}});
     addMenu("&Message", {{ID_MESSAGE_MAINTENANCE, "&Maintenance...", "Remove unused messages"},
@@ -118,6 +120,7 @@ void CKestruneDlg::BuildMenu()
 
     connect(GetCommand(ID_FILE_EXIT), &QAction::triggered, this, &CKestruneDlg::OnExit);
     connect(GetCommand(ID_FILE_DISPLAY), &QAction::triggered, this, &CKestruneDlg::OnStartClockDisplay);
+    connect(GetCommand(ID_FILE_SOUNDDEVICE), &QAction::triggered, this, &CKestruneDlg::OnSoundDevice);
     connect(GetCommand(ID_HELP_HELP), &QAction::triggered, this, &CKestruneDlg::ShowHelpContents);
     connect(GetCommand(ID_HELP_ABOUT), &QAction::triggered, this, [this] {
         CAboutBox about(this);

@@ -66,6 +66,7 @@ enum KestruneCommand {
     ID_FILE_IMPORT = 32781,
     ID_FILE_DISPLAY = 32782, // the start clock display
     ID_FILE_PLAYONTIME = 32783,
+    ID_FILE_SOUNDDEVICE = 32784, // the ALSA device to record from and play to
 };
 
 // The main window (kIdMainWindow): the schedule, the message list, the
@@ -153,6 +154,14 @@ public:
     void OnExport();
     void OnImport();
 
+    // The sound device (KestruneDlgDevice.cpp): chosen, remembered, and
+    // named with what to do when it cannot be opened.
+    void OnSoundDevice();
+    void UseSoundDevice(const std::string& name);
+    static void RestoreSoundDevice();
+    static std::string SoundInputProblem(const std::string& reason);
+    static std::string SoundOutputProblem(const std::string& reason);
+
     // The start clock display (KestruneDlgDisplay.cpp).
     void OnStartClockDisplay();
     std::optional<CDisplaySchedule> ReadDisplaySchedule();
@@ -165,7 +174,12 @@ protected:
     // Virtual so that tests answer them without a modal loop.
     virtual std::string AskSaveFileName(const QString& title, const std::string& initial, const QString& filter,
                                         const QString& defaultSuffix);
-    virtual std::string AskFolder(const QString& caption);
+    // `mayMake`: a folder the user names that does not exist yet is made.
+    virtual std::string AskFolder(const QString& caption, bool mayMake = false);
+    // A question before a step that cannot be undone, No the default (see
+    // AskBeforeProceeding); true to go on.
+    virtual bool AskToProceed(const QString& title, const QString& text, const QString& proceed,
+                              const QString& keep);
     // Empty when a player took the file, else why none could.
     virtual std::string OpenWithPlayer(const std::string& path);
 

@@ -232,6 +232,13 @@ void CKestruneDlg::OnDelete()
     for (int row = 0; row < m_list->GetItemCount(); ++row)
         if (m_list->IsSelected(row))
             selected.push_back(m_list->GetItemText(row, 0).toStdString());
+    QStringList names;
+    for (const std::string& name : selected)
+        names << QString::fromStdString(name);
+    if (selected.empty() ||
+        !AskToProceed(tr("Delete"), tr("Delete %1 from the schedule?").arg(names.join(QStringLiteral(", "))),
+                      tr("&Delete"), tr("&Keep")))
+        return;
 
     std::set<std::string> removed;
     for (bool again = true; again;) {

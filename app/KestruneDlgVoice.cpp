@@ -16,7 +16,6 @@
 #include "sound/Wave.h"
 #include "ui/ComboBoxText.h"
 #include "ui/DynamicLED.h"
-#include "ui/Question.h"
 #include "ui/RecordingNotifyRelay.h"
 
 namespace {
@@ -34,7 +33,7 @@ void CKestruneDlg::OnRecord()
     if (m_bRecording) {
         // Stopping: the panel returns to idle when the writer has completed
         // the file. Pressed again meanwhile, it only asks again.
-        RecordButton(*this)->setText(QStringLiteral("&Start Recording"));
+        RecordButton(*this)->setText(tr("&Record"));
         m_pRecordThread->PostThreadMessage(WM_RECORD_STOP);
         FillCombos();
         SelectString(m_recordingName, name);
@@ -55,12 +54,15 @@ void CKestruneDlg::OnRecord()
         ShowMessage("Sound recording is not available.", NoticeIcon::Warning);
         return;
     }
-    if (!FindRecordingFile(name).empty() &&
-        !AskBeforeProceeding(this, tr("Record"),
-                             tr("A recording named \"%1\" exists already. Replace it with a new recording from "
-                                "the microphone?")
-                                 .arg(QString::fromStdString(name)),
-                             tr("&Replace"), tr("&Keep It")))
+    // Found whatever the case of its name, so that a new recording replaces it
+    // rather than lying beside it under another case.
+    const std::string existing = FindRecordingFile(name);
+    if (!existing.empty() &&
+        !AskToProceed(tr("Record"),
+                      tr("A recording named \"%1\" exists already. Replace it with a new recording from the "
+                         "microphone?")
+                          .arg(QString::fromStdString(name)),
+                      tr("&Replace"), tr("&Keep It")))
         return;
     m_led->SwitchOn(true);
     RecordButton(*this)->setText(QStringLiteral("&Stop Recording"));
@@ -70,7 +72,7 @@ void CKestruneDlg::OnRecord()
         this, [this] { OnRecordingFinished(); }, [this](const std::string& text) { OnRecordingFailed(text); });
     m_pWriteThread->SetNotifyWindow(&RecordingNotifyRelay());
     m_bRecording = true;
-    const std::string path = GetAppPaths().customFolder + "/" + fileName;
+    const std::string path = existing.empty() ? GetAppPaths().customFolder + "/" + fileName : existing;
     if (!m_pRecordThread->PostThreadMessage(WM_RECORD_START, 0, std::make_unique<CTextRecord>(path)))
         ReturnToIdle();
 }
@@ -80,7 +82,7 @@ void CKestruneDlg::ReturnToIdle()
     m_bRecording = false;
     m_led->SwitchOn(false);
     m_recordingName->setEnabled(true);
-    RecordButton(*this)->setText(QStringLiteral("&Start Recording"));
+    RecordButton(*this)->setText(tr("&Record"));
     RecordButton(*this)->setEnabled(true);
 }
 
@@ -103,7 +105,13 @@ void CKestruneDlg::OnRecordingFailed(const std::string& text)
 {
     if (m_bRecording)
         OnRecordingFinished();
-    ShowMessage(text, NoticeIcon::Warning);
+    // The device's failure comes as "WAVEIN:<number>:<reason>".
+    const std::string device = "WAVEIN:";
+    const size_t reason = text.find(':', device.size());
+    if (text.rfind(device, 0) == 0 && reason != std::string::npos)
+        ShowMessage(SoundInputProblem(text.substr(reason + 1)), NoticeIcon::Warning);
+    else
+        ShowMessage(text, NoticeIcon::Warning);
 }
 
 // Plays the recording as named, found whatever the case of its file name.

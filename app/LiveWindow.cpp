@@ -233,7 +233,16 @@ CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection)
     try {
         if (!PrepareLive(collection, request, nullptr, clock.Now(), session))
             return nullptr;
-        auto sink = std::make_unique<CAlsaSink>(GetSoundDeviceName());
+        std::unique_ptr<CAlsaSink> sink;
+        try {
+            sink = std::make_unique<CAlsaSink>(GetSoundDeviceName());
+        } catch (const std::exception& e) {
+            // The device's text names it first: "Cannot play on ... \"x\": why".
+            const std::string text = e.what();
+            const size_t why = text.find("\": ");
+            ShowMessage(CKestruneDlg::SoundOutputProblem(why == std::string::npos ? text : text.substr(why + 3)));
+            return nullptr;
+        }
         auto* window = new CLiveWindow(std::move(session), std::move(sink), &dlg);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->SetPlayAgain([window, &dlg] {
@@ -258,9 +267,8 @@ bool CKestruneDlg::MayEndLiveSound()
 {
     for (CLiveWindow* live : findChildren<CLiveWindow*>()) {
         if (live->IsPlaying() &&
-            !AskBeforeProceeding(this, windowTitle(),
-                                 tr("The event's sound is playing on time. Stop it and leave Kestrune?"),
-                                 tr("&Stop and Leave"), tr("&Keep Playing")))
+            !AskToProceed(windowTitle(), tr("The event's sound is playing on time. Stop it and leave Kestrune?"),
+                          tr("&Stop and Leave"), tr("&Keep Playing")))
             return false;
     }
     return true;

@@ -26,6 +26,11 @@ public:
     void FillWithCustomised();
     void OnDelete();
 
+protected:
+    // Asks before the files of these rows go, No the default; virtual so
+    // that tests answer it without a modal loop.
+    virtual bool AskDelete(const QStringList& names);
+
     QList<QIcon> m_imageList;
     int m_nType = -1;
 

@@ -183,18 +183,18 @@ TEST_F(LiveWindowTest, ExitWhilePlayingAsksFirst)
                                  std::make_unique<CAlsaSink>(CFileSoundDevice::kOutput), &Window());
     live->setWindowFlag(Qt::Window);
     live->show();
-    {
-        NextQuestion question(QMessageBox::No);
-        Window().GetCommand(ID_FILE_EXIT)->trigger();
-        ASSERT_TRUE(question.asked);
-        EXPECT_EQ(question.text, "The event's sound is playing on time. Stop it and leave Kestrune?");
-        EXPECT_EQ(question.defaultButton, QMessageBox::No);
-        EXPECT_TRUE(Window().isVisible());
-        EXPECT_TRUE(live->IsPlaying());
-    }
-    NextQuestion question(QMessageBox::Yes);
+    Window().questionAnswer = false;
     Window().GetCommand(ID_FILE_EXIT)->trigger();
-    EXPECT_TRUE(question.asked);
+    EXPECT_EQ(Window().questions,
+              std::vector<std::string>{"The event's sound is playing on time. Stop it and leave Kestrune?"});
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_TRUE(live->IsPlaying());
+    Window().close(); // the window's own close asks as well
+    EXPECT_EQ(Window().questions.size(), 2u);
+    EXPECT_TRUE(Window().isVisible());
+
+    Window().questionAnswer = true;
+    Window().GetCommand(ID_FILE_EXIT)->trigger();
     EXPECT_FALSE(Window().isVisible());
 }
 

@@ -37,6 +37,8 @@ public:
     std::string saveAnswer;
     std::vector<QString> folderQuestions;
     std::string folderAnswer;
+    std::vector<std::string> questions; // the texts of the questions asked
+    bool questionAnswer = true;         // the user goes on
     std::vector<std::string> opened;
     std::string playerAnswer; // empty: a player took the file
     bool realPlayer = false;
@@ -51,12 +53,19 @@ protected:
             return CKestruneDlg::AskSaveFileName(title, initial, filter, defaultSuffix);
         return saveAnswer;
     }
-    std::string AskFolder(const QString& caption) override
+    std::string AskFolder(const QString& caption, bool mayMake) override
     {
         folderQuestions.push_back(caption);
         if (realDialogs)
-            return CKestruneDlg::AskFolder(caption);
+            return CKestruneDlg::AskFolder(caption, mayMake);
         return folderAnswer;
+    }
+    bool AskToProceed(const QString& title, const QString& text, const QString& proceed, const QString& keep) override
+    {
+        questions.push_back(text.toStdString());
+        if (realDialogs)
+            return CKestruneDlg::AskToProceed(title, text, proceed, keep);
+        return questionAnswer;
     }
     std::string OpenWithPlayer(const std::string& path) override
     {

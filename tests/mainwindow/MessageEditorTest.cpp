@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QTimer>
 
 #include "model/TimeRecording.h"
@@ -40,6 +41,44 @@ struct AddCase {
     const char* timing;      // expected timing text (offset cases)
     const char* offsetTime;  // expected minutes text of a spoken time
 };
+
+// A spoken time says the start's time plus its minutes: the editor and the
+// list say so plainly, and a time that is no start is said once at Add and
+// at Update.
+TEST_F(MessageEditor, ASpokenTimeSaysWhatItSpeaksAndWarnsWhenItIsNoStart)
+{
+    m_collection.SetStartTime("10:00");
+    m_collection.SetStopTime("11:00");
+    m_collection.SetFrequency("2:00");
+    Window();
+    Click(kIdContentNextStart);
+    SetField(kIdNextStartMinutes, "1");
+    Click(kIdTimingOffset);
+    SetField(kIdOffsetMinutes, "00");
+    SetField(kIdOffsetSeconds, "45");
+    SetField(kIdOffsetTenths, "0");
+    EXPECT_EQ(Item<QLabel>(kIdSpokenTimeHint)->text(), "It says the start's time + 1 min: 10:01 at 10:00:45.");
+    Click(kIdAdd);
+    const std::string warning = "This spoken time is not a start: it says the start's time + 1 min: 10:01 for the "
+                                "10:00 start, and the starts are 2:00 apart. Set its minutes to a multiple of the "
+                                "interval to speak a start's time.";
+    EXPECT_EQ(m_notices.Texts(), std::vector<std::string>{warning});
+    ASSERT_EQ(List()->GetItemCount(), 1);
+    EXPECT_EQ(List()->GetItemText(0, 3), "Starting 00:45.0, says the start's time + 1 min: 10:01 at 10:00:45");
+
+    // Changed to a start: nothing to say; back to 0 minutes, the start itself.
+    SelectRows({List()->GetItemText(0, 0).toUtf8().constData()});
+    Click(kIdModify);
+    SetField(kIdNextStartMinutes, "2");
+    Click(kIdAdd);
+    EXPECT_EQ(m_notices.notices.size(), 1u);
+    EXPECT_EQ(List()->GetItemText(0, 3), "Starting 00:45.0, says the start's time + 2 min: 10:02 at 10:00:45");
+    SetField(kIdNextStartMinutes, "0");
+    EXPECT_EQ(Item<QLabel>(kIdSpokenTimeHint)->text(), "It says the start's time: 10:00 at 10:00:45.");
+    Click(kIdContentMessage);
+    Choose(kIdMessageChoice, "<Next Minute + 3>");
+    EXPECT_EQ(Item<QLabel>(kIdSpokenTimeHint)->text(), "It says the start's time + 3 min: 10:03 at 10:00:45.");
+}
 
 TEST_F(MessageEditor, AddMakesEachKindOfMessageAndListsIt)
 {
@@ -325,6 +364,11 @@ TEST_F(MessageEditor, DeleteOfTheLastInAChainLeavesTheRest)
     MakeChain({"A", "B"});
     Window();
     SelectRows({"B"});
+    Window().questionAnswer = false;
+    Click(kIdDelete);
+    EXPECT_EQ(Window().questions, std::vector<std::string>{"Delete B from the schedule?"});
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"A", "B"})) << "kept when the answer is No";
+    Window().questionAnswer = true;
     Click(kIdDelete);
     EXPECT_TRUE(m_notices.notices.empty());
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"A"}));

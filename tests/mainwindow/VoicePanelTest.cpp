@@ -164,7 +164,7 @@ protected:
         EXPECT_FALSE(Enabled(kIdRecordingName));
         ASSERT_TRUE(QTest::qWaitFor([&] { return FileSize(m_folders.Custom(file)) > 46; }, kWaitMs));
         Click(kIdRecord);
-        EXPECT_EQ(Button(kIdRecord)->text(), "&Start Recording");
+        EXPECT_EQ(Button(kIdRecord)->text(), "&Record");
         ASSERT_TRUE(WaitForIdle());
         ExpectIdle();
     }
@@ -215,7 +215,7 @@ TEST_F(RecordPanel, RecordPressedAgainWhileStoppingOnlyAsksAgain)
     Window().OnRecord(); // as the button does once the enable rule has run
     EXPECT_TRUE(Window().IsRecording());
     EXPECT_FALSE(Enabled(kIdRecordingName));
-    EXPECT_EQ(Button(kIdRecord)->text(), "&Start Recording");
+    EXPECT_EQ(Button(kIdRecord)->text(), "&Record");
     ASSERT_TRUE(WaitForIdle());
     ExpectIdle();
     EXPECT_TRUE(CWave(m_folders.Custom("twice.wav")).IsValid());
@@ -265,7 +265,12 @@ TEST_F(RecordPanel, ARecordingThatCannotStartIsShownAndThePanelIsIdleAgain)
     ASSERT_TRUE(WaitForIdle());
     ExpectIdle();
     ASSERT_EQ(m_notices.notices.size(), 1u);
-    EXPECT_EQ(m_notices.notices[0].text.rfind("WAVEIN:", 0), 0u) << m_notices.notices[0].text;
+    EXPECT_EQ(m_notices.notices[0].text.rfind("No sound input could be opened on the ALSA device \"kestrune_no_such_"
+                                              "device\" (", 0),
+              0u)
+        << m_notices.notices[0].text;
+    EXPECT_NE(m_notices.notices[0].text.find("choose another device with File > Sound device."), std::string::npos);
+    EXPECT_EQ(Button(kIdRecord)->text(), "&Record") << "as before the recording";
 }
 
 TEST_F(RecordPanel, ARecordingThatCannotBeWrittenIsShownAndTheNextOneWorks)
@@ -297,6 +302,26 @@ TEST_F(RecordPanel, AFinishAfterTheWindowHasGoneReachesNobody)
     EXPECT_TRUE(QuitCaptureThreads(record, writer));
     EXPECT_TRUE(CWave(m_folders.Custom("late.wav")).IsValid());
     EXPECT_TRUE(m_notices.notices.empty());
+}
+
+// Recording over an existing recording asks first; kept, nothing starts.
+TEST_F(RecordPanel, RecordingOverARecordingAsksFirst)
+{
+    Record("Go", 300);
+    const auto before = ReadBytes(m_folders.Custom("Go.wav"));
+    Panel();
+    Type("go");
+    Window().questionAnswer = false;
+    Click(kIdRecord);
+    EXPECT_EQ(Window().questions, std::vector<std::string>{"A recording named \"go\" exists already. Replace it with "
+                                                           "a new recording from the microphone?"});
+    ExpectIdle();
+    EXPECT_EQ(ReadBytes(m_folders.Custom("Go.wav")), before);
+    Window().questionAnswer = true;
+    Click(kIdRecord);
+    EXPECT_TRUE(Window().IsRecording());
+    Click(kIdRecord);
+    ASSERT_TRUE(WaitForIdle());
 }
 
 TEST_F(RecordPanel, WithoutCaptureThreadsRecordSaysSoAndStaysIdle)
