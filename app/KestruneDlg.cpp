@@ -135,8 +135,16 @@ void CKestruneDlg::BuildMenu()
 void CKestruneDlg::ConnectControls()
 {
     for (QLineEdit* field : {m_startHour, m_startMinute, m_stopHour, m_stopMinute, m_freqMinutes, m_freqSeconds,
-                             m_outputFile, m_offsetMinutes, m_offsetSeconds, m_offsetTenths, m_nextStartMinutes})
+                             m_outputFile, m_offsetMinutes, m_offsetSeconds, m_offsetTenths, m_nextStartMinutes,
+                             m_recordingName->lineEdit()})
         field->installEventFilter(this);
+    // Delete in the list does what the Delete button does, question and all.
+    auto* remove = new QShortcut(QKeySequence::Delete, m_list);
+    remove->setContext(Qt::WidgetShortcut);
+    connect(remove, &QShortcut::activated, this, [this] {
+        if (GetDlgItem(kIdDelete)->isEnabled())
+            OnDelete();
+    });
     auto update = [this] {
         if (!m_bWriting)
             UpdateControls();
@@ -483,8 +491,9 @@ bool CKestruneDlg::event(QEvent* event)
     return QDialog::event(event);
 }
 
-// Enter in a schedule or timing field moves on, as Tab does: it must not
-// press Add, the window's default button, with a half-typed value.
+// Enter in a schedule, timing or recording-name field moves on, as Tab
+// does: it must not press Add, the window's default button, with a
+// half-typed value.
 bool CKestruneDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {

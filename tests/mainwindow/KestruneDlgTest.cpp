@@ -9,6 +9,8 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include "app/HelpWindow.h"
 #include "app/KestruneDlg.h"
 #include "core/AppPaths.h"
@@ -574,6 +576,18 @@ TEST_F(KestruneDlgTest, EachRowSaysWhenItsMessageSounds)
         EXPECT_EQ(List()->GetItemText(row, 3), text) << name;
         EXPECT_EQ(List()->topLevelItem(row)->toolTip(2), text) << name;
     }
+}
+
+// The About box gives the version kestrune-cli --version gives, and no
+// warning left from testing.
+TEST_F(KestruneDlgTest, AboutShowsTheProgramsVersion)
+{
+    CAboutBox about(&Window());
+    QStringList texts;
+    for (QLabel* label : about.findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Version " KESTRUNE_VERSION))) << texts.join("|").toStdString();
+    EXPECT_FALSE(texts.join(" ").contains("beta", Qt::CaseInsensitive));
 }
 
 TEST_F(KestruneDlgTest, TheWindowOpensWhereAndAsLargeAsItWasLeft)
