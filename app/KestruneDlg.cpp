@@ -31,6 +31,7 @@
 #include "ui/DynamicLED.h"
 #include "ui/ListCtrlEx.h"
 #include "ui/ProgressWnd.h"
+#include "ui/ScreenFit.h"
 
 namespace {
 
@@ -519,10 +520,10 @@ void CKestruneDlg::RestorePlacement()
         // Room for every column of the list, within the screen.
         const int columns = m_list->header()->length() + 2 * m_list->frameWidth() + 40;
         QSize size = sizeHint().expandedTo(QSize(columns, sizeHint().height()));
-        if (const QScreen* screen = QApplication::primaryScreen())
-            size = size.boundedTo(screen->availableSize());
         resize(size.expandedTo(minimumSizeHint()));
     }
+    // A window left on a larger screen, or at a smaller scale, still fits.
+    FitOnScreen(this);
 }
 
 void CKestruneDlg::SavePlacement()
