@@ -44,6 +44,57 @@ std::string PadLeft(std::string text, size_t width, char fill)
     return text;
 }
 
+// The words a field error starts with: the field as the window labels it.
+QString FieldName(int id)
+{
+    switch (id) {
+    case kIdStartHour:
+        return CKestruneDlg::tr("From, hour");
+    case kIdStartMinute:
+        return CKestruneDlg::tr("From, minutes");
+    case kIdStopHour:
+        return CKestruneDlg::tr("To, hour");
+    case kIdStopMinute:
+        return CKestruneDlg::tr("To, minutes");
+    case kIdIntervalMinutes:
+        return CKestruneDlg::tr("Every, minutes");
+    case kIdIntervalSeconds:
+        return CKestruneDlg::tr("Every, seconds");
+    case kIdOffsetMinutes:
+        return CKestruneDlg::tr("Offset, minutes");
+    case kIdOffsetSeconds:
+        return CKestruneDlg::tr("Offset, seconds");
+    case kIdOffsetTenths:
+        return CKestruneDlg::tr("Offset, tenths");
+    case kIdNextStartMinutes:
+        return CKestruneDlg::tr("Next start +, minutes");
+    case kIdOutputFile:
+        return CKestruneDlg::tr("Output File");
+    default:
+        return {};
+    }
+}
+
+// "To, minutes: please enter an integer between 0 and 59."
+std::string NamingTheField(const QWidget* field, const std::string& problem)
+{
+    const QString name = FieldName(GetControlId(field));
+    if (name.isEmpty() || problem.empty())
+        return problem;
+    QString text = QString::fromStdString(problem);
+    if (text.startsWith(QStringLiteral("Please ")))
+        text[0] = text[0].toLower();
+    return (name + QStringLiteral(": ") + text).toStdString();
+}
+
+// An empty field is refused as a wrong one is, never read as 0.
+std::optional<std::string> CheckFilledField(const std::string& text, int low, int high)
+{
+    if (text.find_first_not_of(' ') == std::string::npos)
+        return CheckIntegerField("x", low, high);
+    return CheckIntegerField(text, low, high);
+}
+
 void FailOn(QWidget* field)
 {
     field->setFocus();
@@ -227,18 +278,20 @@ bool CKestruneDlg::ReadWindow(unsigned checks)
 
 bool CKestruneDlg::CheckRange(QLineEdit* field, const std::string& text, int low, int high)
 {
-    const std::optional<std::string> problem = CheckIntegerField(text, low, high);
+    const std::optional<std::string> problem = CheckFilledField(text, low, high);
     if (!problem)
         return true;
-    ShowMessage(*problem, NoticeIcon::Information);
+    ShowMessage(NamingTheField(field, *problem), NoticeIcon::Information);
     FailOn(field);
     return false;
 }
 
 bool CKestruneDlg::CheckMessageEditor()
 {
-    if (!CheckRange(m_offsetMinutes, m_values.offsetMinutes, 0, 59) ||
-        !CheckRange(m_offsetSeconds, m_values.offsetSeconds, 0, 59))
+    // An After message has no offset: its fields are off and not read.
+    if (m_values.timing == 0 && (!CheckRange(m_offsetMinutes, m_values.offsetMinutes, 0, 59) ||
+                                 !CheckRange(m_offsetSeconds, m_values.offsetSeconds, 0, 59) ||
+                                 !CheckRange(m_offsetTenths, m_values.offsetTenths, 0, 9)))
         return false;
     if (m_values.content == 1 &&
         !CheckRange(m_nextStartMinutes, m_values.nextStartMinutes, 0, kLastSpokenMinute))
@@ -258,9 +311,19 @@ bool CKestruneDlg::CheckSchedule(unsigned checks)
     const CScheduleFields fields{m_values.startHour,       m_values.startMinute,     m_values.stopHour,
                                  m_values.stopMinute,      m_values.intervalMinutes, m_values.intervalSeconds,
                                  m_values.outputFile};
+    if (checks & kReadScheduleRanges) {
+        const std::pair<QLineEdit*, int> ranges[] = {{m_startHour, 23},   {m_startMinute, 59},
+                                                     {m_stopHour, 23},    {m_stopMinute, 59},
+                                                     {m_freqMinutes, 179}, {m_freqSeconds, 59}};
+        for (const auto& [field, high] : ranges)
+            if (!CheckRange(field, TextOf(field), 0, high))
+                return false;
+    }
     if (const auto problem = ::CheckSchedule(fields, checks & kCheckAll, m_request)) {
-        ShowMessage(problem->message, NoticeIcon::Information);
-        FailOn(FieldOf(problem->field));
+        QLineEdit* field = FieldOf(problem->field);
+        ShowMessage(problem->field == ScheduleField::Output ? NamingTheField(field, problem->message) : problem->message,
+                    NoticeIcon::Information);
+        FailOn(field);
         return false;
     }
     m_request.output = ResolveOutputPath(m_request.output);
@@ -402,7 +465,7 @@ void CKestruneDlg::OnScheduleIntervalEdited(QLineEdit* field, int high)
         return;
     UpdateControls();
     if (const auto problem = CheckIntegerField(TextOf(field), 0, high)) {
-        ShowMessage(*problem, NoticeIcon::Information);
+        ShowMessage(NamingTheField(field, *problem), NoticeIcon::Information);
         field->setFocus();
         return;
     }

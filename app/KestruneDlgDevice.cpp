@@ -2,6 +2,7 @@
 // remembered, and named in plain words when it cannot be opened.
 #include <QInputDialog>
 #include <QSettings>
+#include <QStatusBar>
 
 #include "app/KestruneDlg.h"
 #include "core/UserNotifier.h"

@@ -146,7 +146,7 @@ QWidget* MakeControl(const CControlSpec& entry, QWidget* parent)
             edit->setMaxLength(entry.maxLength);
         if (entry.id == kIdNextStartMinutes || entry.kind == Kind::Digits)
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (entry.kind == Kind::Digits)
+        if (entry.kind == Kind::Digits || entry.id == kIdNextStartMinutes)
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
         return edit;
     }

@@ -69,9 +69,12 @@ std::string CKestruneDlg::OpenWithPlayer(const std::string& path)
 void CKestruneDlg::OnBrowse()
 {
     m_values.outputFile = m_outputFile->text().toStdString();
-    const std::string chosen = AskSaveFileName(QString(), OutputPath(),
-                                               QStringLiteral("MP3 Files (*.mp3);;Wave files(*.wav)"),
-                                               QStringLiteral("mp3"));
+    // The filter of the name's own kind comes first, and gives the suffix.
+    const QString wav = tr("WAV files (*.wav)"), mp3 = tr("MP3 files (*.mp3)");
+    const bool isWav = IsWavOutputName(m_values.outputFile);
+    const std::string chosen =
+        AskSaveFileName(QString(), OutputPath(), isWav ? wav + ";;" + mp3 : mp3 + ";;" + wav,
+                        isWav ? QStringLiteral("wav") : QStringLiteral("mp3"));
     if (chosen.empty())
         return;
     m_outputFile->setText(QString::fromStdString(chosen));
@@ -91,13 +94,33 @@ void CKestruneDlg::OnCreate()
     UpdateControls();
     if (!ReadWindow(kReadSchedule | kReadStartBeforeStop))
         return;
+    // What Create would refuse in a field is said before it starts, naming
+    // the field and putting the focus on it.
+    QLineEdit* field = nullptr;
+    QString problem;
+    if (!IsWavOutputName(m_request.output) && !IsMp3OutputName(m_request.output)) {
+        field = m_outputFile;
+        problem = tr("Output File: the name must end in .wav or .mp3.");
+    } else if (AtoI(m_values.intervalMinutes) == 0 && AtoI(m_values.intervalSeconds) == 0) {
+        field = m_freqMinutes;
+        problem = tr("Every, minutes: the interval between starts must be longer than zero.");
+    }
+    if (field) {
+        ShowMessage(problem.toStdString(), NoticeIcon::Information);
+        field->setFocus();
+        field->selectAll();
+        return;
+    }
     std::optional<COutputResult> result;
     {
         CProgressWnd progress(this, QStringLiteral("Recording Creation"));
         EnableWindow(false);
         try {
-            std::error_code ignored; // a folder that cannot be made is said by the write
-            std::filesystem::create_directories(std::filesystem::path(m_request.output).parent_path(), ignored);
+            // The Music folder a bare name goes to is made when missing; a
+            // folder the user typed must exist.
+            std::error_code ignored;
+            if (!std::filesystem::path(m_values.outputFile).has_parent_path())
+                std::filesystem::create_directories(std::filesystem::path(m_request.output).parent_path(), ignored);
             result = MakeOutput(m_collection, m_request, &progress);
         } catch (const std::exception& error) {
             progress.Hide();

@@ -26,13 +26,13 @@ public:
     void FillWithCustomised();
     void OnDelete();
 
+    QList<QIcon> m_imageList;
+    int m_nType = -1;
+
 protected:
     // Asks before the files of these rows go, No the default; virtual so
     // that tests answer it without a modal loop.
     virtual bool AskDelete(const QStringList& names);
-
-    QList<QIcon> m_imageList;
-    int m_nType = -1;
 
 private:
     void BuildControls();

@@ -162,6 +162,12 @@ void CSpeakTextDlg::OnSave()
     std::string path, error;
     if (!SpeakIntoRecording(name, m_text->text().toStdString(), voice, path, error)) {
         ShowMessage(error, NoticeIcon::Warning);
+        // The field at fault takes the focus: the name when it is refused,
+        // else the text.
+        std::string fileName, refusal;
+        QLineEdit* field = MakeRecordingFileName(name, fileName, refusal) ? m_text : m_name;
+        field->setFocus();
+        field->selectAll();
         return;
     }
     m_strSavedName = name;

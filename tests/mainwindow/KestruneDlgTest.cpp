@@ -11,6 +11,7 @@
 
 #include <QLabel>
 
+#include "app/AboutBox.h"
 #include "app/HelpWindow.h"
 #include "app/KestruneDlg.h"
 #include "core/AppPaths.h"
@@ -259,23 +260,26 @@ TEST_P(ScheduleRange, OutOfRangeFieldIsRefusedWithItsBounds)
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ScheduleRange,
-    ::testing::Values(RangeCase{kIdStartHour, "24", "Please enter an integer between 0 and 23."},
-                      RangeCase{kIdStartMinute, "60", "Please enter an integer between 0 and 59."},
-                      RangeCase{kIdStopHour, "99", "Please enter an integer between 0 and 23."},
-                      RangeCase{kIdStopMinute, "75", "Please enter an integer between 0 and 59."},
-                      RangeCase{kIdIntervalMinutes, "180", "Please enter an integer between 0 and 179."},
-                      RangeCase{kIdIntervalSeconds, "60", "Please enter an integer between 0 and 59."}));
+    ::testing::Values(RangeCase{kIdStartHour, "24", "From, hour: please enter an integer between 0 and 23."},
+                      RangeCase{kIdStartMinute, "60", "From, minutes: please enter an integer between 0 and 59."},
+                      RangeCase{kIdStopHour, "99", "To, hour: please enter an integer between 0 and 23."},
+                      RangeCase{kIdStopMinute, "75", "To, minutes: please enter an integer between 0 and 59."},
+                      RangeCase{kIdIntervalMinutes, "180", "Every, minutes: please enter an integer between 0 and 179."},
+                      RangeCase{kIdIntervalSeconds, "60", "Every, seconds: please enter an integer between 0 and 59."},
+                      // An empty field is refused as a wrong one is, not read as 0.
+                      RangeCase{kIdStartMinute, "", "From, minutes: please enter an integer between 0 and 59."},
+                      RangeCase{kIdIntervalMinutes, "", "Every, minutes: please enter an integer between 0 and 179."}));
 
 TEST_F(KestruneDlgTest, IntervalIsFilledAndStoredWhenTheScheduleReads)
 {
     SetSchedule("9", "5", "17", "30");
     SetField(kIdOutputFile, "show.mp3");
-    SetField(kIdIntervalMinutes, "");
+    SetField(kIdIntervalMinutes, "0");
     SetField(kIdIntervalSeconds, "5");
     EXPECT_TRUE(Window().ReadWindow(kReadSchedule));
     EXPECT_EQ(m_collection.GetFrequency(), "0:05");
     SetField(kIdIntervalMinutes, "179");
-    SetField(kIdIntervalSeconds, "");
+    SetField(kIdIntervalSeconds, "0");
     EXPECT_TRUE(Window().ReadWindow(kReadSchedule));
     EXPECT_EQ(m_collection.GetFrequency(), "179:00");
     EXPECT_TRUE(m_notices.notices.empty());
@@ -299,7 +303,8 @@ TEST_F(KestruneDlgTest, OutputFileNameIsChecked)
     SetSchedule("14", "00", "15", "00");
     SetField(kIdOutputFile, "show?.mp3");
     EXPECT_FALSE(Window().ReadWindow(kReadSchedule));
-    EXPECT_EQ(m_notices.Texts(), std::vector<std::string>{"'show?.mp3' is not a valid PC file name"});
+    EXPECT_EQ(m_notices.Texts(), std::vector<std::string>{"Output File: 'show?.mp3' is not a valid PC file name"});
+    EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(kIdOutputFile));
     EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(kIdOutputFile));
     EXPECT_TRUE(Window().ReadWindow(kReadScheduleRanges));
 }
@@ -312,7 +317,7 @@ TEST_F(KestruneDlgTest, MessageEditorReadChecksOffsetAndChoice)
     SetField(kIdOffsetSeconds, "7");
     Item<QComboBox>(kIdMessageChoice)->setCurrentIndex(-1);
     EXPECT_FALSE(Window().ReadWindow(kReadMessageEditor));
-    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Please enter an integer between 0 and 59.",
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Offset, minutes: please enter an integer between 0 and 59.",
                                                            "A message must be selected"}));
     Item<QComboBox>(kIdMessageChoice)->setCurrentIndex(0);
     EXPECT_TRUE(Window().ReadWindow(kReadMessageEditor));
@@ -335,8 +340,9 @@ TEST_F(KestruneDlgTest, AnIntervalOutOfRangeIsSaidOncePerEditAndTheBarsStay)
         const char* lastGoodInterval;
     };
     const Case cases[] = {
-        {kIdIntervalMinutes, "200", "Please enter an integer between 0 and 179.", "SPECIAL:1200,", "20:00"},
-        {kIdIntervalSeconds, "75", "Please enter an integer between 0 and 59.", "SPECIAL:67,", "1:07"}};
+        {kIdIntervalMinutes, "200", "Every, minutes: please enter an integer between 0 and 179.", "SPECIAL:1200,",
+         "20:00"},
+        {kIdIntervalSeconds, "75", "Every, seconds: please enter an integer between 0 and 59.", "SPECIAL:67,", "1:07"}};
     for (const auto& [name, offset] : {std::pair{"A", "00:10.0"}, {"B", "00:20.0"}, {"C", "00:30.0"}, {"D", "00:40.0"}}) {
         Record(name, 500);
         ASSERT_TRUE(m_collection.AddCustomOffset(name, false, offset));
@@ -466,7 +472,7 @@ TEST_F(KestruneDlgTest, ClosingTheWindowKeepsTheLastValidatedInterval)
     Window().show();
     SetSchedule("8", "15", "99", "45");
     SetField(kIdIntervalMinutes, "999");
-    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Please enter an integer between 0 and 179."}));
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Every, minutes: please enter an integer between 0 and 179."}));
     m_notices.notices.clear();
     Window().close();
     EXPECT_EQ(m_collection.GetStopTime(), "99:45");

@@ -172,7 +172,8 @@ TEST_F(MessageEditor, AddWithoutAChoiceOrWithAnOffsetOutOfRangeIsRefusedByTheRea
     Choose(kIdMessageChoice, "<Next Minute>");
     SetField(kIdOffsetSeconds, "60");
     Click(kIdAdd);
-    EXPECT_EQ(m_notices.Texts().back(), "Please enter an integer between 0 and 59.");
+    EXPECT_EQ(m_notices.Texts().back(), "Offset, seconds: please enter an integer between 0 and 59.");
+    EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(kIdOffsetSeconds));
     EXPECT_EQ(m_collection.GetCount(), 0);
 }
 
@@ -183,7 +184,7 @@ TEST_F(MessageEditor, NextStartMinutesTakeOnlyANumber)
         const char* typed;
         bool added;
     };
-    const Case cases[] = {{"ab", false}, {"1a", false}, {"-1", false}, {"15", true}};
+    const Case cases[] = {{"ab", false}, {"1a", false}, {"-1", false}, {"", false}, {"15", true}};
     Window();
     Click(kIdContentNextStart);
     SetField(kIdOffsetSeconds, "5");
@@ -197,7 +198,8 @@ TEST_F(MessageEditor, NextStartMinutesTakeOnlyANumber)
             EXPECT_TRUE(m_notices.notices.empty()) << m_notices.notices.front().text;
             continue;
         }
-        EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Please enter an integer between 0 and 1439."}));
+        EXPECT_EQ(m_notices.Texts(),
+                  (std::vector<std::string>{"Next start +, minutes: please enter an integer between 0 and 1439."}));
         EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(kIdNextStartMinutes));
     }
 }

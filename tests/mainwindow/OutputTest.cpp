@@ -167,12 +167,32 @@ TEST_F(OutputCommands, AMissingRecordingIsNamedOncePerCreate)
     ExpectWindowBack();
 }
 
-TEST_F(OutputCommands, AnUnusableOutputNameIsRefusedBeforeAnythingIsWritten)
+// What Create would refuse is said with the field's name, and the focus
+// goes to that field.
+TEST_F(OutputCommands, AnUnusableOutputOrIntervalIsRefusedOnItsField)
 {
-    Schedule(m_folders.Scratch("show.xyz"));
-    Click(kIdCreate);
-    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"File must have mp3 suffix"}));
-    ExpectWindowBack();
+    struct Case {
+        const char* output;
+        const char* intervalMinutes;
+        int field;
+        const char* said;
+    } cases[] = {
+        {"show.xyz", "1", kIdOutputFile, "Output File: the name must end in .wav or .mp3."},
+        {"show.wav", "0", kIdIntervalMinutes, "Every, minutes: the interval between starts must be longer than zero."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        m_notices.notices.clear();
+        m_collection.RemoveAllRecords();
+        Schedule(m_folders.Scratch(c.output));
+        SetField(kIdIntervalMinutes, c.intervalMinutes);
+        Window().show();
+        Click(kIdCreate);
+        EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{c.said}));
+        EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(c.field));
+        EXPECT_FALSE(fs::exists(m_folders.Scratch(c.output)));
+        ExpectWindowBack();
+    }
 }
 
 TEST_F(OutputCommands, CreateRefusedByTheReadOpensNoProgressWindow)
@@ -223,7 +243,7 @@ TEST_F(OutputCommands, BrowseAsksForTheOutputAndPlayHandsItToThePlayer)
     ASSERT_EQ(Window().saveQuestions.size(), 1u);
     const auto& asked = Window().saveQuestions[0];
     EXPECT_EQ(asked.initial, QDir::homePath().toStdString() + "/Music/old.mp3") << "where a bare name is made";
-    EXPECT_EQ(asked.filter, "MP3 Files (*.mp3);;Wave files(*.wav)");
+    EXPECT_EQ(asked.filter, "MP3 files (*.mp3);;WAV files (*.wav)");
     EXPECT_EQ(asked.defaultSuffix, "mp3");
     EXPECT_EQ(Item<QLineEdit>(kIdOutputFile)->text().toStdString(), made);
     EXPECT_EQ(Window().Values().outputFile, made);
@@ -417,7 +437,7 @@ TEST_F(TransferCommands, ARefusedFieldStopsTheExportWithItsMessage)
     const std::string exported = m_folders.Scratch("out");
     Window().folderAnswer = exported;
     Trigger(ID_FILE_EXPORT);
-    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Please enter an integer between 0 and 23."}));
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"To, hour: please enter an integer between 0 and 23."}));
     EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(kIdStopHour));
     EXPECT_TRUE(Window().folderQuestions.empty());
     EXPECT_FALSE(fs::exists(exported));
