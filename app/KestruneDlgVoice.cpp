@@ -2,6 +2,10 @@
 // play, amplify and dampen the recording named in the recording-name box.
 #include <QComboBox>
 #include <QPushButton>
+#include <QStatusBar>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "app/KestruneDlg.h"
@@ -19,6 +23,15 @@
 #include "ui/RecordingNotifyRelay.h"
 
 namespace {
+
+// The largest sample magnitude of 16-bit little-endian samples.
+int PeakOf(const std::vector<uint8_t>& data)
+{
+    int peak = 0;
+    for (size_t i = 0; i + 1 < data.size(); i += 2)
+        peak = std::max(peak, std::abs(static_cast<int>(static_cast<int16_t>(data[i] | data[i + 1] << 8))));
+    return peak;
+}
 
 QPushButton* RecordButton(const CKestruneDlg& dlg)
 {
@@ -148,10 +161,34 @@ void CKestruneDlg::ChangeRecordingVolume(int percentage)
         ShowMessage(wave.GetErrorText(), NoticeIcon::Warning);
         return;
     }
-    wave.ApplyGain(static_cast<float>(100 + percentage) / 100.0f);
+    float factor = static_cast<float>(100 + percentage) / 100.0f;
+    QString done = percentage > 0 ? tr("\"%1\" is %2 % louder.") : tr("\"%1\" is %2 % softer.");
+    done = done.arg(QString::fromStdString(name)).arg(std::abs(percentage));
+    // Amplify stops at the level that does not clip, and says so.
+    const int peak = PeakOf(wave.GetData());
+    if (factor > 1 && peak * factor > 32767) {
+        const float limit = 32767.0f / static_cast<float>(peak);
+        const double clipDb = 20 * std::log10(peak * factor / 32767.0);
+        if (limit <= 1.001f) {
+            m_statusBar->showMessage(tr("\"%1\" is as loud as it can be: %2 % more would clip it by %3 dB. "
+                                        "Nothing was changed.")
+                                         .arg(QString::fromStdString(name))
+                                         .arg(percentage)
+                                         .arg(clipDb, 0, 'f', 1));
+            return;
+        }
+        done = tr("\"%1\" is %2 % louder, as loud as it can be: %3 % would have clipped it by %4 dB.")
+                   .arg(QString::fromStdString(name))
+                   .arg(static_cast<int>((limit - 1) * 100))
+                   .arg(percentage)
+                   .arg(clipDb, 0, 'f', 1);
+        factor = limit;
+    }
+    wave.ApplyGain(factor);
     if (!wave.Save()) {
         ShowMessage(wave.GetErrorText(), NoticeIcon::Warning);
         return;
     }
-    ShowMessage("Volume modified", NoticeIcon::Information);
+    // The status bar says it: no box to click away at every press.
+    m_statusBar->showMessage(done);
 }

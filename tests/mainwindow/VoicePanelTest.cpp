@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QStatusBar>
+
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -41,9 +43,34 @@ std::uintmax_t FileSize(const std::string& path)
 
 using VolumeCommands = MainWindowTest;
 
-TEST_F(VolumeCommands, AmplifyAndDampenScaleEverySampleAndClip)
+// Amplify stops at the level that does not clip, and says by how much it
+// would have; the status bar says what was done, no box per click.
+TEST_F(VolumeCommands, AmplifyStopsWhereItWouldClip)
 {
-    const std::vector<std::int16_t> samples = {1000, -1000, 30000, -30000, 7, -7, 0};
+    auto* status = Window().findChild<QStatusBar*>();
+    Item<QComboBox>(kIdRecordingName)->setEditText("Loud");
+    WriteWav(m_folders.Custom("loud.wav"), {1000, -30000, 0});
+    Click(kIdAmplify);
+    const float limit = 32767.0f / 30000.0f; // the loudest sample just reaches full scale
+    const std::vector<std::int16_t> amplified = {static_cast<std::int16_t>(1000 * limit),
+                                                 static_cast<std::int16_t>(-30000 * limit), 0};
+    EXPECT_LE(std::abs(amplified[1]), 32767);
+    EXPECT_GE(std::abs(amplified[1]), 32766);
+    EXPECT_EQ(SamplesOf(m_folders.Custom("loud.wav")), amplified);
+    EXPECT_EQ(status->currentMessage(),
+              "\"Loud\" is 9 % louder, as loud as it can be: 20 % would have clipped it by 0.8 dB.");
+    Click(kIdAmplify);
+    EXPECT_EQ(SamplesOf(m_folders.Custom("loud.wav")), amplified);
+    EXPECT_EQ(status->currentMessage(),
+              "\"Loud\" is as loud as it can be: 20 % more would clip it by 1.6 dB. Nothing was changed.");
+    Click(kIdDampen);
+    EXPECT_EQ(status->currentMessage(), "\"Loud\" is 15 % softer.");
+    EXPECT_TRUE(m_notices.notices.empty());
+}
+
+TEST_F(VolumeCommands, AmplifyAndDampenScaleEverySample)
+{
+    const std::vector<std::int16_t> samples = {1000, -1000, 20000, -20000, 7, -7, 0};
     struct Case {
         int button;
         float factor;
@@ -55,8 +82,7 @@ TEST_F(VolumeCommands, AmplifyAndDampenScaleEverySampleAndClip)
         // Typed in another case and without ".wav": the same file.
         Item<QComboBox>(kIdRecordingName)->setEditText("Loud");
         Click(c.button);
-        ASSERT_EQ(m_notices.Texts().back(), "Volume modified");
-        EXPECT_EQ(m_notices.notices.back().icon, NoticeIcon::Information);
+        EXPECT_TRUE(m_notices.notices.empty());
         std::vector<std::int16_t> expected;
         for (std::int16_t s : samples) {
             const float v = std::clamp(static_cast<float>(s) * c.factor, -32768.0f, 32767.0f);
@@ -64,9 +90,9 @@ TEST_F(VolumeCommands, AmplifyAndDampenScaleEverySampleAndClip)
         }
         EXPECT_EQ(SamplesOf(m_folders.Custom("loud.wav")), expected);
     }
-    // The rule, spelt out: truncation toward zero, clipping at the ends.
+    // The rule, spelt out: truncation toward zero.
     EXPECT_EQ(SamplesOf(m_folders.Custom("loud.wav")),
-              (std::vector<std::int16_t>{850, -850, 25500, -25500, 5, -5, 0}));
+              (std::vector<std::int16_t>{850, -850, 17000, -17000, 5, -5, 0}));
 }
 
 TEST_F(VolumeCommands, RefusalsAreShownAndTouchNothing)
@@ -94,7 +120,6 @@ TEST_F(VolumeCommands, RefusalsAreShownAndTouchNothing)
         if (*c.shown) {
             EXPECT_EQ(m_notices.notices[0].text, c.shown);
         }
-        EXPECT_NE(m_notices.notices[0].text, "Volume modified");
     }
 }
 
