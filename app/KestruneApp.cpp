@@ -85,7 +85,7 @@ void CKestruneApp::Startup()
     // this run's saves. Another desktop program holding it is said at start
     // (InitInstance); when the lock cannot be made at all, the check at each
     // save still asks before overwriting another's change.
-    m_hasFolder = m_configLock.HoldOpen(m_ConfigFile) || !m_configLock.GetErrorText().empty();
+    m_hasFolder = m_configLock.HoldOpen(m_ConfigFile) || !m_configLock.IsHeldElsewhere();
     LoadConfiguration();
 }
 

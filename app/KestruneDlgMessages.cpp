@@ -30,6 +30,23 @@ int IntervalSeconds(const std::string& frequency)
     return AtoI(GetField(frequency, 0, ':', "")) * 60 + AtoI(GetField(frequency, 1, ':', ""));
 }
 
+// A message placed at or after the interval's end is never heard: said at
+// Add and Update, as the list's row says it.
+void WarnIfOutsideTheInterval(const CRecordCollection& collection, const CRecording* message)
+{
+    const int interval = IntervalSeconds(collection.GetFrequency());
+    if (!message || message->IsAfterMsg() || interval <= 0 ||
+        SpanToSeconds(TextToSpan(message->GetTimingTime())) < static_cast<float>(interval))
+        return;
+    ShowMessage(CKestruneDlg::tr("%1 is placed at %2, but the starts are only %3 apart: it falls outside the "
+                                 "interval and is not heard.")
+                    .arg(QString::fromStdString(message->GetName()),
+                         QString::fromStdString(message->GetTimingTime()),
+                         QString::fromStdString(collection.GetFrequency()))
+                    .toStdString(),
+                NoticeIcon::Warning);
+}
+
 // The minutes text of a spoken time chosen as "<Next Minute + n>": "0" and
 // the entry's first digit, or "00" for "<Next Minute>".
 std::string NextMinuteText(const std::string& entry)
@@ -67,6 +84,8 @@ void CKestruneDlg::ConnectCommands()
     connect(GetCommand(ID_MESSAGE_RECORDCLOCK), &QAction::triggered, this, [this] {
         CRecordTimesDlg dialog(this, m_pRecordThread, m_pWriteThread);
         dialog.exec();
+        // A new clock voice changes the spoken times' lengths and bars now.
+        FillList();
     });
     connect(GetCommand(ID_MESSAGE_MAINTENANCE), &QAction::triggered, this, [this] {
         CMaintenanceDlg dialog(this, m_collection);
@@ -115,6 +134,7 @@ void CKestruneDlg::OnAdd()
         return;
     }
     SaveChanges();
+    WarnIfOutsideTheInterval(m_collection, added);
     if (auto* spoken = dynamic_cast<CTimeRecording*>(added))
         WarnIfNoStartIsSpoken(AtoI(spoken->GetOffsetTime()));
     FillList();
@@ -130,6 +150,7 @@ void CKestruneDlg::OnUpdate()
                               m_values.afterMessage, m_values.nextStartMinutes);
     m_bModify = false;
     SaveChanges();
+    WarnIfOutsideTheInterval(m_collection, m_collection.Find(m_strModifyName));
     if (auto* spoken = dynamic_cast<CTimeRecording*>(m_collection.Find(m_strModifyName)))
         WarnIfNoStartIsSpoken(AtoI(spoken->GetOffsetTime()));
     FillCombos();

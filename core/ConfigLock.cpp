@@ -101,11 +101,13 @@ bool CConfigLock::HoldOpen(const std::string& configFile)
 {
     Release();
     m_ErrorText.clear();
+    m_HeldElsewhere = false;
     const std::string openLock = LockFile(configFile, ".kestrune-open.lock");
     if (Take(openLock, LOCK_EX, 0, m_OpenFd))
         return true;
     if (m_ErrorText.empty() && ChangeUnderWay(configFile) && Take(openLock, LOCK_EX, kOpenWaitMs, m_OpenFd))
         return true;
+    m_HeldElsewhere = m_ErrorText.empty();
     if (m_ErrorText.empty())
         m_ErrorText = "The configuration " + configFile + " is already open in another Kestrune window.";
     return false;

@@ -21,6 +21,9 @@ public:
     // program holds it open.
     bool HoldOpen(const std::string& configFile);
     void Release();
+    // After HoldOpen failed: another desktop program has the configuration
+    // (rather than the lock not being possible at all).
+    bool IsHeldElsewhere() const { return m_HeldElsewhere; }
 
     std::string GetErrorText() const { return m_ErrorText; }
 
@@ -30,5 +33,6 @@ private:
 
     int m_EditFd = -1;
     int m_OpenFd = -1;
+    bool m_HeldElsewhere = false;
     std::string m_ErrorText;
 };

@@ -83,11 +83,11 @@ TEST_F(MessageEditor, ASpokenTimeSaysWhatItSpeaksAndWarnsWhenItIsNoStart)
 TEST_F(MessageEditor, AddMakesEachKindOfMessageAndListsIt)
 {
     const AddCase cases[] = {
-        {"recording by offset", false, "Hello", false, "5", "7", "3", true, false, "05:07.3", ""},
+        {"recording by offset", false, "Hello", false, "0", "7", "3", true, false, "00:07.3", ""},
         {"recording after", false, "Hello", true, "", "", "", false, false, "", ""},
         {"next minute", false, "<Next Minute>", false, "00", "30", "0", false, true, "00:30.0", "00"},
-        {"next minute + 2", false, "<Next Minute + 2>", false, "01", "00", "5", false, true, "01:00.5", "02"},
-        {"next start + 15", true, "15", false, "02", "00", "0", false, true, "02:00.0", "15"},
+        {"next minute + 2", false, "<Next Minute + 2>", false, "00", "50", "5", false, true, "00:50.5", "02"},
+        {"next start + 15", true, "15", false, "00", "20", "0", false, true, "00:20.0", "15"},
         {"spoken time after", true, "7", true, "", "", "", false, true, "", "7"},
     };
     for (const AddCase& c : cases) {
@@ -162,6 +162,22 @@ TEST_F(MessageEditor, AddRefusesWithTheCollectionsReasonAndChangesNothing)
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"One"}));
     EXPECT_EQ(Item<QLineEdit>(kIdOffsetSeconds)->text(), "10") << "the editor keeps its values";
     EXPECT_TRUE(Offers(kIdMessageChoice, "Two"));
+}
+
+// A message placed beyond the interval's end is kept, and said once at Add.
+TEST_F(MessageEditor, AnOffsetOutsideTheIntervalIsSaidAtAdd)
+{
+    Record("Late", 500);
+    m_collection.SetFrequency("1:00");
+    Window();
+    Choose(kIdMessageChoice, "Late");
+    SetField(kIdOffsetMinutes, "01");
+    SetField(kIdOffsetSeconds, "30");
+    SetField(kIdOffsetTenths, "0");
+    Click(kIdAdd);
+    EXPECT_EQ(m_notices.Texts(), std::vector<std::string>{"Late is placed at 01:30.0, but the starts are only 1:00 "
+                                                          "apart: it falls outside the interval and is not heard."});
+    EXPECT_EQ(m_collection.GetCount(), 1);
 }
 
 TEST_F(MessageEditor, AddWithoutAChoiceOrWithAnOffsetOutOfRangeIsRefusedByTheRead)

@@ -506,9 +506,14 @@ TEST_F(OutputCommands, RecordClockAndMaintenanceOpenTheirDialogsAndMaintenanceRe
             qobject_cast<QDialog*>(modal)->reject();
         });
     };
-    closeWhenOpen([] {});
+    // A clock word re-recorded there changes a spoken time's length at once.
+    ASSERT_TRUE(m_collection.AddTimeOffset(false, "00:30.0", "1"));
+    Window().FillList();
+    closeWhenOpen([this] { WriteSilentWav(m_folders.Custom("kshour05.wav"), 5000); });
     Window().GetCommand(ID_MESSAGE_RECORDCLOCK)->trigger();
     EXPECT_EQ(opened, "CRecordTimesDlg");
+    ASSERT_EQ(List()->GetItemCount(), 1);
+    EXPECT_EQ(List()->GetItemText(0, 1), "5.00");
 
     closeWhenOpen([this] { fs::remove(m_folders.Custom("Talk.wav")); });
     Window().GetCommand(ID_MESSAGE_MAINTENANCE)->trigger();
