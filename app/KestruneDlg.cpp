@@ -239,6 +239,11 @@ void CKestruneDlg::OnInitDialog()
     m_led->SetBlink(0);
     m_led->SwitchOn(false);
     m_led->setFixedSize(12, 12);
+    // The editor starts on the interval's first moment: an empty field is
+    // refused, never read as 0.
+    m_offsetMinutes->setText(QStringLiteral("00"));
+    m_offsetSeconds->setText(QStringLiteral("00"));
+    m_offsetTenths->setText(QStringLiteral("0"));
     LoadFromCollection();
 }
 

@@ -41,7 +41,8 @@ private:
     void Poll()
     {
         QWidget* widget = QApplication::activeModalWidget();
-        if (!widget || widget == m_last || answered >= m_answers.size())
+        // The main window runs modally as well; only what opens over it is answered.
+        if (!widget || widget == m_last || answered >= m_answers.size() || qobject_cast<CKestruneDlg*>(widget))
             return;
         m_last = widget;
         if (auto* box = qobject_cast<QMessageBox*>(widget))
@@ -178,7 +179,11 @@ TEST_F(KestruneAppTest, EveryChangeIsSavedAsItIsMade)
         auto* dlg = qobject_cast<CKestruneDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(dlg, nullptr);
         const auto saved = [&](const std::string& text) {
-            return QTest::qWaitFor([&] { return FileText(app.m_ConfigFile).find(text) != std::string::npos; }, 5000);
+            return QTest::qWaitFor(
+                [&] {
+                    return fs::exists(app.m_ConfigFile) && FileText(app.m_ConfigFile).find(text) != std::string::npos;
+                },
+                5000);
         };
         qobject_cast<QLineEdit*>(dlg->GetDlgItem(kIdStartHour))->setText("7");
         EXPECT_TRUE(saved("<m_StartTime>7:"));

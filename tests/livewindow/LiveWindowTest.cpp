@@ -72,6 +72,8 @@ TEST_F(LiveWindowTest, RefusesAStaleOrMissingOutput)
 {
     Record("hello", 500);
     ASSERT_NE(m_collection.AddCustomOffset("hello", false, "00:10.0"), nullptr);
+    m_collection.SetStartTime("10:00");
+    m_collection.SetStopTime("10:00");
     Window().LoadFromCollection();
     SetField(1049, m_folders.Scratch("missing.wav"));
     Click(kIdPlayOnTime);
