@@ -52,6 +52,8 @@ TEST(KestruneDlgTransfer, ExportAsksBeforeReplacingAConfiguration)
         WriteBytes(folder + "/forDoruvan.xml", Config("9:00"));
         CRecordCollection collection;
         collection.SetFrequency("2:00");
+        collection.SetStartTime("10:00");
+        collection.SetStopTime("11:00");
         collection.SetFileName(paths.dataFolder + "/run1.mp3");
         ExportingDlg dlg(collection, folder);
         std::string asked;

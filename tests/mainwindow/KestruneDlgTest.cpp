@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -118,7 +119,7 @@ TEST_F(KestruneDlgTest, TabVisitsTheControlsInTheirOrder)
     const std::vector<int> expected = {
         kIdStartHour,       kIdStartMinute,      kIdStopHour,         kIdStopMinute,  kIdIntervalMinutes,
         kIdIntervalSeconds, kIdOutputFile,       kIdBrowse,           kIdMessageList, kIdDelete,
-        kIdModify,          kIdAddAfter,         kIdCreate,           kIdPlayOutput,  kIdContentMessage,
+        kIdModify,          kIdAddAfter,         kIdCreate,           kIdPlayOutput,  kIdPlayOnTime, kIdContentMessage,
         kIdMessageChoice,   kIdContentNextStart, kIdNextStartMinutes, kIdTimingOffset, kIdStartFinish,
         kIdOffsetMinutes,   kIdOffsetSeconds,    kIdOffsetTenths,     kIdTimingAfter, kIdAfterChoice,
         kIdAdd,             kIdCancelUpdate,     kIdRecordingName,    kIdRecord,      kIdPlayRecording,
@@ -599,7 +600,9 @@ TEST_F(KestruneDlgTest, AboutShowsTheProgramsVersion)
 TEST_F(KestruneDlgTest, TheWindowOpensWhereAndAsLargeAsItWasLeft)
 {
     Window().show();
-    Window().resize(Window().size() + QSize(123, 77));
+    // Larger, within the screen's area (room left for a title bar).
+    const QSize area = QApplication::primaryScreen()->availableSize() - QSize(0, 32);
+    Window().resize((Window().size() + QSize(123, 77)).boundedTo(area).expandedTo(Window().minimumSizeHint()));
     const QSize left = Window().size();
     Window().GetCommand(ID_FILE_EXIT)->trigger();
     CKestruneDlg again(m_collection);

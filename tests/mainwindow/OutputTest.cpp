@@ -317,7 +317,7 @@ TEST_F(OutputCommands, TheRealDialogsAskWithTheirCaptionsAndReturnFullPaths)
     answer(m_folders.Scratch("chosen"));
     Click(kIdBrowse);
     EXPECT_EQ(Item<QLineEdit>(kIdOutputFile)->text().toStdString(), m_folders.Scratch("chosen.mp3")) << "mp3 by default";
-    EXPECT_EQ(filters, (QStringList{"MP3 Files (*.mp3)", "Wave files(*.wav)"}));
+    EXPECT_EQ(filters, (QStringList{"MP3 files (*.mp3)", "WAV files (*.wav)"}));
 
     answer("");
     Click(kIdBrowse);
@@ -332,6 +332,10 @@ TEST_F(OutputCommands, TheRealDialogsAskWithTheirCaptionsAndReturnFullPaths)
     EXPECT_EQ(m_notices.notices[0].text, "File " + folder + "/forDoruvan.xml doesn't exist. Nothing imported.");
 
     // Export: Qt's folder dialog, which can make the new folder.
+    SetField(kIdStartHour, "10");
+    SetField(kIdStartMinute, "00");
+    SetField(kIdStopHour, "11");
+    SetField(kIdStopMinute, "00");
     const std::string exported = m_folders.Scratch("exported");
     fs::create_directories(exported);
     bool canMakeFolder = false;
@@ -374,7 +378,10 @@ TEST_F(TransferCommands, ExportThenImportIntoAnEmptyDataFolderShowsTheSameConfig
     Window().folderAnswer = exported;
     Trigger(ID_FILE_EXPORT);
     EXPECT_EQ(Window().folderQuestions, (std::vector<QString>{"Export to new folder"}));
-    EXPECT_TRUE(m_notices.notices.empty());
+    EXPECT_TRUE(Window().questions.empty()) << "a new folder: nothing to ask";
+    EXPECT_EQ(m_notices.Texts(), std::vector<std::string>{"Exported the schedule (2 messages) and its sounds to " +
+                                                          exported + "."});
+    m_notices.notices.clear();
     EXPECT_TRUE(fs::exists(exported + "/forDoruvan.xml"));
     EXPECT_TRUE(fs::exists(exported + "/Custom/Welcome.wav"));
     EXPECT_TRUE(fs::exists(exported + "/Custom/kshour00.wav"));
@@ -386,7 +393,14 @@ TEST_F(TransferCommands, ExportThenImportIntoAnEmptyDataFolderShowsTheSameConfig
     window.folderAnswer = exported;
     window.GetCommand(ID_FILE_IMPORT)->trigger();
     EXPECT_EQ(window.folderQuestions, (std::vector<QString>{"Import Folder"}));
-    EXPECT_TRUE(m_notices.notices.empty()) << m_notices.notices.front().text;
+    ASSERT_EQ(window.questions.size(), 1u) << "asked before replacing";
+    EXPECT_EQ(window.questions[0].rfind("Import from " + exported + "?\nThis replaces the schedule (0 messages) and adds ",
+                                        0),
+              0u)
+        << window.questions[0];
+    ASSERT_EQ(m_notices.notices.size(), 1u);
+    EXPECT_EQ(m_notices.notices[0].text.rfind("Imported the schedule (2 messages) and ", 0), 0u)
+        << m_notices.notices[0].text;
     EXPECT_EQ(there.GetCount(), 2);
     EXPECT_EQ(qobject_cast<CListCtrlEx*>(window.GetDlgItem(kIdMessageList))->GetItemCount(), 2);
     auto text = [&window](int id) { return qobject_cast<QLineEdit*>(window.GetDlgItem(id))->text().toStdString(); };
@@ -413,7 +427,8 @@ TEST_F(TransferCommands, ExportSavesTheScheduleOnScreen)
     const std::string exported = m_folders.Scratch("out");
     Window().folderAnswer = exported;
     Trigger(ID_FILE_EXPORT);
-    EXPECT_TRUE(m_notices.notices.empty()) << m_notices.notices.front().text;
+    EXPECT_EQ(m_notices.Texts(), std::vector<std::string>{"Exported the schedule (0 messages) and its sounds to " +
+                                                          exported + "."});
 
     CRecordCollection read;
     ASSERT_TRUE(read.Load(exported + "/forDoruvan.xml")) << read.GetErrorText();
@@ -470,6 +485,26 @@ TEST_F(TransferCommands, ImportOfAFolderWithoutCustomSaysSoAndKeepsTheWindow)
     EXPECT_EQ(RowNames().size(), 2u);
 }
 
+// Import names what it replaces before it does, and a No keeps everything.
+TEST_F(TransferCommands, ImportAsksNamingTheRecordingsItReplaces)
+{
+    Configure();
+    const std::string folder = m_folders.Scratch("other");
+    fs::create_directories(folder + "/Custom");
+    CRecordCollection theirs;
+    ASSERT_TRUE(theirs.Save(folder + "/forDoruvan.xml"));
+    WriteWav(folder + "/Custom/welcome.wav", {9, 9});
+    const auto ours = ReadBytes(m_folders.Custom("Welcome.wav"));
+    Window().folderAnswer = folder;
+    Window().questionAnswer = false;
+    Trigger(ID_FILE_IMPORT);
+    EXPECT_EQ(Window().questions, std::vector<std::string>{"Import from " + folder + "?\nThis replaces the schedule "
+                                                           "(2 messages) and the sounds of the same names: welcome."});
+    EXPECT_EQ(m_collection.GetCount(), 2);
+    EXPECT_EQ(ReadBytes(m_folders.Custom("Welcome.wav")), ours);
+    EXPECT_TRUE(m_notices.notices.empty());
+}
+
 TEST_F(TransferCommands, RecordsTheImportedFileCannotHoldAreNamed)
 {
     Configure();
@@ -484,7 +519,7 @@ TEST_F(TransferCommands, RecordsTheImportedFileCannotHoldAreNamed)
 
     Window().folderAnswer = folder;
     Trigger(ID_FILE_IMPORT);
-    ASSERT_EQ(m_notices.notices.size(), 1u);
+    ASSERT_EQ(m_notices.notices.size(), 2u) << "the record left out, then what was imported";
     EXPECT_NE(m_notices.notices[0].text.find("Wel/come"), std::string::npos) << m_notices.notices[0].text;
     EXPECT_EQ(RowNames().size(), 1u);
 }
