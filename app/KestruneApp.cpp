@@ -41,7 +41,7 @@ bool CKestruneApp::InitInstance()
 {
     Startup();
     if (!m_hasFolder) {
-        ShowMessage(QObject::tr("Kestrune is already open on the data folder %1. Use that window, or close it and "
+        ShowMessage(tr("Kestrune is already open on the data folder %1. Use that window, or close it and "
                                 "start Kestrune again.")
                         .arg(QString::fromStdString(m_DataFolder))
                         .toStdString(),
@@ -133,8 +133,7 @@ void CKestruneApp::SaveAtExit()
     }
     std::string path = m_ConfigFile;
     if (ConfigStamp() != m_loadedStamp) {
-        const ExitChoice choice = AskAboutSave(ChangedElsewhereText(), QObject::tr("Save Over It"),
-                                               QObject::tr("Leave Without Saving"));
+        const ExitChoice choice = AskAboutSave(ChangedElsewhereText(), tr("Save Over It"), tr("Leave Without Saving"));
         if (choice == ExitChoice::Leave)
             return;
         if (choice == ExitChoice::SaveElsewhere)
@@ -145,9 +144,11 @@ void CKestruneApp::SaveAtExit()
         if (!path.empty() && SaveConfiguration(path, reason))
             return;
         const ExitChoice choice = AskAboutSave(
-            path.empty() ? "No file was chosen: the configuration is not saved yet."
-                         : "The configuration could not be saved, and the changes made would be lost.\n" + reason,
-            QObject::tr("Try Again"), QObject::tr("Leave Without Saving"));
+            path.empty() ? tr("No file was chosen: the configuration is not saved yet.").toStdString()
+                         : (tr("The configuration could not be saved, and the changes made would be lost.") +
+                            QLatin1Char('\n') + QString::fromStdString(reason))
+                               .toStdString(),
+            tr("Try Again"), tr("Leave Without Saving"));
         if (choice == ExitChoice::Leave)
             return;
         if (choice == ExitChoice::SaveElsewhere)
@@ -159,8 +160,10 @@ void CKestruneApp::SaveAtExit()
 
 std::string CKestruneApp::ChangedElsewhereText() const
 {
-    return m_ConfigFile + " was changed by another program after Kestrune read it. Saving here replaces that change "
-                          "with this window's configuration.";
+    return tr("%1 was changed by another program after Kestrune read it. Saving here replaces that change with "
+              "this window's configuration.")
+        .arg(QString::fromStdString(m_ConfigFile))
+        .toStdString();
 }
 
 void CKestruneApp::SaveWithoutQuestions()
@@ -194,7 +197,7 @@ bool CKestruneApp::SaveChangesAsking()
         if (stamp == m_acceptedStamp)
             return false;
         const ExitChoice choice =
-            AskAboutSave(ChangedElsewhereText(), QObject::tr("Save Over It"), QObject::tr("Don't Save Now"));
+            AskAboutSave(ChangedElsewhereText(), tr("Save Over It"), tr("Don't Save Now"));
         if (choice != ExitChoice::SaveHere) {
             m_acceptedStamp = stamp;
             std::string reason;
@@ -211,8 +214,10 @@ bool CKestruneApp::SaveChangesAsking()
         if (m_failureSaid)
             return false;
         const ExitChoice choice = AskAboutSave(
-            "The configuration could not be saved: the changes made since the last save are not kept yet.\n" + reason,
-            QObject::tr("Try Again"), QObject::tr("Not Now"));
+            (tr("The configuration could not be saved: the changes made since the last save are not kept yet.") +
+             QLatin1Char('\n') + QString::fromStdString(reason))
+                .toStdString(),
+            tr("Try Again"), tr("Not Now"));
         if (choice == ExitChoice::SaveHere)
             continue;
         m_failureSaid = true;
@@ -243,9 +248,9 @@ bool CKestruneApp::SaveConfiguration(const std::string& path, std::string& reaso
 CKestruneApp::ExitChoice CKestruneApp::AskAboutSave(const std::string& text, const QString& saveHereText,
                                                     const QString& leaveText) const
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Kestrune"), QString::fromStdString(text));
+    QMessageBox box(QMessageBox::Warning, tr("Kestrune"), QString::fromStdString(text));
     box.addButton(QMessageBox::Retry)->setText(saveHereText);
-    box.addButton(QMessageBox::Save)->setText(QObject::tr("Save Elsewhere…"));
+    box.addButton(QMessageBox::Save)->setText(tr("Save Elsewhere…"));
     box.addButton(QMessageBox::Discard)->setText(leaveText);
     box.setDefaultButton(QMessageBox::Retry);
     box.setEscapeButton(QMessageBox::Retry); // closing the box leaves nothing unsaved
@@ -261,9 +266,9 @@ CKestruneApp::ExitChoice CKestruneApp::AskAboutSave(const std::string& text, con
 
 std::string CKestruneApp::AskSavePath() const
 {
-    return QFileDialog::getSaveFileName(nullptr, QStringLiteral("Save the configuration elsewhere"),
+    return QFileDialog::getSaveFileName(nullptr, tr("Save the configuration elsewhere"),
                                         QDir::homePath() + QStringLiteral("/") + QString::fromUtf8(kConfigFileName),
-                                        QStringLiteral("Configuration (*.xml);;All files (*)"), nullptr,
+                                        tr("Configuration (*.xml);;All files (*)"), nullptr,
                                         QFileDialog::DontUseNativeDialog)
         .toStdString();
 }

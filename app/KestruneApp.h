@@ -1,6 +1,7 @@
 #pragma once
-#include <memory>
+#include <QCoreApplication>
 #include <QString>
+#include <memory>
 #include <string>
 
 #include "core/ConfigLock.h"
@@ -12,6 +13,8 @@ class CWriteSoundFile;
 // The application: exists once, owns the configuration and the two capture
 // threads, knows the data folders, and runs the main window modally.
 class CKestruneApp {
+    Q_DECLARE_TR_FUNCTIONS(CKestruneApp)
+
 public:
     // The data folder is <XDG data home>/Orvane/Kestrune unless given.
     explicit CKestruneApp(std::string dataFolder = std::string());

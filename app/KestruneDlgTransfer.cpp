@@ -87,7 +87,7 @@ void CKestruneDlg::OnExport()
     if (!ReadWindow(kReadSchedule))
         return;
     StoreSchedule(true);
-    const std::string folder = AskFolder(QStringLiteral("Export to new folder"), true);
+    const std::string folder = AskFolder(tr("Export to new folder"), true);
     if (folder.empty())
         return;
     // A configuration already there is replaced, and other files joined,
@@ -113,7 +113,7 @@ void CKestruneDlg::OnExport()
 
 void CKestruneDlg::OnImport()
 {
-    const std::string folder = AskFolder(QStringLiteral("Import Folder"));
+    const std::string folder = AskFolder(tr("Import Folder"));
     if (folder.empty())
         return;
     // A folder without a configuration is refused by the import itself.

@@ -64,7 +64,7 @@ void CKestruneDlg::OnRecord()
     // Without both threads a recording could never start, or never be heard
     // of again.
     if (!m_pRecordThread || !m_pWriteThread) {
-        ShowMessage("Sound recording is not available.", NoticeIcon::Warning);
+        ShowMessage(tr("Sound recording is not available.").toStdString(), NoticeIcon::Warning);
         return;
     }
     // Found whatever the case of its name, so that a new recording replaces it
@@ -78,7 +78,7 @@ void CKestruneDlg::OnRecord()
                       tr("&Replace"), tr("&Keep It")))
         return;
     m_led->SwitchOn(true);
-    RecordButton(*this)->setText(QStringLiteral("&Stop Recording"));
+    RecordButton(*this)->setText(tr("&Stop Recording"));
     m_recordingName->setEnabled(false);
 
     RecordingNotifyRelay().Attach(
@@ -142,7 +142,7 @@ void CKestruneDlg::ChangeRecordingVolume(int percentage)
 {
     const std::string name = GetText(m_recordingName);
     if (name.empty()) {
-        ShowMessage("No recording selected", NoticeIcon::Warning);
+        ShowMessage(tr("No recording selected").toStdString(), NoticeIcon::Warning);
         return;
     }
     const std::string refusal = CheckRecordingNameCharacters(name);
@@ -153,7 +153,7 @@ void CKestruneDlg::ChangeRecordingVolume(int percentage)
     const std::string fileName = MakeWaveFileName(name);
     const std::string path = FindFileNoCase(GetAppPaths().customFolder, fileName);
     if (path.empty()) {
-        ShowMessage("Message " + fileName + ": Recording doesn't exist", NoticeIcon::Warning);
+        ShowMessage(tr("Message %1: Recording doesn't exist").arg(QString::fromStdString(fileName)).toStdString(), NoticeIcon::Warning);
         return;
     }
     CWave wave(path);

@@ -44,7 +44,7 @@ CLiveWindow::CLiveWindow(CLiveSession session, std::unique_ptr<ILiveSink> sink, 
     : QDialog(parent), m_session(std::move(session)), m_sink(std::move(sink)),
       m_relay(std::make_unique<CRelay>(*this))
 {
-    setWindowTitle(QStringLiteral("Play on time"));
+    setWindowTitle(tr("Play on time"));
     setObjectName(QStringLiteral("liveWindow"));
     auto* layout = new QVBoxLayout(this);
     m_clock = AddLabel("liveClock", 40);
@@ -173,38 +173,38 @@ void CLiveWindow::Refresh()
     if (stopped)
         m_countdown->setText(tr("Not playing"));
     else if (now < m_session.origin)
-        m_countdown->setText(QStringLiteral("Starts in ") + Countdown(m_session.origin - now));
+        m_countdown->setText(tr("Starts in %1").arg(Countdown(m_session.origin - now)));
     else if (const WallNs next = m_session.NextStartAfter(now); next != 0)
-        m_countdown->setText(QStringLiteral("Next start in ") + Countdown(next - now));
+        m_countdown->setText(tr("Next start in %1").arg(Countdown(next - now)));
     else
-        m_countdown->setText(QStringLiteral("No start left"));
+        m_countdown->setText(tr("No start left"));
     const CLiveEntry* sounding = m_session.SoundingAt(now);
-    m_now->setText(QStringLiteral("Now: ") + (sounding ? QString::fromStdString(sounding->name) : QStringLiteral("-")));
+    m_now->setText(tr("Now: %1").arg(sounding ? QString::fromStdString(sounding->name) : QStringLiteral("-")));
     const CLiveEntry* next = m_session.NextAfter(now);
-    m_next->setText(QStringLiteral("Next: ") +
-                    (next ? QString::fromStdString(next->name + " at " +
-                                                   FormatWallTime(m_session.WallOf(next->sample)))
-                          : QStringLiteral("-")));
+    m_next->setText(tr("Next: %1").arg(next ? tr("%1 at %2").arg(QString::fromStdString(next->name),
+                                                                 QString::fromStdString(FormatWallTime(
+                                                                     m_session.WallOf(next->sample))))
+                                           : QStringLiteral("-")));
     if (haveStatus && status.playing)
-        m_error->setText(QString::asprintf("Measured error: %+.1f ms%s", status.errorNs / 1e6,
-                                           status.paced ? " (paced by the clock)" : ""));
+        m_error->setText((status.paced ? tr("Measured error: %1 ms (paced by the clock)") : tr("Measured error: %1 ms"))
+                             .arg(QString::asprintf("%+.1f", status.errorNs / 1e6)));
     else
-        m_error->setText(QStringLiteral("Measured error: -"));
+        m_error->setText(tr("Measured error: -"));
     m_sync->setText(QString::fromStdString(DescribeClockSync(ReadClockSync())));
 
     QString state;
     if (!failure.empty())
-        state = QStringLiteral("Stopped: ") + QString::fromStdString(failure);
+        state = tr("Stopped: %1").arg(QString::fromStdString(failure));
     else if (done && end == LiveEnd::Finished)
-        state = QStringLiteral("Finished");
+        state = tr("Finished");
     else if (done && end == LiveEnd::AlreadyOver)
-        state = QStringLiteral("Over: nothing left to play");
+        state = tr("Over: nothing left to play");
     else if (done || m_stop)
         state = tr("Stopped: the event's sound is not playing");
     else if (haveStatus && status.playing)
-        state = QStringLiteral("Playing ") + QString::fromStdString(m_session.path);
+        state = tr("Playing %1").arg(QString::fromStdString(m_session.path));
     else
-        state = QStringLiteral("Waiting to play ") + QString::fromStdString(m_session.path);
+        state = tr("Waiting to play %1").arg(QString::fromStdString(m_session.path));
     m_state->setText(state);
     if (done)
         m_stopButton->setEnabled(false);
