@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -40,9 +43,20 @@ std::vector<fs::path> ListWaveFiles(const std::string& folder)
     return files;
 }
 
+std::string WhyNotRegularFile(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return std::strerror(errno);
+    return S_ISREG(info.st_mode) ? std::string() : "it is not a regular file";
+}
+
 bool IsClockVoiceName(const std::string& name)
 {
-    return name.rfind("kshour", 0) == 0 || name.rfind("ksnum", 0) == 0;
+    // In any letter case: the files are found whatever the case of their
+    // names, so "KSNUM14" would be the clock voice's "ksnum14".
+    const std::string start = ToLower(name.substr(0, 6));
+    return start == "kshour" || start.rfind("ksnum", 0) == 0;
 }
 
 bool HasUnsafeNameCharacter(const std::string& name)
