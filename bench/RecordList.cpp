@@ -10,7 +10,7 @@ namespace {
 
 void LoadAndSort(benchmark::State& state)
 {
-    const BenchData data(state.range(0) != 0);
+    const BenchData data(state.range(0));
     for (auto _ : state) {
         CRecordCollection c;
         c.Load(data.config());
@@ -20,7 +20,7 @@ void LoadAndSort(benchmark::State& state)
 
 void List(benchmark::State& state)
 {
-    const BenchData data(state.range(0) != 0);
+    const BenchData data(state.range(0));
     for (auto _ : state) {
         CRecordCollection c;
         c.Load(data.config());
@@ -36,8 +36,9 @@ void List(benchmark::State& state)
 
 } // namespace
 
-// Argument 1: one chain of After messages; 0: independent spoken times.
-BENCHMARK(LoadAndSort)->ArgName("chained")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(List)->ArgName("chained")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Argument: the messages (BenchMessages): 0 independent spoken times, 1 one
+// chain of After messages, 2 recorded messages with their recordings.
+BENCHMARK(LoadAndSort)->ArgName("messages")->Arg(kChained)->Arg(kIndependent)->Arg(kRecorded)->Unit(benchmark::kMillisecond);
+BENCHMARK(List)->ArgName("messages")->Arg(kChained)->Arg(kIndependent)->Arg(kRecorded)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();
