@@ -31,10 +31,11 @@ bool SpeakText(const std::string& text, const CSpeechVoice& voice, std::vector<i
     return true;
 }
 
-bool SpeakTextToFile(const std::string& text, const CSpeechVoice& voice, const std::string& path, std::string& error)
+bool SpeakTextToFile(const std::string& text, const CSpeechVoice& voice, const std::string& path, std::string& error,
+                     const SpeechProgress& progress)
 {
     std::vector<int16_t> samples;
-    return SpeakText(text, voice, samples, error) && WriteWaveSamples(path, samples, error);
+    return SpeakText(text, voice, samples, error, progress) && WriteWaveSamples(path, samples, error);
 }
 
 bool SpeakIntoRecording(const std::string& name, const std::string& text, const CSpeechVoice& voice,

@@ -16,7 +16,8 @@ bool SpeakText(const std::string& text, const CSpeechVoice& voice, std::vector<i
                std::string& error, const SpeechProgress& progress = {});
 
 // As SpeakText, written to `path` in the layout of a microphone recording.
-bool SpeakTextToFile(const std::string& text, const CSpeechVoice& voice, const std::string& path, std::string& error);
+bool SpeakTextToFile(const std::string& text, const CSpeechVoice& voice, const std::string& path, std::string& error,
+                     const SpeechProgress& progress = {});
 
 // Speaks the text into the custom folder as the recording `name`, under the
 // rules for a recording's name; an existing recording of that name (in any

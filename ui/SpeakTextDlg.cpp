@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <filesystem>
 #include <set>
 #include <unistd.h>
@@ -16,6 +18,7 @@
 #include "core/UserNotifier.h"
 #include "platform/PlaySound.h"
 #include "speech/SpeakText.h"
+#include "ui/ProgressWnd.h"
 
 namespace {
 
@@ -129,9 +132,13 @@ void CSpeakTextDlg::OnPlay()
     }
     const std::string path = reserved + ".wav";
     std::string error;
-    if (!SpeakTextToFile(m_text->text().toStdString(), voice, path, error))
-        ShowMessage(error, NoticeIcon::Warning);
-    else {
+    const std::string text = m_text->text().toStdString();
+    if (!WithProgress([&](const SpeechProgress& progress) {
+            return SpeakTextToFile(text, voice, path, error, progress);
+        })) {
+        if (error != kSpeakingCancelled)
+            ShowMessage(error, NoticeIcon::Warning);
+    } else {
         try {
             PlayFile(path);
         } catch (const CTextException& e) {
@@ -148,13 +155,33 @@ void CSpeakTextDlg::OnSave()
     if (!ChosenVoice(voice))
         return;
     const std::string name = m_name->text().toStdString();
+    const std::string text = m_text->text().toStdString();
     std::string path, error;
-    if (!SpeakIntoRecording(name, m_text->text().toStdString(), voice, path, error)) {
+    if (!WithProgress([&](const SpeechProgress& progress) {
+            return SpeakIntoRecording(name, text, voice, path, error, progress);
+        })) {
         ShowMessage(error, NoticeIcon::Warning);
         return;
     }
     m_strSavedName = name;
     accept();
+}
+
+bool CSpeakTextDlg::WithProgress(const std::function<bool(const SpeechProgress&)>& speak)
+{
+    const auto begun = std::chrono::steady_clock::now();
+    std::unique_ptr<CProgressWnd> window;
+    return speak([&](double done) {
+        if (!window && std::chrono::steady_clock::now() - begun > std::chrono::milliseconds(300)) {
+            window = std::make_unique<CProgressWnd>(this, QStringLiteral("Speaking"));
+            window->SetRange(0, 100, 1);
+        }
+        if (!window)
+            return true;
+        window->SetPos(static_cast<int>(done * 100));
+        window->PumpMessages(true);
+        return !window->IsCancelled();
+    });
 }
 
 void CSpeakTextDlg::PlayFile(const std::string& path)
