@@ -173,7 +173,7 @@ bool CSpeakTextDlg::WithProgress(const std::function<bool(const SpeechProgress&)
     std::unique_ptr<CProgressWnd> window;
     return speak([&](double done) {
         if (!window && std::chrono::steady_clock::now() - begun > std::chrono::milliseconds(300)) {
-            window = std::make_unique<CProgressWnd>(this, QStringLiteral("Speaking"));
+            window = std::make_unique<CProgressWnd>(this, tr("Speaking"));
             window->SetRange(0, 100, 1);
         }
         if (!window)

@@ -856,6 +856,10 @@
         <translation>Vyslovit text</translation>
     </message>
     <message>
+        <source>Speaking</source>
+        <translation>Mluví se</translation>
+    </message>
+    <message>
         <source>&amp;Text:</source>
         <translation>&amp;Text:</translation>
     </message>

@@ -856,6 +856,10 @@
         <translation>Text sprechen</translation>
     </message>
     <message>
+        <source>Speaking</source>
+        <translation>Sprechen</translation>
+    </message>
+    <message>
         <source>&amp;Text:</source>
         <translation>&amp;Text:</translation>
     </message>

@@ -856,6 +856,10 @@
         <translation>Leer texto</translation>
     </message>
     <message>
+        <source>Speaking</source>
+        <translation>Hablando</translation>
+    </message>
+    <message>
         <source>&amp;Text:</source>
         <translation>&amp;Texto:</translation>
     </message>

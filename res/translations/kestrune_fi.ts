@@ -856,6 +856,10 @@
         <translation>Puhu teksti</translation>
     </message>
     <message>
+        <source>Speaking</source>
+        <translation>Puhutaan</translation>
+    </message>
+    <message>
         <source>&amp;Text:</source>
         <translation>&amp;Teksti:</translation>
     </message>

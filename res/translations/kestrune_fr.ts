@@ -856,6 +856,10 @@
         <translation>Lire un texte</translation>
     </message>
     <message>
+        <source>Speaking</source>
+        <translation>Lecture du texte</translation>
+    </message>
+    <message>
         <source>&amp;Text:</source>
         <translation>&amp;Texte :</translation>
     </message>

@@ -856,6 +856,10 @@
         <translation>Leggi testo</translation>
     </message>
     <message>
+        <source>Speaking</source>
+        <translation>Lettura del testo</translation>
+    </message>
+    <message>
         <source>&amp;Text:</source>
         <translation>&amp;Testo:</translation>
     </message>

@@ -856,6 +856,10 @@
         <translation>Les opp tekst</translation>
     </message>
     <message>
+        <source>Speaking</source>
+        <translation>Snakker</translation>
+    </message>
+    <message>
         <source>&amp;Text:</source>
         <translation>&amp;Tekst:</translation>
     </message>

@@ -856,6 +856,10 @@
         <translation>Läs upp text</translation>
     </message>
     <message>
+        <source>Speaking</source>
+        <translation>Talar</translation>
+    </message>
+    <message>
         <source>&amp;Text:</source>
         <translation>&amp;Text:</translation>
     </message>
