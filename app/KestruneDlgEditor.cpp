@@ -55,16 +55,23 @@ void CKestruneDlg::FillCombos()
     m_afterChoice->clear();
     m_recordingName->clear();
 
-    for (const char* entry : {"<Next Minute>", "<Next Minute + 1>", "<Next Minute + 2>", "<Next Minute + 3>"})
-        AddString(m_messageChoice, entry);
-    for (const std::string& name : ListRecordings(GetAppPaths().customFolder)) {
-        if (FindStringExact(m_messageChoice, name) < 0 && !m_collection.Exists(name)) {
-            const int index = AddString(m_messageChoice, name);
-            if (m_messageChoice->currentIndex() < 0)
-                m_messageChoice->setCurrentIndex(index);
+    // Filled at once, not entry by entry: thousands of recordings open in
+    // moments. The first recording no message uses yet is offered.
+    std::vector<std::string> choices = {"<Next Minute>", "<Next Minute + 1>", "<Next Minute + 2>",
+                                        "<Next Minute + 3>"};
+    const std::vector<std::string> recordings = ListRecordings(GetAppPaths().customFolder);
+    std::string offered;
+    for (const std::string& name : recordings) {
+        if (!m_collection.Exists(name)) {
+            choices.push_back(name);
+            if (offered.empty())
+                offered = name;
         }
-        AddString(m_recordingName, name);
     }
+    AddStrings(m_messageChoice, choices);
+    if (!offered.empty())
+        m_messageChoice->setCurrentIndex(FindStringExact(m_messageChoice, offered));
+    AddStrings(m_recordingName, recordings, false);
 
     AddStrings(m_afterChoice, m_collection.GetFollowableNames());
 

@@ -1,16 +1,22 @@
 #pragma once
-// A data folder of 10,000 messages for the list benchmarks: one chain of
-// After messages, or independent spoken times.
+// A data folder of 10,000 messages for the list benchmarks: independent
+// spoken times, one chain of After messages, or recorded messages with their
+// recordings in the Custom folder (named in lower case, as record and say
+// name them, so each is found without regard to case).
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 #include <string>
 #include <unistd.h>
 
 #include "core/AppPaths.h"
+#include "core/FileNames.h"
 #include "core/UserNotifier.h"
 #include "model/RecordCollection.h"
 #include "model/Recording.h"
+#include "model/CustomRecording.h"
 #include "model/TimeRecording.h"
 
 namespace fs = std::filesystem;
@@ -22,11 +28,14 @@ public:
 
 constexpr int kMessages = 10'000;
 
+// The benchmarks' argument.
+enum BenchMessages { kIndependent = 0, kChained = 1, kRecorded = 2 };
+
 // A data folder of its own holding the configuration, removed at the end.
 // The messages' complaints are kept quiet while it exists.
 class BenchData {
 public:
-    explicit BenchData(bool chained)
+    explicit BenchData(int64_t kind)
         : m_path(fs::current_path() / ("kestrune-bench-list-" + std::to_string(getpid())))
     {
         SetUserNotifier(&m_quiet);
@@ -38,8 +47,13 @@ public:
         for (int i = 1; i < kMessages; ++i) {
             char timing[16];
             std::snprintf(timing, sizeof timing, "%02d:%02d.%d", i / 600, i / 10 % 60, i % 10);
-            const CRecording* added = chained ? static_cast<CRecording*>(c.AddTimeAfter(previous, "1"))
-                                              : static_cast<CRecording*>(c.AddTimeOffset(false, timing, "1"));
+            const CRecording* added = nullptr;
+            if (kind == kChained)
+                added = c.AddTimeAfter(previous, "1");
+            else if (kind == kRecorded)
+                added = AddRecorded(c, i, timing);
+            else
+                added = c.AddTimeOffset(false, timing, "1");
             previous = added->GetName();
         }
         c.Save(config());
@@ -55,6 +69,25 @@ public:
     std::string config() const { return (m_path / "forDoruvan.xml").string(); }
 
 private:
+    // "Call 17" with its recording "call 17.wav": a tenth of a second.
+    CRecording* AddRecorded(CRecordCollection& c, int i, const char* timing)
+    {
+        const std::string name = "Call " + std::to_string(i);
+        static const std::vector<uint8_t> wav = [] {
+            std::vector<uint8_t> bytes = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
+                                          16, 0, 0, 0, 1, 0, 1, 0, 0x22, 0x56, 0, 0, 0x44, 0xAC, 0, 0,
+                                          2, 0, 16, 0, 'd', 'a', 't', 'a', 0x3A, 0x11, 0, 0};
+            bytes.resize(bytes.size() + 4410, 0);
+            const uint32_t riff = static_cast<uint32_t>(bytes.size() - 8);
+            for (int b = 0; b < 4; ++b)
+                bytes[4 + b] = static_cast<uint8_t>(riff >> (8 * b));
+            return bytes;
+        }();
+        std::ofstream(m_path / "Custom" / (ToLower(name) + ".wav"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+        return c.AddCustomOffset(name, false, timing);
+    }
+
     QuietNotifier m_quiet;
     fs::path m_path;
 };

@@ -13,7 +13,7 @@ namespace {
 
 void LoadAndSort(benchmark::State& state)
 {
-    const BenchData data(state.range(0) != 0);
+    const BenchData data(state.range(0));
     for (auto _ : state) {
         CRecordCollection c;
         c.Load(data.config());
@@ -23,7 +23,7 @@ void LoadAndSort(benchmark::State& state)
 
 void List(benchmark::State& state)
 {
-    const BenchData data(state.range(0) != 0);
+    const BenchData data(state.range(0));
     for (auto _ : state) {
         CRecordCollection c;
         c.Load(data.config());
@@ -52,9 +52,10 @@ void Timeline(benchmark::State& state)
 
 } // namespace
 
-// Argument 1: one chain of After messages; 0: independent spoken times.
-BENCHMARK(LoadAndSort)->ArgName("chained")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(List)->ArgName("chained")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Argument: the messages (BenchMessages): 0 independent spoken times, 1 one
+// chain of After messages, 2 recorded messages with their recordings.
+BENCHMARK(LoadAndSort)->ArgName("messages")->Arg(kChained)->Arg(kIndependent)->Arg(kRecorded)->Unit(benchmark::kMillisecond);
+BENCHMARK(List)->ArgName("messages")->Arg(kChained)->Arg(kIndependent)->Arg(kRecorded)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK(Timeline)->ArgName("chained")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 

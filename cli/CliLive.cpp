@@ -149,7 +149,7 @@ int RunLive(CRecordCollection& collection, const CCliArgs& args)
                     sync.known && !sync.synchronised ? NoticeIcon::Warning : NoticeIcon::Information);
         return PlayLive(session, args.options.count("--device") ? Option(args, "--device") : "default");
     } catch (const std::exception& e) {
-        ShowMessage(e.what());
+        ShowMessage(e.what(), NoticeIcon::Error);
         return 1;
     }
 }

@@ -57,8 +57,17 @@ int RunSay(const CCliArgs& args)
         return 1;
     }
     std::string path, error;
-    if (!SpeakIntoRecording(args.arguments[0], args.arguments[1], voice, path, error)) {
-        ShowMessage(error);
+    bool spoken = false;
+    {
+        CTerminalProgress progress;
+        progress.SetTitle("Speaking");
+        spoken = SpeakIntoRecording(args.arguments[0], args.arguments[1], voice, path, error, [&progress](double done) {
+            progress.SetPos(static_cast<int>(done * 100));
+            return !progress.IsCancelled();
+        });
+    }
+    if (!spoken) {
+        ShowMessage(error, NoticeIcon::Error);
         return 1;
     }
     std::printf("Spoke %s with the voice %s\n", path.c_str(), voice.name.c_str());
@@ -68,7 +77,7 @@ int RunSay(const CCliArgs& args)
         try {
             PlayWaveFile(path);
         } catch (const CTextException& e) {
-            ShowMessage(e.what());
+            ShowMessage(e.what(), NoticeIcon::Error);
             return 1;
         }
     }
@@ -94,7 +103,7 @@ int RunClockVoice(const CCliArgs& args)
     CClockPhrases phrases;
     std::string error;
     if (!phrases.Load(file, error)) {
-        ShowMessage(error);
+        ShowMessage(error, NoticeIcon::Error);
         return 1;
     }
     const std::string code = Option(args, "--language");
@@ -105,14 +114,15 @@ int RunClockVoice(const CCliArgs& args)
     const CClockLanguage* language = phrases.Find(code);
     if (!language) {
         ShowMessage("There are no clock-voice phrases for the language '" + code + "' in " + file +
-                    "; there are: " + phrases.Codes() + ".");
+                        "; there are: " + phrases.Codes() + ".",
+                    NoticeIcon::Error);
         return 1;
     }
     CSpeechVoice voice;
     const std::string voiceName = Option(args, "--voice").empty() ? language->voice : Option(args, "--voice");
     std::string chooseError;
     if (!ChooseSpeechVoice(language->code, voiceName, voice, chooseError)) {
-        ShowMessage(chooseError + " 'kestrune-cli voices' lists them.");
+        ShowMessage(chooseError + " 'kestrune-cli voices' lists them.", NoticeIcon::Error);
         return 1;
     }
     const std::string& folder = GetAppPaths().customFolder;
@@ -120,7 +130,8 @@ int RunClockVoice(const CCliArgs& args)
     const size_t existing = ExistingClockVoiceFiles(folder).size();
     if (existing > 0 && !replace) {
         ShowMessage(folder + " already holds " + std::to_string(existing) +
-                    " clock-voice files; nothing was changed. Add --replace to replace them.");
+                        " clock-voice files; nothing was changed. Add --replace to replace them.",
+                    NoticeIcon::Error);
         return 1;
     }
     CTerminalProgress progress;
@@ -132,7 +143,7 @@ int RunClockVoice(const CCliArgs& args)
     });
     CTerminalProgress::ClearLine();
     if (!made) {
-        ShowMessage(error);
+        ShowMessage(error, NoticeIcon::Error);
         return 1;
     }
     std::printf("Spoke the %s clock voice (%s) into %s\n", language->name.c_str(), voice.name.c_str(),

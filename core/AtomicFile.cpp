@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cerrno>
 #include <cstring>
+#include <climits>
 #include <fcntl.h>
 #include <filesystem>
 #include <random>
@@ -16,6 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kChunk = 256 * 1024;
+constexpr size_t kSuffixLength = 8;
+constexpr size_t kMaxNameLength = NAME_MAX;
 
 std::string SystemText(int error) { return std::strerror(error); }
 
@@ -24,9 +27,16 @@ std::string RandomSuffix()
     static std::random_device device;
     static const char hex[] = "0123456789abcdef";
     std::string suffix;
-    for (uint32_t v = device(), i = 0; i < 8; ++i, v >>= 4)
+    for (uint32_t v = device(), i = 0; i < kSuffixLength; ++i, v >>= 4)
         suffix += hex[v & 15];
     return suffix;
+}
+
+// The start of a temporary name for `target` (".name."), shortened so that
+// with its suffix it still fits where the final name fits.
+std::string TemporaryPrefix(const std::string& target)
+{
+    return "." + target.substr(0, kMaxNameLength - kSuffixLength - 2) + ".";
 }
 
 // Creates a new file beside target that nobody else can have open.
@@ -34,7 +44,7 @@ int CreateBeside(const fs::path& target, mode_t mode, std::string& tempPath, std
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         fs::path temp = target;
-        temp.replace_filename("." + target.filename().string() + "." + RandomSuffix());
+        temp.replace_filename(TemporaryPrefix(target.filename().string()) + RandomSuffix());
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             tempPath = temp.string();
@@ -52,8 +62,8 @@ int CreateBeside(const fs::path& target, mode_t mode, std::string& tempPath, std
 // milliseconds).
 bool IsTemporaryName(const std::string& name, const std::string& target)
 {
-    const std::string hidden = "." + target + ".", plain = target + ".";
-    return (name.size() == hidden.size() + 8 && name.rfind(hidden, 0) == 0) ||
+    const std::string hidden = TemporaryPrefix(target), plain = target + ".";
+    return (name.size() == hidden.size() + kSuffixLength && name.rfind(hidden, 0) == 0) ||
            (name.size() == plain.size() + 6 && name.rfind(plain, 0) == 0 && name.find('.', plain.size()) == std::string::npos);
 }
 
@@ -89,7 +99,9 @@ bool WriteAllAt(int fd, uint64_t offset, const void* data, uint64_t size, std::s
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            error = SystemText(n < 0 ? errno : ENOSPC);
+            if (n == 0)
+                errno = ENOSPC;
+            error = SystemText(errno);
             return false;
         }
         p += n, offset += static_cast<uint64_t>(n), size -= static_cast<uint64_t>(n);
@@ -97,32 +109,36 @@ bool WriteAllAt(int fd, uint64_t offset, const void* data, uint64_t size, std::s
     return true;
 }
 
-CFileReplaceResult ReplaceFileAtomically(const std::string& path, const FileWriter& write, bool sync)
+CFileReplaceResult ReplaceFileAtomically(const std::string& path, const FileWriter& write, bool sync, LinkAtPath link)
 {
     CFileReplaceResult result;
-    const fs::path target = ResolveLink(path);
+    const auto fail = [&result](int number) {
+        result.errorNumber = number;
+        result.error = SystemText(number);
+        return false;
+    };
+    const fs::path target = link == LinkAtPath::ReplaceItsFile ? ResolveLink(path) : fs::path(path);
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;
     std::string temp;
     const int fd = CreateBeside(target, existed ? (old.st_mode & 07777) : 0666, temp, result.error);
-    if (fd < 0)
+    if (fd < 0) {
+        result.errorNumber = errno;
         return result;
+    }
     result.failedAt = FileReplaceStep::Write;
     if (existed)
         ::fchmod(fd, old.st_mode & 07777);
+    errno = 0;
     bool ok = write(fd, result.error);
-    if (ok && sync && ::fsync(fd) != 0) {
-        result.error = SystemText(errno);
-        ok = false;
-    }
-    if (::close(fd) != 0 && errno != EINTR && ok) {
-        result.error = SystemText(errno);
-        ok = false;
-    }
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        result.error = SystemText(errno);
-        ok = false;
-    }
+    if (!ok)
+        result.errorNumber = errno;
+    if (ok && sync && ::fsync(fd) != 0)
+        ok = fail(errno);
+    if (::close(fd) != 0 && errno != EINTR && ok)
+        ok = fail(errno);
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0)
+        ok = fail(errno);
     if (!ok)
         ::unlink(temp.c_str());
     else
@@ -131,32 +147,43 @@ CFileReplaceResult ReplaceFileAtomically(const std::string& path, const FileWrit
     return result;
 }
 
-bool CopyFileReplacing(const std::string& source, const std::string& target, std::string& error)
+bool CopyAll(int in, int out, std::string& error)
+{
+    std::vector<uint8_t> buffer(kChunk);
+    for (uint64_t offset = 0;;) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = SystemText(errno);
+            return false;
+        }
+        if (n == 0)
+            return true;
+        if (!WriteAllAt(out, offset, buffer.data(), static_cast<uint64_t>(n), error))
+            return false;
+        offset += static_cast<uint64_t>(n);
+    }
+}
+
+CFileReplaceResult CopyFileAtomically(const std::string& source, const std::string& target, bool sync, LinkAtPath link)
 {
     const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {
-        error = SystemText(errno);
-        return false;
+        CFileReplaceResult result;
+        result.errorNumber = errno;
+        result.error = SystemText(errno);
+        return result;
     }
-    const auto copy = [in](int out, std::string& text) {
-        std::vector<uint8_t> buffer(kChunk);
-        for (uint64_t offset = 0;;) {
-            const ssize_t n = ::read(in, buffer.data(), buffer.size());
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                text = SystemText(errno);
-                return false;
-            }
-            if (n == 0)
-                return true;
-            if (!WriteAllAt(out, offset, buffer.data(), static_cast<uint64_t>(n), text))
-                return false;
-            offset += static_cast<uint64_t>(n);
-        }
-    };
-    const CFileReplaceResult result = ReplaceFileAtomically(target, copy, true);
+    const auto copy = [in](int out, std::string& text) { return CopyAll(in, out, text); };
+    const CFileReplaceResult result = ReplaceFileAtomically(target, copy, sync, link);
     ::close(in);
+    return result;
+}
+
+bool CopyFileReplacing(const std::string& source, const std::string& target, std::string& error)
+{
+    const CFileReplaceResult result = CopyFileAtomically(source, target, true, LinkAtPath::ReplaceItsFile);
     error = result.error;
     return result.ok;
 }

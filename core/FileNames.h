@@ -12,8 +12,13 @@ std::string FindFileNoCase(const std::string& folder, const std::string& name);
 // byte order of their paths; none when the folder is missing.
 std::vector<std::filesystem::path> ListWaveFiles(const std::string& folder);
 
-// The clock voice's file titles ("kshour..", "ksnum..", as written) are
-// reserved: no recording may take them.
+// Why `path` cannot be read as a file: the system's reason when it cannot be
+// looked at, "it is not a regular file" for a FIFO, a device or a folder
+// (opening one could block or never end). Empty for a regular file.
+std::string WhyNotRegularFile(const std::string& path);
+
+// The clock voice's file titles ("kshour..", "ksnum..", in any letter case)
+// are reserved: no recording may take them.
 bool IsClockVoiceName(const std::string& name);
 
 // A name with "/", "\", "<", ">" or a control character would point outside

@@ -83,23 +83,28 @@ bool PrepareLive(const CRecordCollection& collection, const CScheduleRequest& re
     if (!PlanLiveEntries(collection, request, origin, planned, session.entries, starts) && !at)
         return false;
     if (!at && session.entries.empty()) {
-        ShowMessage("The schedule has no messages, so the output has no time to be played at.");
+        ShowMessage("The schedule has no messages, so the output has no time to be played at.", NoticeIcon::Error);
         return false;
     }
     session.path = request.output;
     try {
         session.source = OpenSampleSource(request.output);
     } catch (const std::exception& e) {
-        ShowMessage(e.what());
+        ShowMessage(e.what(), NoticeIcon::Error);
         return false;
     }
     const uint64_t total = session.source->GetTotalSamples();
+    if (total == 0) {
+        ShowMessage(request.output + " holds no sound, only a header: there is nothing to play. Create it again.",
+                    NoticeIcon::Error);
+        return false;
+    }
     const uint64_t off = total > planned ? total - planned : planned - total;
     if (!at && off > kLengthTolerance) {
         char text[160];
         std::snprintf(text, sizeof text, " does not match the schedule: it holds %.3f s of sound, the schedule "
                       "makes %.3f s. It is stale: create it again", Seconds(total), Seconds(planned));
-        ShowMessage(request.output + text + ", or give the time of its first sample.");
+        ShowMessage(request.output + text + ", or give the time of its first sample.", NoticeIcon::Error);
         return false;
     }
     session.origin = ChooseOrigin(at ? *at : origin, static_cast<WallNs>(Seconds(total) * 1e9), now);
@@ -111,7 +116,8 @@ bool PrepareLive(const CRecordCollection& collection, const CScheduleRequest& re
     }
     if (session.origin + static_cast<WallNs>(Seconds(total) * 1e9) <= now) {
         ShowMessage("The file's playing ended at " + FormatWallTime(session.End()) +
-                    "; there is nothing left to play.");
+                        "; there is nothing left to play.",
+                    NoticeIcon::Error);
         return false;
     }
     return true;

@@ -3,10 +3,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/FileNames.h"
 #include "core/TextException.h"
 
 std::unique_ptr<ISampleSource> OpenSampleSource(const std::string& path)
 {
+    if (const std::string why = WhyNotRegularFile(path); !why.empty())
+        throw CTextException("Cannot open " + path + ": " + why);
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw CTextException("Cannot open " + path + ": " + std::strerror(errno));

@@ -32,25 +32,31 @@ private:
 
 struct mpg123_handle_struct;
 
+// Closes and frees a decoder handle.
+struct CMpg123Deleter {
+    void operator()(mpg123_handle_struct* handle) const;
+};
+
 // An MP3 output decoded with the encoder's delay and padding removed, so that
 // its sample N is sample N of the WAV it was made from. It must be mono at
-// 22,050 Hz; anything else throws CTextException.
+// 22,050 Hz; anything else throws CTextException, as does a file cut short
+// after it was opened.
 class CMp3Source : public ISampleSource {
 public:
     explicit CMp3Source(const std::string& path);
-    ~CMp3Source() override;
-    CMp3Source(const CMp3Source&) = delete;
-    CMp3Source& operator=(const CMp3Source&) = delete;
     uint64_t GetTotalSamples() const override { return m_total; }
     void Seek(uint64_t sample) override;
     size_t Read(int16_t* samples, size_t count) override;
 
 private:
     [[noreturn]] void Fail(const std::string& what) const;
+    void FailIfCutShort() const;
 
     std::string m_path;
-    mpg123_handle_struct* m_handle = nullptr;
-    uint64_t m_total = 0;
+    // Owned from the start, so a file refused half-way frees it too.
+    std::unique_ptr<mpg123_handle_struct, CMpg123Deleter> m_handle;
+    uint64_t m_total = 0, m_pos = 0;
+    uint64_t m_bytes = 0; // the file's size when opened
 };
 
 // A WAV or an MP3 output file, told apart by its first bytes.

@@ -149,6 +149,8 @@ void Drain(snd_pcm_t* pcm)
 
 void PlayWaveFile(const std::string& path)
 {
+    if (const std::string why = WhyNotRegularFile(path); !why.empty())
+        throw CTextException("Cannot open " + path + ": " + why);
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         throw CTextException("Cannot open " + path + ": " + std::strerror(errno));
@@ -156,6 +158,8 @@ void PlayWaveFile(const std::string& path)
     in.seekg(0);
     CPlayFormat format = ReadHeader(in, path, fileSize);
     CheckPlayable(format, path);
+    if (format.dataSize < format.blockAlign)
+        throw CTextException(path + " holds no sound, only a header: there is nothing to play.");
 
     std::string device = GetSoundDeviceName();
     PcmHandle pcm = OpenPlayback(device, format);

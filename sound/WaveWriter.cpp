@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "sound/WaveFile.h"
+#include "core/AtomicFile.h"
 
 namespace {
 
@@ -31,28 +31,36 @@ void PutId(uint8_t*& p, const char* id)
 
 } // namespace
 
+FileWriter WaveSamplesWriter(const std::vector<int16_t>& samples)
+{
+    return [&samples](int fd, std::string& error) {
+        if (samples.size() > kMaxDataBytes / 2) {
+            error = "a WAV file cannot hold more than 4 GB.";
+            return false;
+        }
+        const auto dataSize = static_cast<uint32_t>(samples.size() * 2);
+        uint8_t header[kHeaderSize];
+        uint8_t* p = header;
+        PutId(p, "RIFF"), Put32(p, dataSize + kHeaderTail), PutId(p, "WAVE");
+        PutId(p, "fmt "), Put32(p, 18);
+        Put16(p, 1), Put16(p, 1), Put32(p, 22050), Put32(p, 44100), Put16(p, 2), Put16(p, 16), Put16(p, 0);
+        PutId(p, "data"), Put32(p, dataSize);
+
+        std::vector<uint8_t> data(dataSize);
+        uint8_t* d = data.data();
+        for (int16_t sample : samples)
+            Put16(d, static_cast<uint16_t>(sample));
+        return WriteAllAt(fd, 0, header, sizeof header, error) && WriteAllAt(fd, sizeof header, data.data(), data.size(), error);
+    };
+}
+
 bool WriteWaveSamples(const std::string& path, const std::vector<int16_t>& samples, std::string& error)
 {
-    if (samples.size() > kMaxDataBytes / 2) {
-        error = "Unable to save " + path + ": a WAV file cannot hold more than 4 GB.";
-        return false;
-    }
-    const auto dataSize = static_cast<uint32_t>(samples.size() * 2);
-    uint8_t header[kHeaderSize];
-    uint8_t* p = header;
-    PutId(p, "RIFF"), Put32(p, dataSize + kHeaderTail), PutId(p, "WAVE");
-    PutId(p, "fmt "), Put32(p, 18);
-    Put16(p, 1), Put16(p, 1), Put32(p, 22050), Put32(p, 44100), Put16(p, 2), Put16(p, 16), Put16(p, 0);
-    PutId(p, "data"), Put32(p, dataSize);
-
-    std::vector<uint8_t> data(dataSize);
-    uint8_t* d = data.data();
-    for (int16_t sample : samples)
-        Put16(d, static_cast<uint16_t>(sample));
-    std::string reason;
-    if (!ReplaceFileContents(path, header, sizeof header, data.data(), data.size(), reason)) {
-        error = "Unable to save " + path + ": " + reason;
-        return false;
-    }
-    return true;
+    // No sync: a recording is made again as easily; a failed write is still
+    // seen here or at close.
+    const CFileReplaceResult result =
+        ReplaceFileAtomically(path, WaveSamplesWriter(samples), false, LinkAtPath::ReplaceLink);
+    if (!result.ok)
+        error = "Unable to save " + path + ": " + result.error;
+    return result.ok;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/FileNames.h"
+#include "core/FileSetReplace.h"
 #include "sound/WaveWriter.h"
 #include "speech/SpeakText.h"
 
@@ -50,13 +51,25 @@ bool MakeClockVoice(const CClockLanguage& language, const CSpeechVoice& voice, c
     }
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    // Written whole beside the old voice first: a full disk at the 80th word
+    // must not leave a voice of two languages.
+    CFileSetReplace files(false);
     for (size_t i = 0; i < sounds.size(); ++i) {
         const std::string name = titles[i] + ".wav";
         std::string path = FindFileNoCase(folder, name);
         if (path.empty())
             path = folder + "/" + name;
-        if (!WriteWaveSamples(path, sounds[i], error))
+        std::string reason;
+        if (!files.Stage(path, WaveSamplesWriter(sounds[i]), reason)) {
+            error = "Unable to write the clock voice into " + folder + " (" + name + "): " + reason +
+                    ". Nothing was changed.";
             return false;
+        }
+    }
+    std::string reason;
+    if (!files.Commit(reason)) {
+        error = "Unable to put the clock voice in place in " + folder + ": " + reason + ". Nothing was changed.";
+        return false;
     }
     // A previous language's hour words would otherwise speak in this one's times.
     for (const std::string& title : ClockVoiceHourTitles())

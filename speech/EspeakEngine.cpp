@@ -1,6 +1,7 @@
 // The other languages through the espeak-ng library and its Debian data.
 #include <espeak-ng/speak_lib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -25,12 +26,33 @@ int Initialise()
     return rate;
 }
 
+// What one synthesis collects, and whom it tells how far it has come.
+struct CEspeakListener {
+    std::vector<int16_t>& samples;
+    const SpeechProgress& progress;
+    size_t characters;
+    int position = 0; // the furthest character spoken so far
+    bool stopped = false;
+};
+
+// Answering 1 stops the synthesis.
 int Collect(short* wav, int count, espeak_EVENT* events)
 {
-    auto* samples = static_cast<std::vector<int16_t>*>(events->user_data);
-    if (wav && count > 0 && samples)
-        samples->insert(samples->end(), wav, wav + count);
-    return 0;
+    auto* listener = static_cast<CEspeakListener*>(events->user_data);
+    if (!listener)
+        return 0;
+    if (wav && count > 0)
+        listener->samples.insert(listener->samples.end(), wav, wav + count);
+    for (const espeak_EVENT* event = events; event->type != espeakEVENT_LIST_TERMINATED; ++event)
+        listener->position = std::max(listener->position, event->text_position);
+    // No samples: the synthesis has ended.
+    const double done = !wav ? 1.0
+                        : listener->characters > 0 ? static_cast<double>(listener->position) / listener->characters
+                                                   : 0;
+    if (listener->progress(std::min(done, 1.0)))
+        return 0;
+    listener->stopped = true;
+    return 1;
 }
 
 // "gmw/de" -> "de": the last part of the identifier names the voice.
@@ -63,7 +85,7 @@ std::vector<CSpeechVoice> ListEspeakVoices()
 }
 
 bool SynthesizeWithEspeak(const std::string& name, const std::string& text, std::vector<int16_t>& samples,
-                          std::string& error)
+                          std::string& error, const SpeechProgress& progress)
 {
     std::lock_guard lock(g_espeakMutex);
     if (Initialise() != kRate) {
@@ -76,8 +98,13 @@ bool SynthesizeWithEspeak(const std::string& name, const std::string& text, std:
     }
     espeak_SetSynthCallback(Collect);
     samples.clear();
+    CEspeakListener listener{samples, progress, CountCharacters(text)};
     const espeak_ERROR result = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                                             nullptr, &samples);
+                                             nullptr, &listener);
+    if (listener.stopped) {
+        error = kSpeakingCancelled;
+        return false;
+    }
     if (result != EE_OK) {
         error = "The espeak-ng voice '" + name + "' could not speak the text.";
         return false;

@@ -1,6 +1,7 @@
 // English through the flite library with the voices Debian ships with it.
 #include <flite/flite.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "speech/SpeechEngines.h"
@@ -48,6 +49,36 @@ cst_voice* LoadVoice(const CFliteVoiceEntry& entry)
     return voice;
 }
 
+// What the voice's streaming hook needs: whom to tell, and whether it stopped.
+struct CFliteListener {
+    const SpeechProgress& progress;
+    bool stopped = false;
+};
+
+// Called for each piece of sound as it is made; the wave already has the
+// whole utterance's length.
+int OnFliteSound(const cst_wave* wave, int start, int size, int, cst_audio_streaming_info* info)
+{
+    auto* listener = static_cast<CFliteListener*>(info->userdata);
+    const double done = wave->num_samples > 0 ? static_cast<double>(start + size) / wave->num_samples : 0;
+    if (listener->progress(std::min(done, 1.0)))
+        return CST_AUDIO_STREAM_CONT;
+    listener->stopped = true;
+    return CST_AUDIO_STREAM_STOP;
+}
+
+cst_wave* SpeakWithListener(const std::string& text, cst_voice* voice, CFliteListener& listener)
+{
+    cst_audio_streaming_info* info = new_audio_streaming_info();
+    info->asc = OnFliteSound;
+    info->userdata = &listener;
+    // The voice owns the hook from here and frees it when it is removed.
+    feat_set(voice->features, "streaming_info", audio_streaming_info_val(info));
+    cst_wave* wave = flite_text_to_wave(text.c_str(), voice);
+    feat_remove(voice->features, "streaming_info");
+    return wave;
+}
+
 } // namespace
 
 std::vector<CSpeechVoice> ListFliteVoices()
@@ -59,7 +90,7 @@ std::vector<CSpeechVoice> ListFliteVoices()
 }
 
 bool SynthesizeWithFlite(const std::string& name, const std::string& text, std::vector<int16_t>& samples,
-                         std::string& error)
+                         std::string& error, const SpeechProgress& progress)
 {
     std::lock_guard lock(g_fliteMutex);
     const CFliteVoiceEntry* entry = nullptr;
@@ -72,7 +103,14 @@ bool SynthesizeWithFlite(const std::string& name, const std::string& text, std::
         error = "The flite voice '" + name + "' could not be loaded.";
         return false;
     }
-    cst_wave* wave = flite_text_to_wave(text.c_str(), voice);
+    CFliteListener listener{progress};
+    cst_wave* wave = SpeakWithListener(text, voice, listener);
+    if (listener.stopped) {
+        if (wave)
+            delete_wave(wave);
+        error = kSpeakingCancelled;
+        return false;
+    }
     if (!wave || wave->num_channels != 1) {
         if (wave)
             delete_wave(wave);

@@ -10,17 +10,18 @@
 #include "sound/WaveWriter.h"
 #include "speech/SpeechShaping.h"
 
-bool SpeakText(const std::string& text, const CSpeechVoice& voice, std::vector<int16_t>& samples, std::string& error)
+bool SpeakText(const std::string& text, const CSpeechVoice& voice, std::vector<int16_t>& samples, std::string& error,
+               const SpeechProgress& progress)
 {
     if (std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); })) {
         error = "Text to speak must be supplied.";
         return false;
     }
-    if (text.size() > kMaxSpokenTextLength) {
+    if (CountCharacters(text) > kMaxSpokenTextLength) {
         error = "Text to speak is limited to " + std::to_string(kMaxSpokenTextLength) + " characters.";
         return false;
     }
-    if (!SynthesizeSpeech(voice, text, samples, error))
+    if (!SynthesizeSpeech(voice, text, samples, error, progress))
         return false;
     ShapeSpeech(samples);
     // flite speaks with the stock words' own voice, as loud at the same peak;
@@ -34,21 +35,25 @@ bool SpeakText(const std::string& text, const CSpeechVoice& voice, std::vector<i
     return true;
 }
 
-bool SpeakTextToFile(const std::string& text, const CSpeechVoice& voice, const std::string& path, std::string& error)
+bool SpeakTextToFile(const std::string& text, const CSpeechVoice& voice, const std::string& path, std::string& error,
+                     const SpeechProgress& progress)
 {
     std::vector<int16_t> samples;
-    return SpeakText(text, voice, samples, error) && WriteWaveSamples(path, samples, error);
+    return SpeakText(text, voice, samples, error, progress) && WriteWaveSamples(path, samples, error);
 }
 
 bool SpeakIntoRecording(const std::string& name, const std::string& text, const CSpeechVoice& voice,
-                        std::string& path, std::string& error)
+                        std::string& path, std::string& error, const SpeechProgress& progress)
 {
     std::string fileName;
     if (!MakeRecordingFileName(name, fileName, error))
         return false;
     std::vector<int16_t> samples;
-    if (!SpeakText(text, voice, samples, error))
+    if (!SpeakText(text, voice, samples, error, progress)) {
+        if (error == kSpeakingCancelled)
+            error = "Speaking the text was cancelled; nothing was changed.";
         return false;
+    }
     const std::string& folder = GetAppPaths().customFolder;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);

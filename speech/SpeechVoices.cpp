@@ -88,8 +88,16 @@ bool ChooseSpeechVoice(const std::string& language, const std::string& voiceName
 }
 
 bool SynthesizeSpeech(const CSpeechVoice& voice, const std::string& text, std::vector<int16_t>& samples,
-                      std::string& error)
+                      std::string& error, const SpeechProgress& progress)
 {
-    return voice.engine == SpeechEngine::Flite ? SynthesizeWithFlite(voice.name, text, samples, error)
-                                               : SynthesizeWithEspeak(voice.name, text, samples, error);
+    const SpeechProgress told = progress ? progress : [](double) { return true; };
+    return voice.engine == SpeechEngine::Flite ? SynthesizeWithFlite(voice.name, text, samples, error, told)
+                                               : SynthesizeWithEspeak(voice.name, text, samples, error, told);
+}
+
+size_t CountCharacters(const std::string& text)
+{
+    // Every character has one byte that is not a continuation byte.
+    return static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; }));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,17 @@ const std::vector<CSpeechVoice>& ListSpeechVoices();
 bool ChooseSpeechVoice(const std::string& language, const std::string& voiceName, CSpeechVoice& chosen,
                        std::string& error);
 
+// Told how much of the text is spoken (0 to 1) while a voice speaks it;
+// returning false stops the voice.
+using SpeechProgress = std::function<bool(double done)>;
+
+inline constexpr const char* kSpeakingCancelled = "Speaking was cancelled.";
+
 // The text spoken by the voice as 16-bit samples at 22,050 Hz, untrimmed.
-// False with the reason when the voice could not speak it.
+// False with the reason when the voice could not speak it, or with
+// kSpeakingCancelled when `progress` stopped it.
 bool SynthesizeSpeech(const CSpeechVoice& voice, const std::string& text, std::vector<int16_t>& samples,
-                      std::string& error);
+                      std::string& error, const SpeechProgress& progress = {});
+
+// The characters of a UTF-8 text (not its bytes).
+size_t CountCharacters(const std::string& text);

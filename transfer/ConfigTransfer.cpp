@@ -2,9 +2,8 @@
 
 #include <filesystem>
 
-#include "core/AtomicFile.h"
-
 #include "core/FileNames.h"
+#include "core/FileSetReplace.h"
 #include "core/ScheduleText.h"
 #include "core/UserNotifier.h"
 #include "model/RecordCollection.h"
@@ -52,10 +51,10 @@ void ReportLeftOut(const std::vector<std::string>& names, const std::string& why
     ShowMessage("Left out, " + why + ": " + list + ".", NoticeIcon::Warning);
 }
 
-// Copies the WAV files of `from` (no links, no folders, nothing else) over
-// those of the same names in `to`, each atomically; a link in the way is
+// Stages the WAV files of `from` (no links, no folders, nothing else) to
+// replace those of the same names in `to`; a link in the way will be
 // replaced, never written through.
-bool CopyWaveFiles(const std::string& from, const std::string& to)
+bool StageWaveFiles(CFileSetReplace& files, const std::string& from, const std::string& to)
 {
     std::vector<std::string> links;
     std::error_code ec;
@@ -70,11 +69,10 @@ bool CopyWaveFiles(const std::string& from, const std::string& to)
         if (!it->is_regular_file(ec))
             continue;
         const fs::path target = fs::path(to) / name;
-        if (IsLink(target))
-            fs::remove(target, ec);
         std::string error;
-        if (!CopyFileReplacing(it->path().string(), target.string(), error)) {
-            ShowMessage("Unable to copy " + it->path().string() + " to " + target.string() + ": " + error,
+        if (!files.StageCopy(it->path().string(), target.string(), error)) {
+            ShowMessage("Unable to copy " + it->path().string() + " to " + target.string() + ": " + error +
+                            ". Nothing was imported.",
                         NoticeIcon::Error, "Error");
             return false;
         }
@@ -183,11 +181,25 @@ bool ImportConfiguration(const std::string& folder, const CAppPaths& paths)
         return false;
     }
     fs::create_directories(paths.customFolder, ec);
-    if (!CopyWaveFiles(custom, paths.customFolder))
+    // Everything is copied beside its place first and swapped in together:
+    // a full disk or a kill half-way leaves our recordings and configuration
+    // as they were, never some replaced under the old configuration.
+    CFileSetReplace files(true);
+    if (!StageWaveFiles(files, custom, paths.customFolder))
         return false;
     std::string error;
-    if (!CopyFileReplacing(config, paths.configFile, error)) {
-        ShowMessage("Unable to copy " + config + " to " + paths.configFile + ": " + error, NoticeIcon::Error, "Error");
+    // A configuration kept elsewhere through a link is replaced there.
+    const std::string configTarget = IsLink(paths.configFile) ? fs::weakly_canonical(paths.configFile, ec).string()
+                                                              : paths.configFile;
+    if (!files.StageCopy(config, configTarget, error)) {
+        ShowMessage("Unable to copy " + config + " to " + paths.configFile + ": " + error + ". Nothing was imported.",
+                    NoticeIcon::Error, "Error");
+        return false;
+    }
+    if (!files.Commit(error)) {
+        ShowMessage("Unable to put the imported files in place in " + paths.dataFolder + ": " + error +
+                        ". Nothing was imported.",
+                    NoticeIcon::Error, "Error");
         return false;
     }
     return true;

@@ -28,7 +28,7 @@ bool ExportConfiguration(CRecordCollection& collection, const std::string& folde
 
 // Checks that `folder` holds a configuration that reads, then copies the WAV
 // files of its Custom folder (nothing else, no links) into ours and its
-// configuration file over ours, atomically. The caller reloads. Every
+// configuration file over ours, all together or nothing. The caller reloads. Every
 // refusal and failure is shown; false means the configuration file was not
 // replaced.
 bool ImportConfiguration(const std::string& folder, const CAppPaths& paths);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 
+#include "core/AtomicFile.h"
 #include "core/FileNames.h"
 #include "core/ScheduleText.h"
 #include "core/UserNotifier.h"
@@ -51,6 +52,11 @@ void MakeFolder(const std::string& path)
 
 CFExeption::CFExeption(int errorNumber)
     : m_strError(std::strerror(errorNumber)), m_nErrorCode(static_cast<uint32_t>(errorNumber))
+{
+}
+
+CFExeption::CFExeption(int errorNumber, const std::string& text)
+    : m_strError(text), m_nErrorCode(static_cast<uint32_t>(errorNumber))
 {
 }
 
@@ -149,10 +155,7 @@ bool IsTaken(const std::string& path, int& error)
 
 void CFileOperation::CopyOneFile(const std::string& source, std::string target)
 {
-    std::error_code ec;
-    if (m_bOverwrite) {
-        fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
-    } else {
+    if (!m_bOverwrite) {
         const std::string first = target;
         int error = 0;
         for (int copies = 0; IsTaken(target, error) || error != 0; ++copies) {
@@ -163,10 +166,12 @@ void CFileOperation::CopyOneFile(const std::string& source, std::string target)
                                  (error != 0 ? ": " + std::string(std::strerror(error)) + "." : "."));
             target = NextCopyName(target);
         }
-        fs::copy_file(source, target, fs::copy_options::none, ec);
     }
-    if (ec)
-        throw CFExeption(ec.value());
+    // Whole or not at all (a full disk leaves no half copy), and a link in
+    // the way is replaced, never written through.
+    const CFileReplaceResult result = CopyFileAtomically(source, target, false, LinkAtPath::ReplaceLink);
+    if (!result.ok)
+        throw CFExeption(result.errorNumber, "Unable to copy " + source + " to " + target + ": " + result.error + ".");
 }
 
 std::string CFileOperation::NextCopyName(const std::string& path)

@@ -8,6 +8,8 @@ class CFExeption {
 public:
     explicit CFExeption(int errorNumber);
     explicit CFExeption(const std::string& text) : m_strError(text) {}
+    // The platform's error number with a text that says what failed.
+    CFExeption(int errorNumber, const std::string& text);
     const std::string& GetErrorText() const { return m_strError; }
     uint32_t GetErrorCode() const { return m_nErrorCode; }
 
@@ -18,7 +20,8 @@ private:
 
 // Copies a file or a whole folder tree into another place. With overwriting
 // off, a file already in the way stays and the copy gets a free "Copy of"
-// name. Failures end the copy and leave a text for the user.
+// name. A file is copied whole or not at all. Failures end the copy and
+// leave a text for the user.
 class CFileOperation {
 public:
     void SetOverwrite(bool overwrite) { m_bOverwrite = overwrite; }

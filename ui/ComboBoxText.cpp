@@ -47,11 +47,11 @@ int AddString(QComboBox* box, const std::string& text)
     return at;
 }
 
-void AddStrings(QComboBox* box, const std::vector<std::string>& texts)
+void AddStrings(QComboBox* box, const std::vector<std::string>& texts, bool skipEqual)
 {
     if (box->count() > 0) {
         for (const std::string& text : texts)
-            if (FindStringExact(box, text) < 0)
+            if (!skipEqual || FindStringExact(box, text) < 0)
                 AddString(box, text);
         return;
     }
@@ -59,7 +59,7 @@ void AddStrings(QComboBox* box, const std::vector<std::string>& texts)
     QSet<QString> seen;
     for (const std::string& text : texts) {
         const QString entry = ToQ(text);
-        if (!seen.contains(entry.toCaseFolded())) {
+        if (!skipEqual || !seen.contains(entry.toCaseFolded())) {
             seen.insert(entry.toCaseFolded());
             entries.append(entry);
         }

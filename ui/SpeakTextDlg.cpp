@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <filesystem>
 #include <set>
 #include <unistd.h>
@@ -17,6 +19,7 @@
 #include "core/UserNotifier.h"
 #include "platform/PlaySound.h"
 #include "speech/SpeakText.h"
+#include "ui/ProgressWnd.h"
 #include "ui/Question.h"
 
 namespace {
@@ -131,9 +134,13 @@ void CSpeakTextDlg::OnPlay()
     }
     const std::string path = reserved + ".wav";
     std::string error;
-    if (!SpeakTextToFile(m_text->text().toStdString(), voice, path, error))
-        ShowMessage(error, NoticeIcon::Warning);
-    else {
+    const std::string text = m_text->text().toStdString();
+    if (!WithProgress([&](const SpeechProgress& progress) {
+            return SpeakTextToFile(text, voice, path, error, progress);
+        })) {
+        if (error != kSpeakingCancelled)
+            ShowMessage(error, NoticeIcon::Warning);
+    } else {
         try {
             PlayFile(path);
         } catch (const CTextException& e) {
@@ -159,8 +166,11 @@ void CSpeakTextDlg::OnSave()
         m_name->selectAll();
         return;
     }
+    const std::string text = m_text->text().toStdString();
     std::string path, error;
-    if (!SpeakIntoRecording(name, m_text->text().toStdString(), voice, path, error)) {
+    if (!WithProgress([&](const SpeechProgress& progress) {
+            return SpeakIntoRecording(name, text, voice, path, error, progress);
+        })) {
         ShowMessage(error, NoticeIcon::Warning);
         // The field at fault takes the focus: the name when it is refused,
         // else the text.
@@ -172,6 +182,23 @@ void CSpeakTextDlg::OnSave()
     }
     m_strSavedName = name;
     accept();
+}
+
+bool CSpeakTextDlg::WithProgress(const std::function<bool(const SpeechProgress&)>& speak)
+{
+    const auto begun = std::chrono::steady_clock::now();
+    std::unique_ptr<CProgressWnd> window;
+    return speak([&](double done) {
+        if (!window && std::chrono::steady_clock::now() - begun > std::chrono::milliseconds(300)) {
+            window = std::make_unique<CProgressWnd>(this, tr("Speaking"));
+            window->SetRange(0, 100, 1);
+        }
+        if (!window)
+            return true;
+        window->SetPos(static_cast<int>(done * 100));
+        window->PumpMessages(true);
+        return !window->IsCancelled();
+    });
 }
 
 void CSpeakTextDlg::PlayFile(const std::string& path)

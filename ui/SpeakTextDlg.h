@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <functional>
 #include <string>
 
 #include "speech/SpeechVoices.h"
@@ -28,6 +29,9 @@ protected:
 
 private:
     bool ChosenVoice(CSpeechVoice& voice) const;
+    // Runs `speak`; when it takes longer than a moment, a progress window
+    // shows how far the voice has come and its Cancel stops it.
+    bool WithProgress(const std::function<bool(const SpeechProgress&)>& speak);
 
     QLineEdit* m_text = nullptr;
     QLineEdit* m_name = nullptr;

@@ -12,7 +12,7 @@ namespace {
 
 void OpenWindow(benchmark::State& state)
 {
-    const BenchData data(state.range(0) != 0);
+    const BenchData data(state.range(0));
     for (auto _ : state) {
         CRecordCollection c;
         c.Load(data.config());
@@ -23,8 +23,9 @@ void OpenWindow(benchmark::State& state)
 
 } // namespace
 
-// Argument 1: one chain of After messages; 0: independent spoken times.
-BENCHMARK(OpenWindow)->ArgName("chained")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Argument: the messages (BenchMessages): 0 independent spoken times, 1 one
+// chain of After messages, 2 recorded messages with their recordings.
+BENCHMARK(OpenWindow)->ArgName("messages")->Arg(kChained)->Arg(kIndependent)->Arg(kRecorded)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {

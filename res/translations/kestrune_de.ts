@@ -1141,6 +1141,10 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
         <translation>Text sprechen</translation>
     </message>
     <message>
+        <source>Speaking</source>
+        <translation>Sprechen</translation>
+    </message>
+    <message>
         <source>&amp;Text:</source>
         <translation>&amp;Text:</translation>
     </message>

@@ -1141,6 +1141,10 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
         <translation>Leer texto</translation>
     </message>
     <message>
+        <source>Speaking</source>
+        <translation>Hablando</translation>
+    </message>
+    <message>
         <source>&amp;Text:</source>
         <translation>&amp;Texto:</translation>
     </message>

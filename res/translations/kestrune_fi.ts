@@ -1141,6 +1141,10 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
         <translation>Puhu teksti</translation>
     </message>
     <message>
+        <source>Speaking</source>
+        <translation>Puhutaan</translation>
+    </message>
+    <message>
         <source>&amp;Text:</source>
         <translation>&amp;Teksti:</translation>
     </message>

@@ -1141,6 +1141,10 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
         <translation>Lire un texte</translation>
     </message>
     <message>
+        <source>Speaking</source>
+        <translation>Lecture du texte</translation>
+    </message>
+    <message>
         <source>&amp;Text:</source>
         <translation>&amp;Texte :</translation>
     </message>

@@ -1141,6 +1141,10 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
         <translation>Les opp tekst</translation>
     </message>
     <message>
+        <source>Speaking</source>
+        <translation>Snakker</translation>
+    </message>
+    <message>
         <source>&amp;Text:</source>
         <translation>&amp;Tekst:</translation>
     </message>

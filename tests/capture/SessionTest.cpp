@@ -20,7 +20,9 @@ TEST(RecordingName, FollowsRecordsRules)
         {"wav", "wav.wav", ""},
         {".wav", ".wav", ""},
         {"Two Words", "two words.wav", ""},
-        {"KSHOUR01", "kshour01.wav", ""}, // compared as typed, then lowered
+        {"KSHOUR01", "", "Names starting 'kshour' or 'ksnum' are reserved."},
+        {"Ksnum14.wav", "", "Names starting 'kshour' or 'ksnum' are reserved."},
+        {"ksnu", "ksnu.wav", ""},
         {"", "", "Name for a recording must be supplied."},
         {"kshour01", "", "Names starting 'kshour' or 'ksnum' are reserved."},
         {"ksnumber", "", "Names starting 'kshour' or 'ksnum' are reserved."},

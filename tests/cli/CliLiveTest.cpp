@@ -11,6 +11,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -90,10 +91,21 @@ protected:
         return pid;
     }
 
+    // A run that has not ended within a minute is killed: a hang fails the
+    // test instead of holding it.
     Result Finish(pid_t pid)
     {
         int status = 0;
-        waitpid(pid, &status, 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                ADD_FAILURE() << "the run did not end";
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(dir / "stdout"), ReadText(dir / "stderr")};
     }
 
@@ -183,6 +195,8 @@ TEST_F(CliLiveTest, RefusesWhatCannotBePlayed)
     CFileSoundDevice device;
     WriteWav(dir / "short.wav", std::vector<int16_t>(22050, 0));
     WriteBytes(dir / "text.wav", {'h', 'e', 'l', 'l', 'o'});
+    WriteWav(dir / "header.wav", {});
+    ASSERT_EQ(mkfifo((dir / "fifo.wav").c_str(), 0600), 0);
     struct Case {
         std::vector<std::string> args;
         int exitCode;
@@ -193,6 +207,9 @@ TEST_F(CliLiveTest, RefusesWhatCannotBePlayed)
         {{"--at", ClockIn(-7200)}, 1, "ended at"},
         {{"--at", ClockIn(5), "--output", dir / "text.wav"}, 1, "text.wav"},
         {{"--at", ClockIn(5), "--output", dir / "missing.wav"}, 1, "missing.wav"},
+        {{"--at", ClockIn(5), "--output", dir / "fifo.wav"}, 1, "Cannot open " + dir / "fifo.wav" + ": it is not a regular file\n"},
+        {{"--output", dir / "header.wav"}, 1,
+         dir / "header.wav" + " holds no sound, only a header: there is nothing to play. Create it again.\n"},
         {{"--at", ClockIn(5), "--device", "kestrune_no_such_device"}, 1, "kestrune_no_such_device"},
         {{"stray"}, 2, "live takes no arguments"},
         // The demo's schedule makes almost six minutes, not one second.
@@ -204,6 +221,8 @@ TEST_F(CliLiveTest, RefusesWhatCannotBePlayed)
         Result r = Run(args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.err << ": " << r.err;
         EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+        const auto lines = Lines(r.err);
+        EXPECT_TRUE(!lines.empty() && lines.back().rfind("error: ", 0) == 0) << "a failure is an error: " << r.err;
         EXPECT_TRUE(NothingPlayed(device));
     }
 }

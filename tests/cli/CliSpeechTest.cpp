@@ -114,7 +114,7 @@ TEST_F(CliSpeechTest, ClockVoiceKeepsExistingFilesWithoutReplace)
     const std::vector<uint8_t> mine = ReadBytes(custom + "/kshour07.wav");
     Result kept = Run({"clock-voice", "--language", "sv"});
     EXPECT_EQ(kept.exitCode, 1);
-    EXPECT_EQ(kept.err, "warning: " + custom +
+    EXPECT_EQ(kept.err, "error: " + custom +
                             " already holds 1 clock-voice files; nothing was changed. Add --replace to replace them.\n");
     EXPECT_EQ(ReadBytes(custom + "/kshour07.wav"), mine);
     EXPECT_EQ(std::distance(fs::directory_iterator(custom), fs::directory_iterator()), 1);
@@ -156,18 +156,20 @@ TEST_F(CliSpeechTest, RefusalsPrintWhyAndExitNonZero)
          "error: There is no speech voice for the language 'tlh'. 'kestrune-cli voices' lists them.\n"},
         {{"say", "go", "Go", "--voice", "hal"},
          "error: There is no speech voice 'hal'. 'kestrune-cli voices' lists them.\n"},
-        {{"say", "kshour12", "noon"}, "warning: Names starting 'kshour' or 'ksnum' are reserved.\n"},
-        {{"say", "../go", "Go"}, "warning: '../go' is not a valid PC file name\n"},
-        {{"say", "go", ""}, "warning: Text to speak must be supplied.\n"},
+        {{"say", "kshour12", "noon"}, "error: Names starting 'kshour' or 'ksnum' are reserved.\n"},
+        {{"say", "KSNUM14", "banana"}, "error: Names starting 'kshour' or 'ksnum' are reserved.\n"},
+        {{"say", "Ksnum14.wav", "banana"}, "error: Names starting 'kshour' or 'ksnum' are reserved.\n"},
+        {{"say", "../go", "Go"}, "error: '../go' is not a valid PC file name\n"},
+        {{"say", "go", ""}, "error: Text to speak must be supplied.\n"},
         {{"clock-voice"}, "error: clock-voice needs --language CODE, one of: en de fr sv no fi es it cs.\n", 2},
         {{"clock-voice", "--language", "tlh"},
-         "warning: There are no clock-voice phrases for the language 'tlh' in " +
+         "error: There are no clock-voice phrases for the language 'tlh' in " +
              (fs::path(std::getenv("KESTRUNE_BIN_DIR") ? std::getenv("KESTRUNE_BIN_DIR") : ".") /
               "speech/clock-phrases.txt")
                  .string() +
              "; there are: en de fr sv no fi es it cs.\n"},
         {{"clock-voice", "--language", "de", "--voice", "awb"},
-         "warning: The speech voice 'awb' does not speak the language 'de'. 'kestrune-cli voices' lists them.\n"},
+         "error: The speech voice 'awb' does not speak the language 'de'. 'kestrune-cli voices' lists them.\n"},
         {{"voices", "extra"}, "error: voices takes no arguments. Try 'kestrune-cli voices --help'.\n", 2},
     };
     for (const Case& c : cases) {

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -31,9 +32,10 @@ protected:
         fs::copy(fs::path(KESTRUNE_SOURCE_DIR) / "examples/demo", data, fs::copy_options::recursive);
     }
 
+    // A run still going after two minutes is ended, so a hang fails the test.
     Result Run(const std::vector<std::string>& args)
     {
-        std::string command = Quote(Binary());
+        std::string command = "timeout 120 " + Quote(Binary());
         for (const auto& arg : args)
             command += " " + Quote(arg);
         command += " >" + Quote(dir / "stdout") + " 2>" + Quote(dir / "stderr") + " </dev/null";
@@ -450,7 +452,10 @@ TEST_F(CliTest, RecordAndPlayThroughTheSoundDevice)
         {{"play"}, "error: play needs one name. Try 'kestrune-cli play --help'.\n", 2},
         {{"play", "nothing"}, "warning: There is no recording nothing in " + data + "/Custom or " +
                                    std::string(KESTRUNE_SOURCE_DIR) + "/sounds.\n"},
+        // A FIFO would block the opening until a writer came.
+        {{"play", "fifo"}, "warning: Cannot open " + data + "/Custom/fifo.wav: it is not a regular file\n"},
     };
+    ASSERT_EQ(mkfifo((data + "/Custom/fifo.wav").c_str(), 0600), 0);
     for (const Case& c : refusals) {
         Result r = RunDemo(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0];

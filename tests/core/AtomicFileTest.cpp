@@ -74,6 +74,27 @@ TEST(AtomicFile, TemporariesOfKilledSavesAreRemovedOnceOld)
         EXPECT_TRUE(fs::exists(dir / name)) << name;
 }
 
+// The temporary name is longer than the final one; a final name that fits
+// must not fail for it, and a killed save's temporary is still found.
+TEST(AtomicFile, NamesUpToTheLongestAllowedAreWritten)
+{
+    ScratchDir dir;
+    for (size_t length : {240u, 246u, 250u, 255u}) {
+        const std::string name = std::string(length - 4, 'n') + ".wav";
+        ASSERT_TRUE(Write(dir / name, "first")) << length;
+        ASSERT_TRUE(Write(dir / name, "second")) << length;
+        EXPECT_EQ(Text(dir / name), "second") << length;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1) << length;
+
+        const std::string stale = "." + name.substr(0, 245) + ".0123abcd";
+        WriteBytes(dir / stale, {'x'});
+        fs::last_write_time(dir / stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+        ASSERT_TRUE(Write(dir / name, "third")) << length;
+        EXPECT_FALSE(fs::exists(dir / stale)) << length;
+        fs::remove(dir / name);
+    }
+}
+
 TEST(AtomicFile, CopyReplacesTheTargetWhole)
 {
     ScratchDir dir;

@@ -14,6 +14,7 @@
 #include "speech/ClockPhrases.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ClockVoiceLanguageDlg.h"
+#include "ui/ProgressWnd.h"
 #include "ui/RecordTimesDlg.h"
 #include "ui/SpeakTextDlg.h"
 
@@ -145,6 +146,34 @@ TEST_F(SpeechDialogs, SaveRefusalsKeepTheDialogOpenAndWriteNothing)
         EXPECT_EQ(notices.notices.back().text, c.notice);
         EXPECT_EQ(notices.notices.back().icon, NoticeIcon::Warning);
     }
+    EXPECT_EQ(FileCount(), 0u);
+}
+
+// A long text shows how far the voice has come, and Cancel stops it with
+// nothing saved.
+TEST_F(SpeechDialogs, ALongTextShowsProgressAndCanBeCancelled)
+{
+    CTestSpeakTextDlg dialog(nullptr, "");
+    std::string text;
+    for (int i = 0; i < 25; ++i)
+        text += "The next start is in one minute. ";
+    Fill(dialog, text.c_str(), "long", "en");
+    int percent = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (CProgressWnd* window : dialog.findChildren<CProgressWnd*>()) {
+            if (window->isVisible() && window->GetPos() > 0) {
+                percent = window->GetPos();
+                window->Cancel();
+            }
+        }
+    });
+    watch.start(20);
+    Child<QPushButton>(dialog, "save")->click();
+    EXPECT_GT(percent, 0);
+    EXPECT_LT(percent, 100);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(notices.Texts(), std::vector<std::string>{"Speaking the text was cancelled; nothing was changed."});
     EXPECT_EQ(FileCount(), 0u);
 }
 

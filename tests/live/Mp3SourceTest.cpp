@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <malloc.h>
+#include <regex>
 
 #include "core/AppPaths.h"
 #include "live/SampleSource.h"
@@ -89,6 +92,67 @@ TEST_F(Mp3SourceTest, SeeksToTheSample)
     }
 }
 
+// A file cut short while it plays is an error, not the end of the sound.
+TEST_F(Mp3SourceTest, SaysWhenTheFileIsCutShortWhilePlaying)
+{
+    const auto whole = ReadBytes(dir / "out.mp3");
+    for (size_t cut : {whole.size() / 3, whole.size() / 2 + 100, whole.size() - 1000, whole.size() - 400}) {
+        WriteBytes(dir / "out.mp3", whole);
+        auto mp3 = OpenSampleSource(dir / "out.mp3");
+        std::filesystem::resize_file(dir / "out.mp3", cut);
+        std::vector<int16_t> samples(mp3->GetTotalSamples());
+        try {
+            for (size_t at = 0; at < samples.size(); at += 4096)
+                mp3->Read(samples.data() + at, std::min<size_t>(4096, samples.size() - at));
+            ADD_FAILURE() << "read to the end after a cut at " << cut;
+        } catch (const std::exception& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Cannot read " + dir / "out.mp3" + ": the file is shorter than when it was opened.")
+                << cut;
+        }
+    }
+}
+
+// A file whose sound stops before its header says is damaged, not stale:
+// bytes overwritten in the middle, or its second half missing.
+TEST_F(Mp3SourceTest, ADamagedFileIsSaidToBeSo)
+{
+    const auto whole = ReadBytes(dir / "out.mp3");
+    auto zeroed = whole;
+    std::fill(zeroed.begin() + static_cast<long>(whole.size() / 2), zeroed.begin() + static_cast<long>(whole.size() / 2 + 4000), 0);
+    for (const auto& bytes : {zeroed, std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2))}) {
+        WriteBytes(dir / "out.mp3", bytes);
+        try {
+            OpenSampleSource(dir / "out.mp3");
+            ADD_FAILURE() << "opened";
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(std::regex_match(e.what(), std::regex(".*/out\\.mp3 is damaged or cut short: its sound ends after "
+                                                              "1\\.[0-9]{3} s of the 3\\.000 s its header announces\\. "
+                                                              "Create it again\\.")))
+                << e.what();
+        }
+    }
+}
+
+// The decoder of an MP3 refused after it was made is freed: hundreds of
+// refusals leave the heap as it was.
+TEST(SampleSource, RefusedMp3FreesItsDecoder)
+{
+    ScratchDir dir;
+    WriteBytes(dir / "junk.mp3", {0xFF, 0xFB, 0x00, 0x00, 0x01});
+    const auto refuse = [&] {
+        try {
+            OpenSampleSource(dir / "junk.mp3");
+        } catch (const std::exception&) {
+        }
+    };
+    refuse();
+    const size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < 200; ++i)
+        refuse();
+    EXPECT_LT(mallinfo2().uordblks, before + 1024 * 1024);
+}
+
 TEST(SampleSource, RefusesWhatIsNoOutput)
 {
     ScratchDir dir;
@@ -102,6 +166,19 @@ TEST(SampleSource, RefusesWhatIsNoOutput)
         } catch (const std::exception& e) {
             EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
         }
+    }
+}
+
+// A FIFO as the output would block the opening until a writer came.
+TEST(SampleSource, RefusesAFifoBeforeOpeningIt)
+{
+    ScratchDir dir;
+    FifoFixture fifo(dir / "fifo.wav");
+    try {
+        OpenSampleSource(dir / "fifo.wav");
+        ADD_FAILURE() << "opened";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open " + dir / "fifo.wav" + ": it is not a regular file");
     }
 }
 

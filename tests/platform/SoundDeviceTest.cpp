@@ -167,6 +167,7 @@ TEST(PlayWaveFile, RefusesWhatItCannotPlayWithAClearText)
         {"text.wav", {'h', 'e', 'l', 'l', 'o'}, " is not a WAV file."},
         {"notriff.wav", notRiff, " is not a WAV file."},
         {"nodata.wav", noData, " holds no sound data."},
+        {"header.wav", MakeWavBytes({}), " holds no sound, only a header: there is nothing to play."},
         {"cutshort.wav", cutShort, " is cut short: its header declares more sound than the file holds."},
         {"float.wav", floatWav, " is not a PCM WAV file of 8 or 16 bits that can be played."},
         {"bits24.wav", bits24, " is not a PCM WAV file of 8 or 16 bits that can be played."},
@@ -187,6 +188,14 @@ TEST(PlayWaveFile, RefusesWhatItCannotPlayWithAClearText)
         ADD_FAILURE() << "a missing file was played";
     } catch (const CTextException& e) {
         EXPECT_EQ(e.GetText(), "Cannot open " + (dir / "missing.wav") + ": No such file or directory");
+    }
+    // A FIFO would block the open until a writer came.
+    FifoFixture fifo(dir / "fifo.wav");
+    try {
+        PlayWaveFile(dir / "fifo.wav");
+        ADD_FAILURE() << "a FIFO was played";
+    } catch (const CTextException& e) {
+        EXPECT_EQ(e.GetText(), "Cannot open " + (dir / "fifo.wav") + ": it is not a regular file");
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "core/AppPaths.h"
 #include "sound/Wave.h"
@@ -137,11 +138,15 @@ TEST_F(SpeechTest, RefusalsSayWhyAndWriteNothing)
         {"go", "Go", "de", "awb", "The speech voice 'awb' does not speak the language 'de'."},
         {"", "Go", "en", "", "Name for a recording must be supplied."},
         {"ksnum05", "Go", "en", "", "Names starting 'kshour' or 'ksnum' are reserved."},
+        {"KSNUM14", "banana", "en", "", "Names starting 'kshour' or 'ksnum' are reserved."},
+        {"Ksnum14.wav", "banana", "en", "", "Names starting 'kshour' or 'ksnum' are reserved."},
         {"kshour12b", "Go", "en", "", "Names starting 'kshour' or 'ksnum' are reserved."},
         {"../go", "Go", "en", "", "'../go' is not a valid PC file name"},
         {"a<b", "Go", "en", "", "'a<b' is not a valid PC file name"},
         {"go", " \t\n", "en", "", "Text to speak must be supplied."},
         {"go", std::string(kMaxSpokenTextLength + 1, 'a'), "en", "",
+         "Text to speak is limited to 1000 characters."},
+        {"go", [] { std::string t; for (size_t i = 0; i <= kMaxSpokenTextLength; ++i) t += "\u010d"; return t; }(), "cs", "",
          "Text to speak is limited to 1000 characters."},
     };
     for (const Case& c : cases) {
@@ -164,6 +169,67 @@ TEST_F(SpeechTest, SayingAgainReplacesTheRecordingWhateverItsCase)
     EXPECT_EQ(path, dir / "data/Custom/Go.wav");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "data/Custom"), fs::directory_iterator()), 1);
     EXPECT_GT(Peak(Samples(path)), 0);
+}
+
+// A recording that is a link is replaced by the new one; the file it points
+// to, outside the data folder, is left alone.
+TEST_F(SpeechTest, SayingNeverWritesThroughALink)
+{
+    fs::create_directories(dir / "data/Custom");
+    WriteBytes(dir / "outside.wav", {'m', 'i', 'n', 'e'});
+    fs::create_symlink(dir / "outside.wav", dir / "data/Custom/go.wav");
+    std::string path, error;
+    ASSERT_TRUE(SpeakIntoRecording("go", "Go", Voice("en"), path, error)) << error;
+    EXPECT_EQ(ReadBytes(dir / "outside.wav"), (std::vector<uint8_t>{'m', 'i', 'n', 'e'}));
+    EXPECT_FALSE(fs::is_symlink(path));
+    EXPECT_GT(Peak(Samples(path)), 0);
+}
+
+// The limit counts characters: a thousand two-byte characters are taken.
+// Both voices tell how far they have come and stop when told to.
+TEST_F(SpeechTest, SpeakingShowsProgressAndCanBeCancelled)
+{
+    for (const char* language : {"en", "cs"}) {
+        SCOPED_TRACE(language);
+        std::vector<double> told;
+        std::vector<int16_t> samples;
+        std::string error;
+        const std::string text = std::string(language) == "en" ? "Three two one. Go! And now the next one is called."
+                                                                 : "T\u0159i, dva, jedna, start! D\u00e1l b\u011b\u017e\u00ed dal\u0161\u00ed.";
+        ASSERT_TRUE(SpeakText(text, Voice(language), samples, error, [&told](double done) {
+            told.push_back(done);
+            return true;
+        })) << error;
+        ASSERT_GT(told.size(), 2u);
+        EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+        EXPECT_GT(told.back(), 0.9);
+        EXPECT_LE(told.back(), 1.0);
+
+        std::string path;
+        int calls = 0;
+        std::string thousand;
+        for (int i = 0; i < 250; ++i)
+            thousand += "\u010daj ";
+        EXPECT_FALSE(SpeakIntoRecording("tea", thousand, Voice(language), path, error, [&calls](double) {
+            return ++calls < 3;
+        }));
+        EXPECT_EQ(error, "Speaking the text was cancelled; nothing was changed.");
+        EXPECT_FALSE(fs::exists(dir / "data/Custom/tea.wav"));
+    }
+}
+
+// The final name decides: a temporary name longer than it must not fail.
+TEST_F(SpeechTest, NamesAsLongAsTheFileSystemAllowsAreTaken)
+{
+    for (size_t length : {242u, 251u}) {
+        const std::string name(length, 'n');
+        std::string path, error;
+        ASSERT_TRUE(SpeakIntoRecording(name, "Go", Voice("en"), path, error)) << length << ": " << error;
+        EXPECT_EQ(path, dir / ("data/Custom/" + name + ".wav"));
+    }
+    std::string path, error;
+    EXPECT_FALSE(SpeakIntoRecording(std::string(252, 'n'), "Go", Voice("en"), path, error));
+    EXPECT_NE(error.find("File name too long"), std::string::npos) << error;
 }
 
 // `head`, then 10 ms of a steady level, then a little silence.
@@ -380,6 +446,57 @@ TEST_F(ClockVoiceTest, ExistingClockVoiceFilesAreOnlyReplacedWhenAsked)
     ASSERT_TRUE(partial.Parse("[xx]\nkshour00 = null\n", error));
     EXPECT_FALSE(MakeClockVoice(*partial.Find("xx"), Voice("de"), custom, true, error));
     EXPECT_EQ(error, "The clock-voice phrases of 'xx' lack 92 of the 93 words, the first being kshour01.");
+}
+
+// The old voice in place: 93 short silences, and their bytes.
+std::map<std::string, std::vector<uint8_t>> WriteOldVoice(const std::string& folder)
+{
+    fs::create_directories(folder);
+    std::map<std::string, std::vector<uint8_t>> old;
+    for (const std::string& title : ClockVoiceTitles()) {
+        WriteSilentWav(folder + "/" + title + ".wav", 20);
+        old[title] = ReadBytes(folder + "/" + title + ".wav");
+    }
+    return old;
+}
+
+void ExpectOldVoice(const std::string& folder, const std::map<std::string, std::vector<uint8_t>>& old)
+{
+    for (const auto& [title, bytes] : old)
+        EXPECT_EQ(ReadBytes(folder + "/" + title + ".wav"), bytes) << title;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 93) << "nothing left beside";
+}
+
+// The disk fills while the new voice is written: the old voice stays whole.
+TEST_F(ClockVoiceTest, AFullDiskLeavesTheOldVoiceWhole)
+{
+    SmallDisk disk(1 << 20);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    const std::string folder = disk / "Custom";
+    const auto old = WriteOldVoice(folder);
+    const CClockLanguage& language = *phrases.Find("de");
+    std::string error;
+    EXPECT_FALSE(MakeClockVoice(language, Voice("de", language.voice), folder, true, error));
+    EXPECT_EQ(error.rfind("Unable to write the clock voice into " + folder + " (", 0), 0u) << error;
+    EXPECT_NE(error.find("No space left on device. Nothing was changed."), std::string::npos) << error;
+    ExpectOldVoice(folder, old);
+}
+
+// A word that cannot take its place (here a folder of its name) puts back
+// every word already swapped.
+TEST_F(ClockVoiceTest, ARefusedSwapPutsTheOldVoiceBack)
+{
+    auto old = WriteOldVoice(custom);
+    const std::string blocked = ClockVoiceTitles()[79];
+    fs::remove(custom + "/" + blocked + ".wav");
+    fs::create_directory(custom + "/" + blocked + ".wav");
+    old.erase(blocked);
+    std::string error;
+    EXPECT_FALSE(Make("de", true, error));
+    EXPECT_EQ(error.rfind("Unable to put the clock voice in place in " + custom + ": ", 0), 0u) << error;
+    ExpectOldVoice(custom, old);
+    EXPECT_TRUE(fs::is_directory(custom + "/" + blocked + ".wav"));
 }
 
 } // namespace

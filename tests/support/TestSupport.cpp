@@ -1,8 +1,13 @@
 #include "tests/support/TestSupport.h"
 
+#include <chrono>
+#include <fcntl.h>
 #include <fstream>
 #include <random>
 #include <stdexcept>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -101,4 +106,36 @@ void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out)
         throw std::runtime_error("cannot write " + path);
+}
+
+FifoFixture::FifoFixture(const std::string& path) : m_path(path)
+{
+    if (::mkfifo(path.c_str(), 0600) != 0)
+        throw std::runtime_error("cannot make the FIFO " + path);
+    m_writer = std::thread([this] {
+        for (int i = 0; i < 200 && !m_done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // Opens only while a reader waits; then the reader sees an empty file.
+        const int fd = ::open(m_path.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    });
+}
+
+FifoFixture::~FifoFixture()
+{
+    m_done = true;
+    m_writer.join();
+}
+
+SmallDisk::SmallDisk(size_t bytes)
+{
+    const std::string options = "size=" + std::to_string(bytes);
+    m_mounted = ::mount("tmpfs", m_dir.path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (m_mounted)
+        ::umount2(m_dir.path().c_str(), MNT_DETACH);
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <thread>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -59,3 +61,34 @@ void WriteWav(const std::string& path, const std::vector<int16_t>& samples, cons
 void WriteSilentWav(const std::string& path, int milliseconds, const WavSpec& layout = {});
 std::vector<uint8_t> ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// A folder on a small file system of its own, for tests of a full disk: a
+// tmpfs of `bytes` mounted over a fresh folder. Where this process may not
+// mount one, Mounted() is false and the test should skip.
+class SmallDisk {
+public:
+    explicit SmallDisk(size_t bytes);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool Mounted() const { return m_mounted; }
+    std::string operator/(const std::string& name) const { return m_dir / name; }
+
+private:
+    ScratchDir m_dir;
+    bool m_mounted = false;
+};
+
+// A FIFO made at `path`. Should the code under test open it for reading and
+// wait for a writer, a writer comes and goes after two seconds, so the test
+// fails instead of hanging.
+class FifoFixture {
+public:
+    explicit FifoFixture(const std::string& path);
+    ~FifoFixture();
+
+private:
+    std::string m_path;
+    std::atomic<bool> m_done{false};
+    std::thread m_writer;
+};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
@@ -252,6 +253,66 @@ TEST(ConfigTransfer, ExportingALongNameTwiceEndsWithAReason)
     ASSERT_FALSE(notifier.notices.empty());
     EXPECT_EQ(notifier.notices.back().text,
               "No name is free for a copy of " + folder + "/Custom/" + name + ".wav: File name too long.");
+}
+
+std::vector<std::string> Names(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The disk fills half-way through an import: our recordings and our
+// configuration stay as they were, and nothing is left beside them.
+TEST(ConfigTransfer, ImportOnAFullDiskChangesNothing)
+{
+    SmallDisk disk(1 << 20);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    ScratchDir dir;
+    CAppPaths paths;
+    paths.dataFolder = disk / "data";
+    paths.customFolder = paths.dataFolder + "/Custom";
+    paths.configFile = paths.dataFolder + "/forDoruvan.xml";
+    fs::create_directories(paths.customFolder);
+    WriteBytes(paths.configFile, {'o', 'l', 'd'});
+    WriteWav(paths.customFolder + "/Welcome.wav", {1, 2});
+    const std::string incoming = MakeExported(dir, "incoming");
+    WriteWav(incoming + "/Custom/Big.wav", std::vector<int16_t>(1 << 20, 3));
+
+    RecordingNotifier notifier;
+    EXPECT_FALSE(ImportConfiguration(incoming, paths));
+    EXPECT_EQ(notifier.Texts(), std::vector<std::string>{"Unable to copy " + incoming + "/Custom/Big.wav to " +
+                                                         paths.customFolder +
+                                                         "/Big.wav: No space left on device. Nothing was imported."});
+    EXPECT_EQ(Text(paths.configFile), "old");
+    EXPECT_EQ(ReadBytes(paths.customFolder + "/Welcome.wav"), MakeWavBytes({1, 2}));
+    EXPECT_EQ(Names(paths.dataFolder), (std::vector<std::string>{"Custom", "forDoruvan.xml"}));
+    EXPECT_EQ(Names(paths.customFolder), std::vector<std::string>{"Welcome.wav"});
+}
+
+// The disk fills while a recording is exported: the message names that file
+// and the reason, and no half copy is left.
+TEST(ConfigTransfer, ExportOnAFullDiskNamesTheFileAndLeavesNoHalfCopy)
+{
+    SmallDisk disk(1 << 20);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    RecordingNotifier notifier;
+    ScratchDir dir;
+    Machine here(dir, "here");
+    WriteWav(here.paths.customFolder + "/Big.wav", std::vector<int16_t>(1 << 20, 3));
+    CRecordCollection collection;
+    collection.AddCustomOffset("Big", false, "00:10.0");
+    const std::string folder = disk / "usb";
+
+    EXPECT_FALSE(ExportConfiguration(collection, folder, here.paths));
+    EXPECT_EQ(notifier.Texts(), std::vector<std::string>{"Unable to copy " + here.paths.customFolder + "/Big.wav to " +
+                                                         folder + "/Custom/Big.wav: No space left on device."});
+    EXPECT_EQ(Names(folder + "/Custom"), (std::vector<std::string>{"gap.wav", "kshour00.wav", "ksnum05.wav"}));
+    EXPECT_FALSE(fs::exists(folder + "/forDoruvan.xml"));
 }
 
 } // namespace

@@ -126,7 +126,8 @@ TEST(FileOperation, PlatformFailureCarriesItsText)
     op.SetOverwrite(true);
     EXPECT_FALSE(op.Copy(dir / "f.txt", dir / "dst"));
     EXPECT_NE(op.GetErrorCode(), 0u);
-    EXPECT_EQ(op.GetErrorString(), std::strerror(static_cast<int>(op.GetErrorCode())));
+    EXPECT_EQ(op.GetErrorString(), "Unable to copy " + dir / "f.txt" + " to " + dir / "dst/f.txt" + ": " +
+                                       std::strerror(static_cast<int>(op.GetErrorCode())) + ".");
 }
 
 TEST(FileOperation, ShowsTheLastFailure)
