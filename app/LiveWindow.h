@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "live/LiveFollower.h"
 #include "live/LiveSession.h"
 
 class CKestruneDlg;
@@ -18,11 +19,14 @@ class QTimer;
 // The window of one playing on time: a large clock, the countdown to the
 // file's start or the next start, the message sounding and the next one, the
 // measured error and whether the system clock is synchronised, and Stop.
-// The player runs on a thread of its own; closing the window stops it.
+// The player runs on a thread of its own; closing the window stops it. Given
+// a reader of the saved configuration, it follows saved changes and says
+// what each changed.
 class CLiveWindow : public QDialog {
     Q_OBJECT
 public:
-    CLiveWindow(CLiveSession session, std::unique_ptr<ILiveSink> sink, QWidget* parent = nullptr);
+    CLiveWindow(CLiveSession session, std::unique_ptr<ILiveSink> sink, QWidget* parent = nullptr,
+                CLiveFollower::Reader follow = {});
     ~CLiveWindow() override;
 
     void Stop();
@@ -38,9 +42,12 @@ private:
     void Run();
     QLabel* AddLabel(const char* name, int pointSize = 0);
 
-    CLiveSession m_session;
+    std::unique_ptr<ISampleSource> m_source;
     std::unique_ptr<ILiveSink> m_sink;
+    CSystemClock m_playerClock;
+    std::unique_ptr<CLivePlayer> m_player;
     std::unique_ptr<CRelay> m_relay;
+    std::unique_ptr<CLiveFollower> m_follower;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_done{false};
@@ -49,6 +56,7 @@ private:
     bool m_haveStatus = false;
     LiveEnd m_end = LiveEnd::Finished;
     std::string m_failure;
+    std::string m_change; // what became of the last change
 
     QLabel* m_clock = nullptr;
     QLabel* m_countdown = nullptr;
@@ -57,6 +65,7 @@ private:
     QLabel* m_error = nullptr;
     QLabel* m_sync = nullptr;
     QLabel* m_state = nullptr;
+    QLabel* m_changeLabel = nullptr;
     QPushButton* m_stopButton = nullptr;
     QTimer* m_timer = nullptr;
 };

@@ -93,15 +93,26 @@ std::optional<COutputResult> CreateWithProgress(const CRecordCollection& collect
 
 std::optional<CScheduleRequest> ReadSchedule(const CRecordCollection& collection, const CCliArgs& args)
 {
-    const CScheduleFields fields =
-        SplitSchedule(Option(args, "--start", collection.GetStartTime()), Option(args, "--stop", collection.GetStopTime()),
-                      Option(args, "--interval", collection.GetFrequency()), Option(args, "--output", collection.GetFileName()));
     CScheduleRequest request;
-    if (auto problem = CheckSchedule(fields, kCheckAll, request)) {
-        ShowMessage(problem->message, NoticeIcon::Information);
+    std::string problem;
+    if (!ReadSchedule(collection, args, request, problem)) {
+        ShowMessage(problem, NoticeIcon::Information);
         return std::nullopt;
     }
     return request;
+}
+
+bool ReadSchedule(const CRecordCollection& collection, const CCliArgs& args, CScheduleRequest& request,
+                  std::string& problem)
+{
+    const CScheduleFields fields =
+        SplitSchedule(Option(args, "--start", collection.GetStartTime()), Option(args, "--stop", collection.GetStopTime()),
+                      Option(args, "--interval", collection.GetFrequency()), Option(args, "--output", collection.GetFileName()));
+    if (auto found = CheckSchedule(fields, kCheckAll, request)) {
+        problem = found->message;
+        return false;
+    }
+    return true;
 }
 
 bool LoadConfiguration(CRecordCollection& collection, bool mayBeNew)

@@ -13,6 +13,9 @@ constexpr int kExitUsage = 2;
 // The schedule as the main window passes it to Create: the configuration's,
 // with --start, --stop, --interval and --output in its place, checked.
 std::optional<CScheduleRequest> ReadSchedule(const CRecordCollection& collection, const CCliArgs& args);
+// The same, quietly: false with the problem's text.
+bool ReadSchedule(const CRecordCollection& collection, const CCliArgs& args, CScheduleRequest& request,
+                  std::string& problem);
 
 // Loads the data folder's configuration for a command; says why it could
 // not. `mayBeNew`: a missing configuration is an empty one (add).

@@ -157,14 +157,13 @@ private:
 
 // Reads the configuration as saved now, with the command line's schedule
 // options over it.
-bool ReadSaved(const CCliArgs& args, CRecordCollection& collection, CScheduleRequest& request)
+bool ReadSaved(const CCliArgs& args, CRecordCollection& collection, CScheduleRequest& request, std::string& why)
 {
-    if (!LoadConfiguration(collection, false))
+    if (!collection.Load(GetAppPaths().configFile)) {
+        why = collection.GetErrorText();
         return false;
-    const auto schedule = ReadSchedule(collection, args);
-    if (schedule)
-        request = *schedule;
-    return schedule.has_value();
+    }
+    return ReadSchedule(collection, args, request, why);
 }
 
 int PlayLive(std::shared_ptr<CLiveSession> session, const CCliArgs& args, const std::string& device)
@@ -177,7 +176,7 @@ int PlayLive(std::shared_ptr<CLiveSession> session, const CCliArgs& args, const 
     const CLiveFollower* followed = nullptr;
     CLiveReport report(followed);
     CLiveFollower follower(
-        player, session, [&args](CRecordCollection& c, CScheduleRequest& r) { return ReadSaved(args, c, r); },
+        player, session, [&args](CRecordCollection& c, CScheduleRequest& r, std::string& why) { return ReadSaved(args, c, r, why); },
         [&report](const std::string& text, NoticeIcon) { report.Tell(text); }, &report);
     followed = &follower;
     player.SetObserver(&follower);

@@ -63,8 +63,9 @@ void CLiveFollower::TakeChange()
     try {
         CRecordCollection collection;
         CScheduleRequest request;
-        if (!m_read(collection, request)) {
-            m_tell("The configuration's change was not taken: it does not read." + keeps, NoticeIcon::Warning);
+        std::string why;
+        if (!m_read(collection, request, why)) {
+            m_tell("The change was not taken: " + why + keeps, NoticeIcon::Warning);
             return;
         }
         // The file being played stays the one followed.

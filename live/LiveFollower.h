@@ -26,8 +26,8 @@ class CRecordCollection;
 class CLiveFollower : public ILiveObserver {
 public:
     // Reads the configuration as saved now into the schedule to play; false
-    // with the reason shown through the user notifier.
-    using Reader = std::function<bool(CRecordCollection&, CScheduleRequest&)>;
+    // with the reason in `why`.
+    using Reader = std::function<bool(CRecordCollection&, CScheduleRequest&, std::string& why)>;
     // Says what became of a change; called on the follower's or the
     // player's thread.
     using Teller = std::function<void(const std::string& text, NoticeIcon icon)>;

@@ -333,6 +333,15 @@ size_t CLivePlayer::NextBlockSize()
         ++m_nextMark;
     if (m_nextMark < m_marks.size() && m_marks[m_nextMark].sample > m_pos)
         count = static_cast<size_t>(std::min<uint64_t>(count, m_marks[m_nextMark].sample - m_pos));
+    if (m_paced) {
+        // A device paced by the clock sounds a sample when it is written:
+        // every sound after silence begins a write of its own.
+        const int16_t* in = m_ahead.data() + m_aheadStart;
+        for (size_t i = 1; i < count; ++i) {
+            if (in[i] != 0 && in[i - 1] == 0)
+                return i;
+        }
+    }
     return count;
 }
 
