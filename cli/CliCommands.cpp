@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -17,6 +18,7 @@
 #include "core/UserNotifier.h"
 #include "engine/MakeOutput.h"
 #include "model/RecordCollection.h"
+#include "model/ScheduleShift.h"
 #include "model/Recording.h"
 #include "model/CustomRecording.h"
 #include "model/TimeRecording.h"
@@ -265,6 +267,28 @@ int RunAdd(CRecordCollection& collection, const CCliArgs& args)
     if (!SaveConfiguration(collection))
         return 1;
     std::printf("Added %s\n", added->GetName().c_str());
+    return 0;
+}
+
+int RunShift(CRecordCollection& collection, const CCliArgs& args)
+{
+    const std::string text = Option(args, "--minutes", "");
+    char* end = nullptr;
+    const long minutes = std::strtol(text.c_str(), &end, 10);
+    if (!args.arguments.empty() || text.empty() || *end != '\0' || minutes < -1439 || minutes > 1439) {
+        ShowMessage("shift needs --minutes N, a whole number of minutes (negative: earlier). Try 'kestrune-cli "
+                    "shift --help'.",
+                    NoticeIcon::Error);
+        return kExitUsage;
+    }
+    std::string error;
+    if (!ShiftSchedule(collection, static_cast<int>(minutes), error)) {
+        ShowMessage(error, NoticeIcon::Error);
+        return 1;
+    }
+    if (!SaveConfiguration(collection))
+        return 1;
+    std::printf("Starts from %s to %s\n", collection.GetStartTime().c_str(), collection.GetStopTime().c_str());
     return 0;
 }
 

@@ -37,6 +37,7 @@ int RunList(CRecordCollection& collection, const CCliArgs& args);
 int RunTimeline(CRecordCollection& collection, const CCliArgs& args);
 int RunAdd(CRecordCollection& collection, const CCliArgs& args);
 int RunDelete(CRecordCollection& collection, const CCliArgs& args);
+int RunShift(CRecordCollection& collection, const CCliArgs& args);
 int RunExport(CRecordCollection& collection, const CCliArgs& args);
 // The output played on the wall clock, and the timeline as a cue sheet.
 int RunLive(CRecordCollection& collection, const CCliArgs& args);

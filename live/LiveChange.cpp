@@ -47,7 +47,8 @@ std::string Minutes(int64_t ns)
 
 std::string DescribeStarts(const CLiveSession& before, const CLiveSession& after, WallNs from)
 {
-    const auto was = StartsFrom(before, from), now = StartsFrom(after, from);
+    const auto& was = before.starts;
+    const auto& now = after.starts;
     if (was == now)
         return {};
     if (was.size() == now.size() && !now.empty()) {
@@ -58,10 +59,11 @@ std::string DescribeStarts(const CLiveSession& before, const CLiveSession& after
         if (same)
             return "every start " + Minutes(by);
     }
-    if (now.empty())
+    const auto left = StartsFrom(after, from);
+    if (left.empty())
         return "no start left";
-    return "starts now " + FormatWallTime(now.front()) + " to " + FormatWallTime(now.back()) + " (" +
-           std::to_string(now.size()) + " starts, were " + std::to_string(was.size()) + ")";
+    return "starts now " + FormatWallTime(left.front()) + " to " + FormatWallTime(left.back()) + " (" +
+           std::to_string(left.size()) + " left, were " + std::to_string(StartsFrom(before, from).size()) + ")";
 }
 
 std::vector<std::string> DescribeMessages(const CLiveSession& before, const CLiveSession& after, WallNs from)

@@ -351,4 +351,31 @@ TEST_F(CliLiveTest, InterruptStops)
     EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(2));
 }
 
+// shift delays every start and saves; a schedule that would leave the day
+// is refused and kept.
+TEST_F(CliLiveTest, ShiftDelaysEveryStart)
+{
+    const struct {
+        const char* minutes;
+        int exitCode;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {"15", 0, "Starts from 14:15 to 14:20\n", ""},
+        {"-75", 0, "Starts from 13:00 to 13:05\n", ""},
+        {"-781", 1, "", "error: The schedule would leave the day: its starts would run from before 00:00 to 00:04.\n"},
+        {"656", 1, "", "error: The schedule would leave the day: its starts would run from 23:56 to after 23:59.\n"},
+        {"ten", 2, "", "error: shift needs --minutes N"},
+    };
+    for (const auto& c : cases) {
+        Result r = Run({"shift", "--minutes", c.minutes});
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.minutes << ": " << r.err;
+        EXPECT_EQ(r.out, c.out) << c.minutes;
+        EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << c.minutes << ": " << r.err;
+    }
+    Result list = Run({"timeline"});
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_EQ(list.out.rfind("13:00:00", 0), 0u) << list.out;
+}
+
 } // namespace
