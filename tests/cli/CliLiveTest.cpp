@@ -351,6 +351,25 @@ TEST_F(CliLiveTest, InterruptStops)
     EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(2));
 }
 
+// Started after its first sample, live joins at the sample due and says so
+// once, in the piped output too.
+TEST_F(CliLiveTest, SaysWhenItJoinedLate)
+{
+    CFileSoundDevice device;
+    ShortenDemo();
+    const pid_t pid = Start({"live", "--output", dir / "out.wav", "--stop", "14:01", "--interval", "0:05", "--at",
+                             ClockIn(-1), "--device", CFileSoundDevice::kOutput});
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    kill(pid, SIGINT);
+    Result r = Finish(pid);
+    ASSERT_EQ(r.exitCode, 130) << r.err;
+    const std::regex late(R"(\d\d:\d\d:\d\d\.\d{3}\tjoined late at sample (\d+), (\d+\.\d{3}) s after the first)");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(r.out, match, late)) << r.out;
+    EXPECT_GE(std::stoul(match[1]), 22050u);
+    EXPECT_NEAR(std::stod(match[2]), std::stoul(match[1]) / 22050.0, 0.001);
+}
+
 // shift delays every start and saves; a schedule that would leave the day
 // is refused and kept.
 TEST_F(CliLiveTest, ShiftDelaysEveryStart)
