@@ -7,15 +7,34 @@
 #include <QTimer>
 
 #include "app/KestruneDlg.h"
+#include "core/AppPaths.h"
 #include "core/ScheduleRequest.h"
 #include "core/UserNotifier.h"
 #include "live/AlsaSink.h"
 #include "live/WallTime.h"
+#include "model/RecordCollection.h"
 #include "platform/SoundDevice.h"
 #include "ui/ControlIds.h"
 #include "ui/Question.h"
 
 namespace {
+
+// The configuration as saved now, with its own schedule: what the window
+// saves is what plays.
+bool ReadSavedConfiguration(CRecordCollection& collection, CScheduleRequest& request, std::string& why)
+{
+    if (!collection.Load(GetAppPaths().configFile)) {
+        why = collection.GetErrorText();
+        return false;
+    }
+    const CScheduleFields fields = SplitSchedule(collection.GetStartTime(), collection.GetStopTime(),
+                                                 collection.GetFrequency(), collection.GetFileName());
+    if (auto problem = CheckSchedule(fields, kCheckAll, request)) {
+        why = problem->message;
+        return false;
+    }
+    return true;
+}
 
 QString Countdown(WallNs span)
 {
@@ -40,10 +59,26 @@ private:
     CLiveWindow& m_window;
 };
 
-CLiveWindow::CLiveWindow(CLiveSession session, std::unique_ptr<ILiveSink> sink, QWidget* parent)
-    : QDialog(parent), m_session(std::move(session)), m_sink(std::move(sink)),
+CLiveWindow::CLiveWindow(CLiveSession session, std::unique_ptr<ILiveSink> sink, QWidget* parent,
+                         CLiveFollower::Reader follow)
+    : QDialog(parent), m_source(std::move(session.source)), m_sink(std::move(sink)),
+      m_player(std::make_unique<CLivePlayer>(*m_source, *m_sink, m_playerClock)),
       m_relay(std::make_unique<CRelay>(*this))
 {
+    m_player->SetMarks(session.Marks());
+    const bool following = static_cast<bool>(follow);
+    m_follower = std::make_unique<CLiveFollower>(
+        *m_player, std::make_shared<const CLiveSession>(std::move(session)), std::move(follow),
+        [this](const std::string& text, NoticeIcon) {
+            std::lock_guard lock(m_mutex);
+            m_change = text;
+        },
+        m_relay.get());
+    m_player->SetObserver(m_follower.get());
+    if (following) {
+        const CAppPaths& paths = GetAppPaths();
+        m_follower->Watch({paths.dataFolder, paths.customFolder}, std::chrono::milliseconds(300));
+    }
     setWindowTitle(tr("Play on time"));
     setObjectName(QStringLiteral("liveWindow"));
     auto* layout = new QVBoxLayout(this);
@@ -54,7 +89,9 @@ CLiveWindow::CLiveWindow(CLiveSession session, std::unique_ptr<ILiveSink> sink, 
     m_error = AddLabel("liveError");
     m_sync = AddLabel("liveSync");
     m_state = AddLabel("liveState");
-    for (QLabel* label : {m_clock, m_countdown, m_now, m_next, m_error, m_sync, m_state})
+    m_changeLabel = AddLabel("liveChange");
+    m_changeLabel->setWordWrap(true);
+    for (QLabel* label : {m_clock, m_countdown, m_now, m_next, m_error, m_sync, m_state, m_changeLabel})
         layout->addWidget(label);
     m_stopButton = new QPushButton(tr("&Stop"), this);
     m_stopButton->setObjectName(QStringLiteral("liveStop"));
@@ -82,6 +119,7 @@ CLiveWindow::~CLiveWindow()
     m_stop = true;
     if (m_thread.joinable())
         m_thread.join();
+    m_follower.reset(); // before the player it offers to
 }
 
 QLabel* CLiveWindow::AddLabel(const char* name, int pointSize)
@@ -100,12 +138,8 @@ QLabel* CLiveWindow::AddLabel(const char* name, int pointSize)
 
 void CLiveWindow::Run()
 {
-    CSystemClock clock;
-    CLivePlayer player(*m_session.source, *m_sink, clock);
-    player.SetMarks(m_session.Marks());
-    player.SetObserver(m_relay.get());
     try {
-        const LiveEnd end = player.Play(m_session.origin, m_stop);
+        const LiveEnd end = m_player->Play(m_follower->Current()->origin, m_stop);
         std::lock_guard lock(m_mutex);
         m_end = end;
     } catch (const std::exception& e) {
@@ -159,31 +193,34 @@ void CLiveWindow::Refresh()
     CLiveStatus status;
     bool haveStatus = false;
     LiveEnd end;
-    std::string failure;
+    std::string failure, change;
     {
         std::lock_guard lock(m_mutex);
         status = m_status;
         haveStatus = m_haveStatus;
         end = m_end;
         failure = m_failure;
+        change = m_change;
     }
+    const auto session = m_follower->Current();
+    m_changeLabel->setText(QString::fromStdString(change));
     const bool done = m_done;
     m_clock->setText(QString::fromStdString(FormatWallTime(now)));
     const bool stopped = done || m_stop;
     if (stopped)
         m_countdown->setText(tr("Not playing"));
-    else if (now < m_session.origin)
-        m_countdown->setText(tr("Starts in %1").arg(Countdown(m_session.origin - now)));
-    else if (const WallNs next = m_session.NextStartAfter(now); next != 0)
+    else if (now < session->origin)
+        m_countdown->setText(tr("Starts in %1").arg(Countdown(session->origin - now)));
+    else if (const WallNs next = session->NextStartAfter(now); next != 0)
         m_countdown->setText(tr("Next start in %1").arg(Countdown(next - now)));
     else
         m_countdown->setText(tr("No start left"));
-    const CLiveEntry* sounding = m_session.SoundingAt(now);
+    const CLiveEntry* sounding = session->SoundingAt(now);
     m_now->setText(tr("Now: %1").arg(sounding ? QString::fromStdString(sounding->name) : QStringLiteral("-")));
-    const CLiveEntry* next = m_session.NextAfter(now);
+    const CLiveEntry* next = session->NextAfter(now);
     m_next->setText(tr("Next: %1").arg(next ? tr("%1 at %2").arg(QString::fromStdString(next->name),
                                                                  QString::fromStdString(FormatWallTime(
-                                                                     m_session.WallOf(next->sample))))
+                                                                     session->WallOf(next->sample))))
                                            : QStringLiteral("-")));
     if (haveStatus && status.playing)
         m_error->setText((status.paced ? tr("Measured error: %1 ms (paced by the clock)") : tr("Measured error: %1 ms"))
@@ -202,9 +239,9 @@ void CLiveWindow::Refresh()
     else if (done || m_stop)
         state = tr("Stopped: the event's sound is not playing");
     else if (haveStatus && status.playing)
-        state = tr("Playing %1").arg(QString::fromStdString(m_session.path));
+        state = tr("Playing %1").arg(QString::fromStdString(session->path));
     else
-        state = tr("Waiting to play %1").arg(QString::fromStdString(m_session.path));
+        state = tr("Waiting to play %1").arg(QString::fromStdString(session->path));
     m_state->setText(state);
     if (done)
         m_stopButton->setEnabled(false);
@@ -231,8 +268,11 @@ CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection)
     CSystemClock clock;
     CLiveSession session;
     try {
-        if (!PrepareLive(collection, request, nullptr, clock.Now(), session))
+        std::string remade;
+        if (!PrepareLive(collection, request, nullptr, clock.Now(), session, nullptr, remade))
             return nullptr;
+        if (!remade.empty())
+            ShowMessage(remade, NoticeIcon::Information);
         std::unique_ptr<CAlsaSink> sink;
         try {
             sink = std::make_unique<CAlsaSink>(GetSoundDeviceName());
@@ -243,7 +283,7 @@ CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection)
             ShowMessage(CKestruneDlg::SoundOutputProblem(why == std::string::npos ? text : text.substr(why + 3)));
             return nullptr;
         }
-        auto* window = new CLiveWindow(std::move(session), std::move(sink), &dlg);
+        auto* window = new CLiveWindow(std::move(session), std::move(sink), &dlg, ReadSavedConfiguration);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->SetPlayAgain([window, &dlg] {
             window->close();

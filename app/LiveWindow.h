@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "live/LiveFollower.h"
 #include "live/LiveSession.h"
 
 class CKestruneDlg;
@@ -19,11 +20,14 @@ class QTimer;
 // The window of one playing on time: a large clock, the countdown to the
 // file's start or the next start, the message sounding and the next one, the
 // measured error and whether the system clock is synchronised, and Stop.
-// The player runs on a thread of its own; closing the window stops it.
+// The player runs on a thread of its own; closing the window stops it. Given
+// a reader of the saved configuration, it follows saved changes and says
+// what each changed.
 class CLiveWindow : public QDialog {
     Q_OBJECT
 public:
-    CLiveWindow(CLiveSession session, std::unique_ptr<ILiveSink> sink, QWidget* parent = nullptr);
+    CLiveWindow(CLiveSession session, std::unique_ptr<ILiveSink> sink, QWidget* parent = nullptr,
+                CLiveFollower::Reader follow = {});
     ~CLiveWindow() override;
 
     // Stops at once. Stop, Escape and closing the window ask first, with
@@ -46,9 +50,12 @@ private:
     void Run();
     QLabel* AddLabel(const char* name, int pointSize = 0);
 
-    CLiveSession m_session;
+    std::unique_ptr<ISampleSource> m_source;
     std::unique_ptr<ILiveSink> m_sink;
+    CSystemClock m_playerClock;
+    std::unique_ptr<CLivePlayer> m_player;
     std::unique_ptr<CRelay> m_relay;
+    std::unique_ptr<CLiveFollower> m_follower;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_done{false};
@@ -58,6 +65,7 @@ private:
     LiveEnd m_end = LiveEnd::Finished;
     std::string m_failure;
     std::function<void()> m_playAgain;
+    std::string m_change; // what became of the last change
 
     QLabel* m_clock = nullptr;
     QLabel* m_countdown = nullptr;
@@ -66,6 +74,7 @@ private:
     QLabel* m_error = nullptr;
     QLabel* m_sync = nullptr;
     QLabel* m_state = nullptr;
+    QLabel* m_changeLabel = nullptr;
     QPushButton* m_stopButton = nullptr;
     QPushButton* m_playAgainButton = nullptr;
     QTimer* m_timer = nullptr;

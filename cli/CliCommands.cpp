@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -18,6 +19,7 @@
 #include "engine/MakeOutput.h"
 #include "engine/OutputPlan.h"
 #include "model/RecordCollection.h"
+#include "model/ScheduleShift.h"
 #include "model/Recording.h"
 #include "model/CustomRecording.h"
 #include "model/TimeRecording.h"
@@ -89,15 +91,26 @@ std::optional<COutputResult> CreateWithProgress(const CRecordCollection& collect
 
 std::optional<CScheduleRequest> ReadSchedule(const CRecordCollection& collection, const CCliArgs& args)
 {
-    const CScheduleFields fields =
-        SplitSchedule(Option(args, "--start", collection.GetStartTime()), Option(args, "--stop", collection.GetStopTime()),
-                      Option(args, "--interval", collection.GetFrequency()), Option(args, "--output", collection.GetFileName()));
     CScheduleRequest request;
-    if (auto problem = CheckSchedule(fields, kCheckAll, request)) {
-        ShowMessage(problem->message, NoticeIcon::Information);
+    std::string problem;
+    if (!ReadSchedule(collection, args, request, problem)) {
+        ShowMessage(problem, NoticeIcon::Information);
         return std::nullopt;
     }
     return request;
+}
+
+bool ReadSchedule(const CRecordCollection& collection, const CCliArgs& args, CScheduleRequest& request,
+                  std::string& problem)
+{
+    const CScheduleFields fields =
+        SplitSchedule(Option(args, "--start", collection.GetStartTime()), Option(args, "--stop", collection.GetStopTime()),
+                      Option(args, "--interval", collection.GetFrequency()), Option(args, "--output", collection.GetFileName()));
+    if (auto found = CheckSchedule(fields, kCheckAll, request)) {
+        problem = found->message;
+        return false;
+    }
+    return true;
 }
 
 bool LoadConfiguration(CRecordCollection& collection, bool mayBeNew)
@@ -239,6 +252,28 @@ int RunAdd(CRecordCollection& collection, const CCliArgs& args)
     if (!SaveConfiguration(collection))
         return 1;
     std::printf("Added %s\n", added->GetName().c_str());
+    return 0;
+}
+
+int RunShift(CRecordCollection& collection, const CCliArgs& args)
+{
+    const std::string text = Option(args, "--minutes", "");
+    char* end = nullptr;
+    const long minutes = std::strtol(text.c_str(), &end, 10);
+    if (!args.arguments.empty() || text.empty() || *end != '\0' || minutes < -1439 || minutes > 1439) {
+        ShowMessage("shift needs --minutes N, a whole number of minutes (negative: earlier). Try 'kestrune-cli "
+                    "shift --help'.",
+                    NoticeIcon::Error);
+        return kExitUsage;
+    }
+    std::string error;
+    if (!ShiftSchedule(collection, static_cast<int>(minutes), error)) {
+        ShowMessage(error, NoticeIcon::Error);
+        return 1;
+    }
+    if (!SaveConfiguration(collection))
+        return 1;
+    std::printf("Starts from %s to %s\n", collection.GetStartTime().c_str(), collection.GetStopTime().c_str());
     return 0;
 }
 

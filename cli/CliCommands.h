@@ -13,6 +13,9 @@ constexpr int kExitUsage = 2;
 // The schedule as the main window passes it to Create: the configuration's,
 // with --start, --stop, --interval and --output in its place, checked.
 std::optional<CScheduleRequest> ReadSchedule(const CRecordCollection& collection, const CCliArgs& args);
+// The same, quietly: false with the problem's text.
+bool ReadSchedule(const CRecordCollection& collection, const CCliArgs& args, CScheduleRequest& request,
+                  std::string& problem);
 
 // Loads the data folder's configuration for a command; says why it could
 // not. `mayBeNew`: a missing configuration is an empty one (add).
@@ -34,6 +37,7 @@ int RunList(CRecordCollection& collection, const CCliArgs& args);
 int RunTimeline(CRecordCollection& collection, const CCliArgs& args);
 int RunAdd(CRecordCollection& collection, const CCliArgs& args);
 int RunDelete(CRecordCollection& collection, const CCliArgs& args);
+int RunShift(CRecordCollection& collection, const CCliArgs& args);
 int RunExport(CRecordCollection& collection, const CCliArgs& args);
 // The output played on the wall clock, and the timeline as a cue sheet.
 int RunLive(CRecordCollection& collection, const CCliArgs& args);

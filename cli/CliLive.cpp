@@ -1,17 +1,23 @@
 // live and the timeline's cue sheets: the output played on the wall clock,
 // and where each message lies in it.
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
+#include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 
 #include "cli/CliCommands.h"
 #include "cli/CliDisplay.h"
 #include "display/DisplayServer.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
+#include "core/AppPaths.h"
 #include "live/AlsaSink.h"
+#include "live/LiveFollower.h"
 #include "live/LiveSession.h"
 #include "live/WallTime.h"
 
@@ -46,11 +52,18 @@ std::string Countdown(WallNs span)
 std::atomic<bool> g_stop{false};
 extern "C" void OnLiveInterrupt(int) { g_stop = true; }
 
+int TerminalColumns()
+{
+    winsize size{};
+    return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 ? size.ws_col : 80;
+}
+
 // Tells how the playing goes: one status line on a terminal, else a line
-// per message onset.
+// per message onset; on both what became of each change, and once that the
+// device is paced by the clock or that the playing joined late.
 class CLiveReport : public ILiveObserver {
 public:
-    explicit CLiveReport(const CLiveSession& session) : m_session(session), m_tty(isatty(STDOUT_FILENO) == 1) {}
+    explicit CLiveReport(const CLiveFollower*& follower) : m_follower(follower), m_tty(isatty(STDOUT_FILENO) == 1) {}
     ~CLiveReport() override
     {
         if (m_shown)
@@ -59,59 +72,123 @@ public:
 
     void OnOnset(const CLiveMark& mark, WallNs sounds, int64_t errorNs) override
     {
-        if (m_tty)
-            return;
-        std::printf("%s\t%s\t%+.1f ms\n", FormatWallTime(sounds, true).c_str(), mark.name.c_str(), errorNs / 1e6);
-        std::fflush(stdout);
+        if (!m_tty)
+            Print(FormatWallTime(sounds, true) + "\t" + mark.name + "\t" + Format("%+.1f ms", errorNs / 1e6));
     }
 
     void OnStatus(const CLiveStatus& status) override
     {
+        if (status.playing && !m_begun) {
+            m_begun = true;
+            if (status.sample > 0)
+                Print(FormatWallTime(status.now, true) + "\tjoined late at sample " + std::to_string(status.sample) +
+                      Format(", %.3f s after the first", static_cast<double>(status.sample) / kLiveRate));
+        }
+        if (status.paced && !m_pacedTold) {
+            m_pacedTold = true;
+            Print(FormatWallTime(status.now, true) +
+                  "\tthe device takes samples at once (a file or null device): paced by the clock");
+        }
         if (!m_tty || status.now - m_lastShown < 200'000'000)
             return;
         m_lastShown = status.now;
-        std::string line = FormatWallTime(status.now);
-        if (!status.playing)
-            line += "  starts in " + Countdown(m_session.origin - status.now);
-        else if (const WallNs next = m_session.NextStartAfter(status.now); next != 0)
-            line += "  next start in " + Countdown(next - status.now);
-        const CLiveEntry* now = m_session.SoundingAt(status.now);
-        line += "  now: " + (now ? now->name : std::string("-"));
-        if (const CLiveEntry* next = m_session.NextAfter(status.now))
-            line += "  next: " + next->name + " at " + FormatWallTime(m_session.WallOf(next->sample));
-        if (status.playing) {
-            char error[48];
-            std::snprintf(error, sizeof error, "  error %+.1f ms%s", status.errorNs / 1e6,
-                          status.paced ? " (paced by the clock)" : "");
-            line += error;
-        }
-        std::printf("\r\033[K%s", line.c_str());
+        std::lock_guard lock(m_mutex);
+        std::printf("\r\033[K%s", Fit(StatusLine(status)).c_str());
         std::fflush(stdout);
         m_shown = true;
     }
 
+    // Says what became of a change: above the status line on a terminal.
+    void Tell(const std::string& text) { Print(text); }
+
 private:
-    const CLiveSession& m_session;
+    static std::string Format(const char* format, double value)
+    {
+        char text[64];
+        std::snprintf(text, sizeof text, format, value);
+        return text;
+    }
+
+    void Print(const std::string& line)
+    {
+        std::lock_guard lock(m_mutex);
+        std::printf("%s%s\n", m_tty ? "\r\033[K" : "", line.c_str());
+        m_lastShown = 0;
+        std::fflush(stdout);
+    }
+
+    // The most important first: what is cut at the terminal's width is the
+    // least needed.
+    std::string StatusLine(const CLiveStatus& status) const
+    {
+        const auto session = m_follower->Current();
+        std::string line = FormatWallTime(status.now);
+        if (!status.playing)
+            line += "  starts in " + Countdown(session->origin - status.now);
+        else if (const WallNs next = session->NextStartAfter(status.now); next != 0)
+            line += "  next start in " + Countdown(next - status.now);
+        if (status.playing)
+            line += Format("  error %+.1f ms", status.errorNs / 1e6) + (status.paced ? " (paced)" : "");
+        const CLiveEntry* now = session->SoundingAt(status.now);
+        line += "  now: " + (now ? now->name : std::string("-"));
+        if (const CLiveEntry* next = session->NextAfter(status.now))
+            line += "  next: " + next->name + " at " + FormatWallTime(session->WallOf(next->sample));
+        return line;
+    }
+
+    static std::string Fit(const std::string& line)
+    {
+        const size_t width = static_cast<size_t>(std::max(TerminalColumns() - 1, 10));
+        // Count characters, not bytes: names may be UTF-8.
+        size_t chars = 0;
+        for (size_t i = 0; i < line.size(); ++i) {
+            if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80 && ++chars > width)
+                return line.substr(0, i);
+        }
+        return line;
+    }
+
+    const CLiveFollower*& m_follower;
     bool m_tty;
-    bool m_shown = false;
+    bool m_shown = false, m_begun = false, m_pacedTold = false;
     WallNs m_lastShown = 0;
+    std::mutex m_mutex;
 };
 
-int PlayLive(CLiveSession& session, const std::string& device)
+// Reads the configuration as saved now, with the command line's schedule
+// options over it.
+bool ReadSaved(const CCliArgs& args, CRecordCollection& collection, CScheduleRequest& request, std::string& why)
+{
+    if (!collection.Load(GetAppPaths().configFile)) {
+        why = collection.GetErrorText();
+        return false;
+    }
+    return ReadSchedule(collection, args, request, why);
+}
+
+int PlayLive(std::shared_ptr<CLiveSession> session, const CCliArgs& args, const std::string& device)
 {
     CAlsaSink sink(device);
     CSystemClock clock;
-    CLivePlayer player(*session.source, sink, clock);
-    player.SetMarks(session.Marks());
-    CLiveReport report(session);
-    player.SetObserver(&report);
+    std::unique_ptr<ISampleSource> source = std::move(session->source);
+    CLivePlayer player(*source, sink, clock);
+    player.SetMarks(session->Marks());
+    const CLiveFollower* followed = nullptr;
+    CLiveReport report(followed);
+    CLiveFollower follower(
+        player, session, [&args](CRecordCollection& c, CScheduleRequest& r, std::string& why) { return ReadSaved(args, c, r, why); },
+        [&report](const std::string& text, NoticeIcon) { report.Tell(text); }, &report);
+    followed = &follower;
+    player.SetObserver(&follower);
+    const CAppPaths& paths = GetAppPaths();
+    follower.Watch({paths.dataFolder, paths.customFolder}, std::chrono::milliseconds(300));
 
     struct sigaction action {}, previous {};
     action.sa_handler = OnLiveInterrupt;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, &previous);
     g_stop = false;
-    const LiveEnd end = player.Play(session.origin, g_stop);
+    const LiveEnd end = player.Play(session->origin, g_stop);
     sigaction(SIGINT, &previous, nullptr);
     return end == LiveEnd::Stopped ? 130 : end == LiveEnd::AlreadyOver ? 1 : 0;
 }
@@ -135,19 +212,22 @@ int RunLive(CRecordCollection& collection, const CCliArgs& args)
     if (!schedule)
         return 1;
     CSystemClock clock;
-    CLiveSession session;
+    auto session = std::make_shared<CLiveSession>();
     try {
-        if (!PrepareLive(collection, *schedule, atGiven ? &at : nullptr, clock.Now(), session))
+        std::string remade;
+        if (!PrepareLive(collection, *schedule, atGiven ? &at : nullptr, clock.Now(), *session, nullptr, remade))
             return 1;
+        if (!remade.empty())
+            ShowMessage(remade, NoticeIcon::Information);
         // The start clock, when asked for, serves the same schedule while playing.
         CDisplayServer display;
         if (args.options.count("--display") && !StartDisplay(display, collection, *schedule, Option(args, "--display")))
             return 1;
         const CClockSync sync = ReadClockSync();
-        ShowMessage("Playing " + session.path + " with its first sample at " + FormatWallTime(session.origin, true) +
+        ShowMessage("Playing " + session->path + " with its first sample at " + FormatWallTime(session->origin, true) +
                         "; " + DescribeClockSync(sync) + ".",
                     sync.known && !sync.synchronised ? NoticeIcon::Warning : NoticeIcon::Information);
-        return PlayLive(session, args.options.count("--device") ? Option(args, "--device") : "default");
+        return PlayLive(session, args, args.options.count("--device") ? Option(args, "--device") : "default");
     } catch (const std::exception& e) {
         ShowMessage(e.what(), NoticeIcon::Error);
         return 1;

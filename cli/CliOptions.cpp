@@ -56,6 +56,12 @@ const std::vector<CCliCommand>& GetCliCommands()
          "Usage: kestrune-cli [--data-dir DIR] delete MESSAGE\n"
          "Removes a message and saves the configuration.\n",
          "remove a message", WithEditedConfiguration<RunDelete>},
+        {"shift", {"--minutes"}, {},
+         "Usage: kestrune-cli [--data-dir DIR] shift --minutes N\n"
+         "Delays every start of the schedule by N minutes (earlier when N is negative)\n"
+         "and saves the configuration; every message moves with its start. A playing\n"
+         "live takes the change over at the next silence.\n",
+         "delay every start", WithEditedConfiguration<RunShift>},
         {"record", {"--seconds", "--device"}, {},
          "Usage: kestrune-cli [--data-dir DIR] record NAME [--seconds S] [--device PCM]\n"
          "Records the sound input into the Custom folder as NAME (lower case, .wav),\n"
@@ -73,9 +79,11 @@ const std::vector<CCliCommand>& GetCliCommands()
          "clock: waits for the file's start, or joins at the sample due when started late.\n"
          "The device's drift is made up inside silences, never inside a message. The\n"
          "file's first sample is at the schedule's first moment (or the minute before\n"
-         "it, with the lead-in), and a file that does not match the schedule is refused\n"
-         "as stale; --at gives the time of the first sample instead. On a terminal one\n"
-         "status line shows the clock, the countdown, the message sounding and the next;\n"
+         "it, with the lead-in); --at gives the time of the first sample instead. A file\n"
+         "that does not hold what the configuration makes is made again first. While it\n"
+         "plays, a saved change of the configuration or a recording is made in the\n"
+         "background and taken at the next silence. On a terminal one status line\n"
+         "shows the clock, the countdown, the error, the message sounding and the next;\n"
          "otherwise each message's onset is printed: time, name, measured error. --device\n"
          "names the ALSA device (default: \"default\"). --display serves the start clock\n"
          "page (see display) while playing. Ctrl-C stops (exit status 130).\n",

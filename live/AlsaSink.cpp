@@ -41,7 +41,8 @@ CAlsaSink::CAlsaSink(const std::string& device) : m_pcm(std::make_unique<CPcm>()
         ThrowDevice(device, error);
     }
     snd_pcm_t* pcm = m_pcm->pcm;
-    error = snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kLiveRate, 1, 500000);
+    // A second of buffer: the player writes 200 ms at a time, 300 ms ahead.
+    error = snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kLiveRate, 1, 1000000);
     if (error < 0)
         ThrowDevice(device, error);
     // Start at the first write, so the first sample sounds when it is written;

@@ -6,10 +6,16 @@
 namespace {
 
 // How often a wait looks at the stop request and tells the observer.
-constexpr WallNs kWaitSlice = 50'000'000;
+constexpr WallNs kWaitSlice = 200'000'000;
 // How long after the first write a device is watched for taking samples
 // faster than real time.
 constexpr WallNs kPacingProbe = 2 * kNsPerSecond;
+// The measured error is smoothed over about this long: the device's
+// position is seen in coarse steps, and its drift is slow.
+constexpr WallNs kSmoothing = 500'000'000;
+// The most silence added in one write, so the device's buffer never has to
+// take much more than the lead.
+constexpr int64_t kMostAdded = kLiveRate / 10;
 
 int64_t FramesToNs(int64_t frames) { return frames * kNsPerSecond / kLiveRate; }
 
@@ -21,7 +27,7 @@ CLivePlayer::CLivePlayer(ISampleSource& source, ILiveSink& sink, ILiveClock& clo
 }
 
 CLivePlayer::CLivePlayer(ISampleSource& source, ILiveSink& sink, ILiveClock& clock, const Settings& settings)
-    : m_source(source), m_sink(sink), m_clock(clock), m_settings(settings)
+    : m_source(&source), m_sink(sink), m_clock(clock), m_settings(settings)
 {
 }
 
@@ -43,13 +49,54 @@ WallNs CLivePlayer::DueAt(uint64_t sample) const
     return m_origin + static_cast<WallNs>(static_cast<__int128>(sample) * kNsPerSecond / kLiveRate);
 }
 
+void CLivePlayer::Offer(CLiveOffer offer)
+{
+    std::lock_guard lock(m_offerMutex);
+    m_offered = std::make_unique<CLiveOffer>(std::move(offer));
+}
+
 LiveEnd CLivePlayer::Play(WallNs origin, const std::atomic<bool>& stop)
 {
     m_origin = origin;
-    const uint64_t first = SampleDueAt(origin, m_clock.Now());
-    if (first >= m_source.GetTotalSamples())
-        return LiveEnd::AlreadyOver;
-    m_source.Seek(first);
+    m_pending.reset();
+    for (;;) {
+        const uint64_t first = SampleDueAt(m_origin, m_clock.Now());
+        if (first >= m_source->GetTotalSamples() && !TakeOffer(false))
+            return LiveEnd::AlreadyOver;
+        if (m_pending) {
+            AdoptBeforeStart();
+            continue;
+        }
+        Begin(first);
+        const Wait waited = WaitUntil(DueAt(first), first, stop);
+        if (waited == Wait::Stopped)
+            return LiveEnd::Stopped;
+        if (waited == Wait::Due)
+            break;
+        AdoptBeforeStart();
+    }
+    const size_t wanted = m_settings.blockSamples + m_settings.minSilence;
+    for (;;) {
+        bool more = Fill(wanted);
+        if (TakeOffer(true) || m_pending) {
+            if (FindSwitch())
+                more = Fill(wanted);
+        }
+        if (!more)
+            break;
+        const size_t count = NextBlockSize();
+        const Wait waited = m_paced ? WaitUntil(DueAt(m_pos), m_pos, stop) : (WaitForRoom(stop) ? Wait::Due : Wait::Stopped);
+        if (waited == Wait::Stopped)
+            return LiveEnd::Stopped;
+        WriteBlock(count, m_clock.Now());
+    }
+    m_sink.Drain();
+    return LiveEnd::Finished;
+}
+
+void CLivePlayer::Begin(uint64_t first)
+{
+    m_source->Seek(first);
     m_pos = m_scanned = first;
     m_ahead.clear();
     m_aheadStart = 0;
@@ -63,29 +110,140 @@ LiveEnd CLivePlayer::Play(WallNs origin, const std::atomic<bool>& stop)
         std::lower_bound(m_marks.begin(), m_marks.end(), first,
                          [](const CLiveMark& mark, uint64_t sample) { return mark.sample < sample; })
         - m_marks.begin());
-
-    if (!WaitUntil(DueAt(first), first, stop))
-        return LiveEnd::Stopped;
-    while (Fill(m_settings.blockSamples + m_settings.minSilence)) {
-        const size_t count = NextBlockSize();
-        if (!(m_paced ? WaitUntil(DueAt(m_pos), m_pos, stop) : WaitForRoom(stop)))
-            return LiveEnd::Stopped;
-        WriteBlock(count, m_clock.Now());
-    }
-    m_sink.Drain();
-    return LiveEnd::Finished;
 }
 
-bool CLivePlayer::WaitUntil(WallNs when, uint64_t sample, const std::atomic<bool>& stop)
+// Moves an offer handed over since into m_pending; true when there was one.
+// While playing, its samples are counted from the playing output's origin.
+bool CLivePlayer::TakeOffer(bool playing)
+{
+    std::unique_ptr<CLiveOffer> offered;
+    {
+        std::lock_guard lock(m_offerMutex);
+        offered = std::move(m_offered);
+    }
+    if (!offered)
+        return false;
+    m_pending = std::make_unique<CPending>();
+    m_pending->offer = std::move(*offered);
+    m_pending->from = m_pending->searched = m_pos;
+    if (playing) {
+        CLiveOffer& offer = m_pending->offer;
+        const int64_t shift =
+            static_cast<int64_t>(static_cast<__int128>(offer.origin - m_origin) * kLiveRate / kNsPerSecond);
+        offer.source = std::make_unique<CShiftedSource>(std::move(offer.source), shift);
+        offer.source->Seek(m_pos);
+        for (CLiveMark& mark : offer.marks)
+            mark.sample = static_cast<uint64_t>(std::max<int64_t>(0, static_cast<int64_t>(mark.sample) + shift));
+    }
+    return true;
+}
+
+// Nothing has sounded yet: the offer simply replaces the output, its first
+// sample at its own time.
+void CLivePlayer::AdoptBeforeStart()
+{
+    CLiveOffer offer = std::move(m_pending->offer);
+    m_pending.reset();
+    m_owned = std::move(offer.source);
+    m_source = m_owned.get();
+    m_origin = offer.origin;
+    m_marks = std::move(offer.marks);
+    if (m_observer)
+        m_observer->OnSwitch(offer.id, 0, m_origin);
+}
+
+void CLivePlayer::ReadPending(uint64_t upTo)
+{
+    CPending& p = *m_pending;
+    while (!p.atEnd && p.from + p.ahead.size() < upTo) {
+        const size_t from = p.ahead.size();
+        p.ahead.resize(from + 4096);
+        const size_t got = p.offer.source->Read(p.ahead.data() + from, 4096);
+        p.ahead.resize(from + got);
+        p.atEnd = got == 0;
+    }
+}
+
+// Looks, in what both outputs have read ahead, for the first sample from
+// which both stay silent for a silence's length, and switches there. True
+// when it switched.
+bool CLivePlayer::FindSwitch()
+{
+    CPending& p = *m_pending;
+    const uint64_t needed = m_settings.minSilence;
+    for (;;) {
+        // Past its end an output is silent; once the playing one has ended
+        // the search goes on in the new one alone.
+        const uint64_t limit = m_atEnd ? p.searched + needed + m_settings.blockSamples : m_scanned;
+        ReadPending(limit);
+        const uint64_t newEnd = p.from + p.ahead.size();
+        for (; p.searched < limit; ++p.searched) {
+            const uint64_t s = p.searched;
+            const bool oldSilent = s >= m_scanned || m_ahead[m_aheadStart + (s - m_pos)] == 0;
+            const bool newSilent = s >= newEnd || p.ahead[s - p.from] == 0;
+            p.zeros = oldSilent && newSilent ? p.zeros + 1 : 0;
+            if (p.zeros == needed || (s >= m_scanned && s >= newEnd && p.atEnd)) {
+                // A silence both share may have begun in what was written.
+                SwitchAt(std::max(s + 1 - p.zeros, m_pos));
+                return true;
+            }
+        }
+        if (!m_atEnd)
+            return false;
+    }
+}
+
+// From `sample` on the offer's samples are played.
+void CLivePlayer::SwitchAt(uint64_t sample)
+{
+    CPending& p = *m_pending;
+    // Whatever of the old output lay beyond its end up to here is silence.
+    m_ahead.resize(m_aheadStart + (sample - m_pos), 0);
+    if (sample < p.from + p.ahead.size())
+        m_ahead.insert(m_ahead.end(), p.ahead.begin() + static_cast<std::ptrdiff_t>(sample - p.from), p.ahead.end());
+    // The silence the old output was in goes on in the new one.
+    uint64_t runBegin = m_openRun != UINT64_MAX && m_openRun <= sample ? m_openRun : sample;
+    for (const auto& [begin, end] : m_silences) {
+        if (begin <= sample && sample < end)
+            runBegin = std::min(runBegin, begin);
+    }
+    std::erase_if(m_silences, [&](const auto& run) { return run.second > sample; });
+    m_openRun = runBegin;
+    m_scanned = sample;
+    m_atEnd = p.atEnd;
+    ScanSilence(m_aheadStart + (sample - m_pos));
+
+    std::erase_if(m_marks, [&](const CLiveMark& mark) { return mark.sample >= sample; });
+    for (CLiveMark& mark : p.offer.marks) {
+        if (mark.sample >= sample)
+            m_marks.push_back(std::move(mark));
+    }
+    m_nextMark = static_cast<size_t>(
+        std::lower_bound(m_marks.begin(), m_marks.end(), m_pos,
+                         [](const CLiveMark& mark, uint64_t at) { return mark.sample < at; })
+        - m_marks.begin());
+    m_owned = std::move(p.offer.source);
+    m_source = m_owned.get();
+    const uint64_t id = p.offer.id;
+    m_pending.reset();
+    if (m_observer)
+        m_observer->OnSwitch(id, sample, DueAt(sample));
+}
+
+CLivePlayer::Wait CLivePlayer::WaitUntil(WallNs when, uint64_t sample, const std::atomic<bool>& stop)
 {
     for (WallNs now = m_clock.Now(); now < when; now = m_clock.Now()) {
         if (stop)
-            return false;
-        if (m_observer && m_written == 0)
-            m_observer->OnStatus({now, sample, false, 0, false});
+            return Wait::Stopped;
+        if (m_written == 0) {
+            if (TakeOffer(false))
+                return Wait::Offered;
+            if (m_observer)
+                m_observer->OnStatus({now, sample, false, 0, false});
+        }
         m_clock.SleepUntil(std::min(when, now + kWaitSlice));
     }
-    return !stop;
+    return stop ? Wait::Stopped : Wait::Due;
 }
 
 // Waits while the device holds more than the lead: fed by its own
@@ -116,7 +274,7 @@ bool CLivePlayer::Fill(size_t wanted)
     while (!m_atEnd && m_ahead.size() - m_aheadStart < wanted) {
         const size_t from = m_ahead.size();
         m_ahead.resize(from + 4096);
-        const size_t got = m_source.Read(m_ahead.data() + from, 4096);
+        const size_t got = m_source->Read(m_ahead.data() + from, 4096);
         m_ahead.resize(from + got);
         m_atEnd = got == 0;
         ScanSilence(from);
@@ -175,6 +333,15 @@ size_t CLivePlayer::NextBlockSize()
         ++m_nextMark;
     if (m_nextMark < m_marks.size() && m_marks[m_nextMark].sample > m_pos)
         count = static_cast<size_t>(std::min<uint64_t>(count, m_marks[m_nextMark].sample - m_pos));
+    if (m_paced) {
+        // A device paced by the clock sounds a sample when it is written:
+        // every sound after silence begins a write of its own.
+        const int16_t* in = m_ahead.data() + m_aheadStart;
+        for (size_t i = 1; i < count; ++i) {
+            if (in[i] != 0 && in[i - 1] == 0)
+                return i;
+        }
+    }
     return count;
 }
 
@@ -188,11 +355,8 @@ CLivePlayer::CChange CLivePlayer::ChooseChange(size_t count) const
     if (zeros == 0)
         return {};
     const int64_t wanted = std::llround(static_cast<double>(m_errorNs) * kLiveRate / kNsPerSecond);
-    // Added silence is spread over several writes, so the device's buffer
-    // never has to take much more than the lead.
-    const int64_t mostAdded = 10 * static_cast<int64_t>(m_settings.blockSamples);
     return {offset, wanted > 0 ? -std::min<int64_t>(wanted, static_cast<int64_t>(zeros))
-                               : std::min<int64_t>(-wanted, mostAdded)};
+                               : std::min<int64_t>(-wanted, kMostAdded)};
 }
 
 void CLivePlayer::WriteBlock(size_t count, WallNs writtenAt)
@@ -252,8 +416,10 @@ void CLivePlayer::Measure(const CDelay& delay, WallNs writtenAt, uint64_t blockS
         m_errorNs = writtenAt - DueAt(blockSample);
     } else if (delay.known) {
         const int64_t raw = delay.at + FramesToNs(delay.frames) - DueAt(m_pos);
-        m_errorNs = m_measured ? m_errorNs + (raw - m_errorNs) / 20 : raw;
+        const WallNs since = std::clamp<WallNs>(delay.at - m_measuredAt, 0, kSmoothing);
+        m_errorNs = m_measured ? m_errorNs + (raw - m_errorNs) * since / (since + kSmoothing) : raw;
         m_measured = true;
+        m_measuredAt = delay.at;
     }
 }
 

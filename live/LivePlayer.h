@@ -2,6 +2,8 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +34,17 @@ public:
     virtual ~ILiveObserver() = default;
     virtual void OnStatus(const CLiveStatus&) {}
     virtual void OnOnset(const CLiveMark&, WallNs /*sounds*/, int64_t /*errorNs*/) {}
+    // An offered output took over: from `sample` on (which sounds at
+    // `sounds`) the player plays it.
+    virtual void OnSwitch(uint64_t /*offer*/, uint64_t /*sample*/, WallNs /*sounds*/) {}
+};
+
+// Another output to go on with, when it and the one playing are both silent.
+struct CLiveOffer {
+    uint64_t id = 0;                       // told back by OnSwitch
+    std::unique_ptr<ISampleSource> source; // the new output from its first sample
+    WallNs origin = 0;                     // when its first sample sounds
+    std::vector<CLiveMark> marks;          // in its own samples, in order
 };
 
 enum class LiveEnd { Finished, Stopped, AlreadyOver };
@@ -44,9 +57,9 @@ enum class LiveEnd { Finished, Stopped, AlreadyOver };
 class CLivePlayer {
 public:
     struct Settings {
-        int64_t leadNs = 200'000'000;     // how far ahead of the sound the device is fed
+        int64_t leadNs = 300'000'000;     // how far ahead of the sound the device is fed
         int64_t toleranceNs = 1'000'000;  // an error this small is left alone
-        size_t blockSamples = 220;         // one write: 10 ms
+        size_t blockSamples = kLiveRate / 5; // one write: 200 ms, so the player sleeps between
         size_t minSilence = kLiveRate / 4; // zeros shorter than this are part of a sound
         size_t silenceEdge = kLiveRate / 20; // kept untouched at each end of a silence
     };
@@ -64,12 +77,35 @@ public:
     // Plays to the end, or until `stop` becomes true.
     LiveEnd Play(WallNs origin, const std::atomic<bool>& stop);
 
+    // Hands over another output; any thread. The player takes it at the
+    // first sample not yet given to the device from which both outputs are
+    // silent for a silence's length (`minSilence`), so no sound of either is
+    // cut or shifted; before the start it takes it at once. A later offer
+    // replaces one not taken yet.
+    void Offer(CLiveOffer offer);
+
     // What was added (positive) or removed, in samples, in all.
     int64_t GetAdjustment() const { return m_added - m_removed; }
 
 private:
+    // An offer being taken: the new output's samples from `from` on, read
+    // in step with the playing one, until both fall silent together.
+    struct CPending {
+        CLiveOffer offer;
+        std::vector<int16_t> ahead;
+        uint64_t from = 0, searched = 0, zeros = 0;
+        bool atEnd = false;
+    };
+    enum class Wait { Due, Stopped, Offered };
+
     WallNs DueAt(uint64_t sample) const;
-    bool WaitUntil(WallNs when, uint64_t sample, const std::atomic<bool>& stop);
+    void Begin(uint64_t first);
+    bool TakeOffer(bool playing);
+    void AdoptBeforeStart();
+    bool FindSwitch();
+    void ReadPending(uint64_t upTo);
+    void SwitchAt(uint64_t sample);
+    Wait WaitUntil(WallNs when, uint64_t sample, const std::atomic<bool>& stop);
     bool WaitForRoom(const std::atomic<bool>& stop);
     bool Fill(size_t wanted);
     void ScanSilence(size_t from);
@@ -89,13 +125,17 @@ private:
     void Measure(const CDelay& delay, WallNs writtenAt, uint64_t blockSample);
     void ReportOnset(const CDelay& delay, WallNs writtenAt, uint64_t markFrame);
 
-    ISampleSource& m_source;
+    ISampleSource* m_source;
+    std::unique_ptr<ISampleSource> m_owned; // an offered source once taken
     ILiveSink& m_sink;
     ILiveClock& m_clock;
     Settings m_settings;
     ILiveObserver* m_observer = nullptr;
     std::vector<CLiveMark> m_marks;
     size_t m_nextMark = 0;
+    std::mutex m_offerMutex;
+    std::unique_ptr<CLiveOffer> m_offered; // guarded by m_offerMutex
+    std::unique_ptr<CPending> m_pending;
 
     WallNs m_origin = 0;
     // Samples read ahead, from file position m_pos.
@@ -113,7 +153,8 @@ private:
     uint64_t m_written = 0;   // frames given to the device
     WallNs m_firstWrite = 0;
     bool m_measured = false;
-    int64_t m_errorNs = 0;     // smoothed over the last writes
+    int64_t m_errorNs = 0;     // smoothed over the last half second
+    WallNs m_measuredAt = 0;
     bool m_paced = false;
     int64_t m_added = 0, m_removed = 0;
 };

@@ -6,15 +6,21 @@
 #include "core/ScheduleRequest.h"
 #include "core/UserNotifier.h"
 #include "engine/OutputPlan.h"
+#include "live/OutputRemake.h"
 #include "live/WallTime.h"
 
 namespace {
 
-// The schedule's length of an output may differ from the written file's by a
-// few samples (a recording changed since, a sound that could not be joined).
-constexpr uint64_t kLengthTolerance = kLiveRate / 20;
+uint64_t SampleOf(const CHighTime& origin, const CHighTime& moment)
+{
+    const int64_t units = std::max<int64_t>((moment - origin).GetValue(), 0);
+    return static_cast<uint64_t>((units * kLiveRate + 5'000'000) / 10'000'000);
+}
 
-double Seconds(uint64_t samples) { return static_cast<double>(samples) / kLiveRate; }
+CHighTimeSpan SamplesToSpan(uint64_t samples)
+{
+    return CHighTimeSpan::FromValue(static_cast<int64_t>((static_cast<__int128>(samples) * 10000000 + kLiveRate / 2) / kLiveRate));
+}
 
 } // namespace
 
@@ -74,47 +80,67 @@ bool PlanLiveEntries(const CRecordCollection& collection, const CScheduleRequest
     return true;
 }
 
-bool PrepareLive(const CRecordCollection& collection, const CScheduleRequest& request, const CHighTime* at,
-                 WallNs now, CLiveSession& session)
+bool PlanLive(const CRecordCollection& collection, const CScheduleRequest& request, CLiveSession& session)
 {
-    CHighTime origin;
-    uint64_t planned = 0;
-    std::vector<CHighTime> starts;
-    if (!PlanLiveEntries(collection, request, origin, planned, session.entries, starts) && !at)
+    session.path = request.output;
+    if (!PlanLiveEntries(collection, request, session.planOrigin, session.totalSamples, session.entries,
+                         session.planStarts))
         return false;
-    if (!at && session.entries.empty()) {
-        ShowMessage("The schedule has no messages, so the output has no time to be played at.", NoticeIcon::Error);
+    if (session.entries.empty()) {
+        ShowMessage("The schedule has no messages, so the output has no time to be played at.",
+                    NoticeIcon::Error);
         return false;
     }
-    session.path = request.output;
+    return true;
+}
+
+bool OpenLive(const CRecordCollection& collection, const CScheduleRequest& request, CLiveSession& session,
+              IProgressWnd* progress, std::string& remade)
+{
+    const auto made = RemakeOutput(collection, request, progress);
+    if (!made)
+        return false;
+    remade.clear();
+    if (made->wasMissing)
+        remade = "Made " + request.output + ": there was none.";
+    else if (made->replaced)
+        remade = "Made " + request.output + " again: it did not hold what the configuration makes " +
+                 (made->differences.front().first == 0
+                      ? std::string("from its first sample")
+                      : "from " + (session.planOrigin + SamplesToSpan(made->differences.front().first))
+                                      .Format("%H:%M:%S.%s") + " on") + ".";
     try {
         session.source = OpenSampleSource(request.output);
     } catch (const std::exception& e) {
         ShowMessage(e.what(), NoticeIcon::Error);
         return false;
     }
-    const uint64_t total = session.source->GetTotalSamples();
-    if (total == 0) {
+    session.totalSamples = session.source->GetTotalSamples();
+    if (session.totalSamples == 0) {
         ShowMessage(request.output + " holds no sound, only a header: there is nothing to play. Create it again.",
                     NoticeIcon::Error);
         return false;
     }
-    const uint64_t off = total > planned ? total - planned : planned - total;
-    if (!at && off > kLengthTolerance) {
-        char text[160];
-        std::snprintf(text, sizeof text, " does not match the schedule: it holds %.3f s of sound, the schedule "
-                      "makes %.3f s. It is stale: create it again", Seconds(total), Seconds(planned));
-        ShowMessage(request.output + text + ", or give the time of its first sample.", NoticeIcon::Error);
-        return false;
-    }
-    session.origin = ChooseOrigin(at ? *at : origin, static_cast<WallNs>(Seconds(total) * 1e9), now);
+    return true;
+}
+
+void PlaceLive(CLiveSession& session, WallNs origin)
+{
+    session.origin = origin;
     session.starts.clear();
-    for (const CHighTime& start : starts) {
-        // A start before the first sample (the schedule's own) still counts.
-        const int64_t units = (start - origin).GetValue();
-        session.starts.push_back(session.origin + units * 100);
-    }
-    if (session.origin + static_cast<WallNs>(Seconds(total) * 1e9) <= now) {
+    // A start before the first sample (the schedule's own) still counts.
+    for (const CHighTime& start : session.planStarts)
+        session.starts.push_back(origin + (start - session.planOrigin).GetValue() * 100);
+}
+
+bool PrepareLive(const CRecordCollection& collection, const CScheduleRequest& request, const CHighTime* at,
+                 WallNs now, CLiveSession& session, IProgressWnd* progress, std::string& remade)
+{
+    if (!PlanLive(collection, request, session) || !OpenLive(collection, request, session, progress, remade))
+        return false;
+    const WallNs length = session.WallOf(session.totalSamples) - session.origin;
+    PlaceLive(session, ChooseOrigin(at ? *at : session.planOrigin, length, now));
+    if (session.End() <= now) {
         ShowMessage("The file's playing ended at " + FormatWallTime(session.End()) +
                         "; there is nothing left to play.",
                     NoticeIcon::Error);

@@ -9,6 +9,7 @@
 #include "live/SampleSource.h"
 
 class CRecordCollection;
+class IProgressWnd;
 struct CScheduleRequest;
 
 // One message of the output as it will sound: its schedule moment and the
@@ -19,13 +20,17 @@ using CLiveEntry = CPlannedSound;
 // show while it plays.
 struct CLiveSession {
     std::string path;
-    std::unique_ptr<ISampleSource> source;
+    std::unique_ptr<ISampleSource> source; // handed to the player when it plays
     WallNs origin = 0; // when the first sample sounds
+    uint64_t totalSamples = 0;
     std::vector<CLiveEntry> entries;
     std::vector<WallNs> starts;
+    // The plan's clock times: of the first sample, and of every start.
+    CHighTime planOrigin;
+    std::vector<CHighTime> planStarts;
 
     WallNs WallOf(uint64_t sample) const;
-    WallNs End() const { return WallOf(source->GetTotalSamples()); }
+    WallNs End() const { return WallOf(totalSamples); }
     // The message sounding at `now`, and the next one to begin after it.
     const CLiveEntry* SoundingAt(WallNs now) const;
     const CLiveEntry* NextAfter(WallNs now) const;
@@ -40,10 +45,22 @@ struct CLiveSession {
 bool PlanLiveEntries(const CRecordCollection& collection, const CScheduleRequest& request, CHighTime& origin,
                      uint64_t& totalSamples, std::vector<CLiveEntry>& entries, std::vector<CHighTime>& starts);
 
-// Opens the request's output and puts its first sample on the calendar: at
-// the schedule's first-sample time, refusing a file whose length does not
-// match the schedule (stale), or at `at` when given (a time of day; the
-// schedule then only names the messages, when it can). False with the reason
-// shown through the user notifier.
+// The schedule as the request's output will hold it, from the same plan as
+// Create: entries, starts, length (not yet on the calendar). False with the
+// refusal shown as Create shows it.
+bool PlanLive(const CRecordCollection& collection, const CScheduleRequest& request, CLiveSession& session);
+
+// Makes sure the request's output holds what the configuration makes: it is
+// made again in its place when it does not (`remade` then says why), and
+// opened. False with the refusal shown; throws what Create throws.
+bool OpenLive(const CRecordCollection& collection, const CScheduleRequest& request, CLiveSession& session,
+              IProgressWnd* progress, std::string& remade);
+
+// Puts the session's first sample at `origin` on the wall clock.
+void PlaceLive(CLiveSession& session, WallNs origin);
+
+// PlanLive, OpenLive and PlaceLive for the start of a playing: the first
+// sample at the schedule's first-sample time today, or at `at` when given (a
+// time of day). False with the reason shown through the user notifier.
 bool PrepareLive(const CRecordCollection& collection, const CScheduleRequest& request, const CHighTime* at,
-                 WallNs now, CLiveSession& session);
+                 WallNs now, CLiveSession& session, IProgressWnd* progress, std::string& remade);

@@ -59,5 +59,22 @@ private:
     uint64_t m_bytes = 0; // the file's size when opened
 };
 
+// Another source seen `shift` samples later: its sample N is this one's
+// sample N + shift, and before it (or past its end) there is silence. A new
+// output whose first sample sounds at another time plays on in the old one's
+// count of samples.
+class CShiftedSource : public ISampleSource {
+public:
+    CShiftedSource(std::unique_ptr<ISampleSource> inner, int64_t shift);
+    uint64_t GetTotalSamples() const override { return m_total; }
+    void Seek(uint64_t sample) override;
+    size_t Read(int16_t* samples, size_t count) override;
+
+private:
+    std::unique_ptr<ISampleSource> m_inner;
+    int64_t m_shift;
+    uint64_t m_total, m_pos = 0;
+};
+
 // A WAV or an MP3 output file, told apart by its first bytes.
 std::unique_ptr<ISampleSource> OpenSampleSource(const std::string& path);

@@ -2,6 +2,7 @@
 // on a copy of the demo data folder, playing to the file-backed ALSA device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -45,6 +46,24 @@ std::vector<std::vector<int16_t>> NonZeroStretches(const std::vector<int16_t>& s
         stretches.back().push_back(samples[i]);
     }
     return stretches;
+}
+
+// The samples of a WAV file's data chunk.
+std::vector<int16_t> ReadWavSamples(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        uint32_t size = 0;
+        std::memcpy(&size, bytes.data() + at + 4, 4);
+        if (bytes.compare(at, 4, "data") == 0) {
+            std::vector<int16_t> samples(std::min<size_t>(size, bytes.size() - at - 8) / 2);
+            std::memcpy(samples.data(), bytes.data() + at + 8, samples.size() * 2);
+            return samples;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return {};
 }
 
 // The device's file is made at the first play.
@@ -111,6 +130,13 @@ protected:
 
     Result Run(const std::vector<std::string>& args) { return Finish(Start(args)); }
 
+    // The demo without its calls at 30 and 50 s: a start sounds for two seconds.
+    void ShortenDemo()
+    {
+        for (const char* name : {"ThirtySeconds", "TenSeconds"})
+            ASSERT_EQ(Run({"delete", name}).exitCode, 0) << name;
+    }
+
     ScratchDir dir;
     std::string data = dir / "demo";
 };
@@ -136,49 +162,126 @@ TEST_F(CliLiveTest, CueSheetsInSecondsFromTheFirstSample)
     EXPECT_EQ(bad.err, "error: --format is csv or labels, not 'xml'.\n");
 }
 
-// Given its start time, live waits for it and plays the file through the
-// device: every sound arrives whole, and each message's onset is printed
-// with its measured error.
+// Given its start time, live waits for it and plays the configuration's
+// output through the device, made first when there is none: every sound
+// arrives whole, and each message's onset is printed with its measured
+// error.
 TEST_F(CliLiveTest, PlaysAtTheGivenTimeOnTheFileDevice)
 {
     CFileSoundDevice device;
-    std::vector<int16_t> samples(22050 * 2, 0);
-    for (size_t i = 0; i < samples.size(); ++i) {
-        if ((i >= 2000 && i < 5000) || (i >= 30000 && i < 34000))
-            samples[i] = static_cast<int16_t>(1 + i % 3000);
-    }
-    WriteWav(dir / "out.wav", samples);
-
+    ShortenDemo();
     const auto before = std::chrono::system_clock::now();
     Result r = Run({"live", "--output", dir / "out.wav", "--stop", "14:00", "--at", ClockIn(2), "--device",
                     CFileSoundDevice::kOutput});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_GE(std::chrono::system_clock::now() - before, std::chrono::milliseconds(2500));
+    EXPECT_NE(r.err.find("info: Made " + (dir / "out.wav") + ": there was none.\n"), std::string::npos) << r.err;
 
+    const auto samples = ReadWavSamples(dir / "out.wav");
     std::vector<int16_t> played(device.Output().size() / 2);
     std::memcpy(played.data(), device.Output().data(), played.size() * 2);
     EXPECT_EQ(NonZeroStretches(played), NonZeroStretches(samples));
 
-    // The demo's first three messages lie within these two seconds.
+    // The demo's first three messages, and once that the file device is
+    // paced by the clock.
     const auto lines = Lines(r.out);
-    ASSERT_EQ(lines.size(), 3u) << r.out;
     const std::regex onset(R"(\d\d:\d\d:\d\d\.\d{3}\t(.+)\t([+-]\d+\.\d) ms)");
-    const char* names[] = {"Go", "Time Message 1", "OneMinute"};
-    for (size_t i = 0; i < lines.size(); ++i) {
+    std::vector<std::string> names;
+    for (const std::string& line : lines) {
         std::smatch match;
-        ASSERT_TRUE(std::regex_match(lines[i], match, onset)) << lines[i];
-        EXPECT_EQ(match[1], names[i]);
-        EXPECT_LE(std::abs(std::stod(match[2])), 30.0) << lines[i]; // real time on a shared machine
+        if (!std::regex_match(line, match, onset))
+            continue;
+        names.push_back(match[1]);
+        EXPECT_LE(std::abs(std::stod(match[2])), 30.0) << line; // real time on a shared machine
     }
+    EXPECT_EQ(names, (std::vector<std::string>{"Go", "Time Message 1", "OneMinute"})) << r.out;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("paced by the clock") != std::string::npos; }),
+              1)
+        << r.out;
     // A warning when the kernel says the clock is not synchronised.
-    EXPECT_TRUE(r.err.rfind("info: Playing ", 0) == 0 || r.err.rfind("warning: Playing ", 0) == 0) << r.err;
+    EXPECT_NE(r.err.find("Playing "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("; clock "), std::string::npos) << r.err;
+}
+
+// A file that does not hold what the configuration makes (a message moved,
+// the length kept) is made again before it plays, and the user is told.
+TEST_F(CliLiveTest, MakesAStaleOutputAgainFirst)
+{
+    CFileSoundDevice device;
+    ShortenDemo();
+    ASSERT_EQ(Run({"create", "--output", dir / "out.wav", "--stop", "14:00"}).exitCode, 0);
+    const auto made = ReadWavSamples(dir / "out.wav");
+    std::vector<int16_t> stale(made.size(), 0);
+    std::copy(made.begin(), made.begin() + 4000, stale.begin() + 100); // Go 100 samples late
+    WriteWav(dir / "out.wav", stale);
+
+    Result r = Run({"live", "--output", dir / "out.wav", "--stop", "14:00", "--at", ClockIn(1), "--device",
+                    CFileSoundDevice::kOutput});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("info: Made " + (dir / "out.wav") +
+                         " again: it did not hold what the configuration makes from 14:00:00.0"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(ReadWavSamples(dir / "out.wav"), made);
+}
+
+// A change saved while playing is taken at the next silence: the onsets
+// after it follow the new schedule, no sound is cut, and the change is told.
+TEST_F(CliLiveTest, FollowsASavedChangeWhilePlaying)
+{
+    CFileSoundDevice device;
+    ShortenDemo();
+    const pid_t pid = Start({"live", "--output", dir / "out.wav", "--stop", "14:01", "--interval", "0:05", "--at",
+                             ClockIn(1), "--device", CFileSoundDevice::kOutput});
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const auto before = NonZeroStretches(ReadWavSamples(dir / "out.wav"));
+    // Not through Run: the playing one writes to the same files.
+    std::string del;
+    for (const auto& arg : Command({"delete", "OneMinute"}))
+        del += Quote(arg) + " ";
+    ASSERT_EQ(std::system((del + ">/dev/null 2>&1").c_str()), 0);
+    // Taken within a few seconds of the save.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    while (ReadText(dir / "stdout").find("Change taken") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::seconds(6));
+    kill(pid, SIGINT);
+    Result r = Finish(pid);
+    EXPECT_EQ(r.exitCode, 130) << r.err;
+
+    const auto lines = Lines(r.out);
+    const auto taken = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("Change taken at ") == 0;
+    });
+    ASSERT_NE(taken, lines.end()) << r.out;
+    EXPECT_NE(taken->find(": OneMinute removed."), std::string::npos) << *taken;
+    const auto count = [](auto from, auto to, const std::string& name) {
+        return std::count_if(from, to, [&](const std::string& line) { return line.find("\t" + name + "\t") != std::string::npos; });
+    };
+    EXPECT_GE(count(lines.begin(), taken, "OneMinute"), 1) << r.out;
+    EXPECT_EQ(count(taken, lines.end(), "OneMinute"), 0) << r.out;
+    EXPECT_GE(count(taken, lines.end(), "Go"), 1) << r.out;
+
+    // Every sound played is whole: one of the old output's or the new one's.
+    const auto after = NonZeroStretches(ReadWavSamples(dir / "out.wav"));
+    const auto whole = [&](const std::vector<int16_t>& stretch) {
+        return std::find(before.begin(), before.end(), stretch) != before.end() ||
+               std::find(after.begin(), after.end(), stretch) != after.end();
+    };
+    std::vector<int16_t> played(device.Output().size() / 2);
+    std::memcpy(played.data(), device.Output().data(), played.size() * 2);
+    const auto stretches = NonZeroStretches(played);
+    ASSERT_FALSE(stretches.empty());
+    for (size_t i = 0; i + 1 < stretches.size(); ++i) // the last one may be cut by Ctrl-C
+        EXPECT_TRUE(whole(stretches[i])) << i;
 }
 
 TEST_F(CliLiveTest, ServesTheStartClockWhilePlaying)
 {
     CFileSoundDevice device;
-    WriteWav(dir / "out.wav", std::vector<int16_t>(22050, 0));
+    ShortenDemo();
     Result r = Run({"live", "--output", dir / "out.wav", "--stop", "14:00", "--at", ClockIn(1), "--device",
                     CFileSoundDevice::kOutput, "--display", "127.0.0.1:0"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -205,18 +308,14 @@ TEST_F(CliLiveTest, RefusesWhatCannotBePlayed)
     const Case cases[] = {
         {{"--at", "25:00"}, 2, "error: --at needs a time of day HH:MM or HH:MM:SS, not '25:00'.\n"},
         {{"--at", ClockIn(-7200)}, 1, "ended at"},
-        {{"--at", ClockIn(5), "--output", dir / "text.wav"}, 1, "text.wav"},
-        {{"--at", ClockIn(5), "--output", dir / "missing.wav"}, 1, "missing.wav"},
-        {{"--at", ClockIn(5), "--output", dir / "fifo.wav"}, 1, "Cannot open " + dir / "fifo.wav" + ": it is not a regular file\n"},
-        {{"--output", dir / "header.wav"}, 1,
-         dir / "header.wav" + " holds no sound, only a header: there is nothing to play. Create it again.\n"},
+        {{"--at", ClockIn(5), "--output", dir / "fifo.wav"}, 1, "fifo.wav"},
         {{"--at", ClockIn(5), "--device", "kestrune_no_such_device"}, 1, "kestrune_no_such_device"},
         {{"stray"}, 2, "live takes no arguments"},
-        // The demo's schedule makes almost six minutes, not one second.
-        {{}, 1, "is stale: create it again, or give the time of its first sample."},
+        {{"--output", dir / "out.txt"}, 1, "File must have mp3 suffix"},
+        {{"--interval", "0:00"}, 1, "The interval between starts must be longer than zero"},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> args = {"live", "--output", dir / "short.wav"};
+        std::vector<std::string> args = {"live", "--output", dir / "out.wav"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         Result r = Run(args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.err << ": " << r.err;
@@ -233,9 +332,9 @@ TEST_F(CliLiveTest, RefusesWhatCannotBePlayed)
 TEST_F(CliLiveTest, StatusLineOnATerminal)
 {
     CFileSoundDevice device;
-    WriteWav(dir / "short.wav", std::vector<int16_t>(22050, 0));
+    ShortenDemo();
     std::string command;
-    for (const auto& arg : Command({"live", "--output", dir / "short.wav", "--stop", "14:00", "--at", ClockIn(2),
+    for (const auto& arg : Command({"live", "--output", dir / "out.wav", "--stop", "14:00", "--at", ClockIn(2),
                                     "--device", CFileSoundDevice::kOutput}))
         command += Quote(arg) + " ";
     const std::string line = "script -qec " + Quote(command) + " /dev/null >" + Quote(dir / "tty") + " 2>&1";
@@ -244,24 +343,77 @@ TEST_F(CliLiveTest, StatusLineOnATerminal)
     EXPECT_NE(tty.find("\r\033[K"), std::string::npos) << tty;
     EXPECT_TRUE(std::regex_search(tty, std::regex(R"(\d\d:\d\d:\d\d  starts in 00:00:0[0-3]  now: -  next: Go at \d\d:\d\d:\d\d)")))
         << tty;
-    EXPECT_TRUE(std::regex_search(tty, std::regex(R"(now: (Go|Time Message 1)  next: .+ at \d\d:\d\d:\d\d  error [+-]\d+\.\d ms)")))
+    EXPECT_TRUE(std::regex_search(tty, std::regex(R"(error [+-]\d+\.\d ms \(paced\)  now: (Go|Time Message 1)  next: )")))
         << tty;
     EXPECT_EQ(tty.find("\tGo\t"), std::string::npos) << tty;
+    // The line fits an 80-column terminal, so it never wraps.
+    for (size_t at = tty.find("\r\033[K"); at != std::string::npos; at = tty.find("\r\033[K", at + 1)) {
+        const size_t end = std::min(tty.find_first_of("\r\n", at + 1), tty.size());
+        if (tty.compare(end, 2, "\r\n") == 0 || tty.compare(end, 1, "\n") == 0)
+            continue; // a line of the log above the status line
+        EXPECT_LE(end - at - 4, 79u) << tty.substr(at + 4, end - at - 4);
+    }
 }
 
 // Ctrl-C while waiting for the start ends at once, exit status 130.
 TEST_F(CliLiveTest, InterruptStops)
 {
     CFileSoundDevice device;
-    WriteWav(dir / "short.wav", std::vector<int16_t>(22050, 0));
+    ShortenDemo();
     const pid_t pid =
-        Start({"live", "--output", dir / "short.wav", "--at", ClockIn(60), "--device", CFileSoundDevice::kOutput});
+        Start({"live", "--output", dir / "out.wav", "--at", ClockIn(60), "--device", CFileSoundDevice::kOutput});
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     const auto sent = std::chrono::steady_clock::now();
     kill(pid, SIGINT);
     Result r = Finish(pid);
     EXPECT_EQ(r.exitCode, 130) << r.err;
     EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(2));
+}
+
+// Started after its first sample, live joins at the sample due and says so
+// once, in the piped output too.
+TEST_F(CliLiveTest, SaysWhenItJoinedLate)
+{
+    CFileSoundDevice device;
+    ShortenDemo();
+    const pid_t pid = Start({"live", "--output", dir / "out.wav", "--stop", "14:01", "--interval", "0:05", "--at",
+                             ClockIn(-1), "--device", CFileSoundDevice::kOutput});
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    kill(pid, SIGINT);
+    Result r = Finish(pid);
+    ASSERT_EQ(r.exitCode, 130) << r.err;
+    const std::regex late(R"(\d\d:\d\d:\d\d\.\d{3}\tjoined late at sample (\d+), (\d+\.\d{3}) s after the first)");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(r.out, match, late)) << r.out;
+    EXPECT_GE(std::stoul(match[1]), 22050u);
+    EXPECT_NEAR(std::stod(match[2]), std::stoul(match[1]) / 22050.0, 0.001);
+}
+
+// shift delays every start and saves; a schedule that would leave the day
+// is refused and kept.
+TEST_F(CliLiveTest, ShiftDelaysEveryStart)
+{
+    const struct {
+        const char* minutes;
+        int exitCode;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {"15", 0, "Starts from 14:15 to 14:20\n", ""},
+        {"-75", 0, "Starts from 13:00 to 13:05\n", ""},
+        {"-781", 1, "", "error: The schedule would leave the day: its starts would run from before 00:00 to 00:04.\n"},
+        {"656", 1, "", "error: The schedule would leave the day: its starts would run from 23:56 to after 23:59.\n"},
+        {"ten", 2, "", "error: shift needs --minutes N"},
+    };
+    for (const auto& c : cases) {
+        Result r = Run({"shift", "--minutes", c.minutes});
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.minutes << ": " << r.err;
+        EXPECT_EQ(r.out, c.out) << c.minutes;
+        EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << c.minutes << ": " << r.err;
+    }
+    Result list = Run({"timeline"});
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_EQ(list.out.rfind("13:00:00", 0), 0u) << list.out;
 }
 
 } // namespace

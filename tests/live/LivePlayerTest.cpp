@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <random>
 
 #include "live/LivePlayer.h"
@@ -242,5 +243,127 @@ TEST(LivePlayer, StopsWhileWaitingAndWhilePlaying)
         EXPECT_LT(clock.Now(), stopAt + kNsPerSecond);
     }
 }
+
+// Offers another output when the clock reaches a moment, and keeps what the
+// player said of the switch.
+class COfferAt : public ILiveObserver {
+public:
+    COfferAt(CLivePlayer& player, WallNs at, std::function<CLiveOffer()> make)
+        : m_player(player), m_at(at), m_make(std::move(make))
+    {
+    }
+    void OnStatus(const CLiveStatus& status) override
+    {
+        if (!m_offered && status.now >= m_at) {
+            m_offered = true;
+            m_player.Offer(m_make());
+        }
+    }
+    void OnSwitch(uint64_t offer, uint64_t sample, WallNs sounds) override
+    {
+        switches.push_back({offer, sample, sounds});
+    }
+    struct Switch {
+        uint64_t offer, sample;
+        WallNs sounds;
+    };
+    std::vector<Switch> switches;
+
+private:
+    CLivePlayer& m_player;
+    WallNs m_at;
+    std::function<CLiveOffer()> m_make;
+    bool m_offered = false;
+};
+
+struct SwitchCase {
+    const char* name;
+    WallNs offerAt;                   // from the origin
+    WallNs newOrigin;                 // from the origin
+    std::vector<CSynthMessage> next;  // the new output's messages
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
+
+class LivePlayerSwitch : public ::testing::TestWithParam<SwitchCase> {};
+
+// Every 10 s a 2 s message with a gap of zeros inside, and one of 1 s at 4 s.
+std::vector<CSynthMessage> EveryTenSeconds(double shift = 0, double moveSecond = 0)
+{
+    std::vector<CSynthMessage> messages;
+    for (int s = 0; s < 120; s += 10) {
+        messages.push_back({Samples(s + shift), Samples(2), Samples(0.5), Samples(0.1)});
+        messages.push_back({Samples(s + 4 + shift + (s >= 30 ? moveSecond : 0)), Samples(1)});
+    }
+    return messages;
+}
+
+// An offered output takes over at a sample where both are silent: every
+// sound before it is the old one's and every one after it the new one's,
+// whole, on time by the new output's own origin.
+TEST_P(LivePlayerSwitch, TakesTheNewOutputAtASilenceOfBoth)
+{
+    const SwitchCase& c = GetParam();
+    std::mt19937 random(5);
+    CSimClock clock(kOrigin - kNsPerSecond, 2 * kMs, random);
+    CSimDevice device(clock, 300, kMs / 3, random);
+    const auto old = EveryTenSeconds();
+    CSynthSource source(old, Samples(120));
+    CLivePlayer player(source, device, clock);
+    player.SetMarks(MarksOf(old));
+    CSynthSource* next = nullptr;
+    COfferAt offerer(player, kOrigin + c.offerAt, [&] {
+        auto made = std::make_unique<CSynthSource>(c.next, Samples(120));
+        next = made.get();
+        return CLiveOffer{7, std::move(made), kOrigin + c.newOrigin, MarksOf(c.next)};
+    });
+    player.SetObserver(&offerer);
+    std::atomic<bool> stop{false};
+
+    ASSERT_EQ(player.Play(kOrigin, stop), LiveEnd::Finished);
+
+    ASSERT_EQ(offerer.switches.size(), 1u);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(offerer.switches[0].offer, 7u);
+    const int64_t shift = static_cast<int64_t>(Samples(c.newOrigin / 1e9));
+    const uint64_t at = offerer.switches[0].sample; // in the old output's samples
+    if (c.offerAt > 0) {
+        EXPECT_GE(kOrigin + static_cast<WallNs>(at * kNsPerSecond / kRate), kOrigin + c.offerAt);
+        // Within seconds of the offer: the next silence of both.
+        EXPECT_LT(static_cast<WallNs>(at * kNsPerSecond / kRate), c.offerAt + 5 * kNsPerSecond);
+        for (uint64_t s = at; s < at + kRate / 4; ++s) {
+            ASSERT_EQ(source.SampleAt(s), 0) << s;
+            ASSERT_EQ(static_cast<int64_t>(s) < shift ? 0 : next->SampleAt(s - shift), 0) << s;
+        }
+    }
+    // The old output's sounds before the switch, the new one's after it.
+    std::vector<CSimDevice::Stretch> expected;
+    for (const auto& stretch : source.Expected()) {
+        if (stretch.frame < at)
+            expected.push_back(stretch);
+    }
+    for (auto stretch : next->Expected()) {
+        if (static_cast<int64_t>(stretch.frame) + shift < static_cast<int64_t>(at))
+            continue;
+        stretch.frame += shift;
+        expected.push_back(stretch);
+    }
+    const auto& played = device.Stretches();
+    ASSERT_EQ(played.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE("stretch at sample " + std::to_string(expected[i].frame));
+        ASSERT_EQ(played[i].hash, expected[i].hash);
+        const WallNs due = kOrigin + static_cast<WallNs>(expected[i].frame * kNsPerSecond / kRate);
+        ASSERT_LE(std::llabs(played[i].sounds - due), 3 * kMs);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LivePlayerSwitch,
+    ::testing::Values(SwitchCase{"messageMoved", 21 * kNsPerSecond, 0, EveryTenSeconds(0, 1.5)},
+                      SwitchCase{"everyStartLater", 33 * kNsPerSecond, 15 * kNsPerSecond, EveryTenSeconds()},
+                      SwitchCase{"everyStartEarlier", 33 * kNsPerSecond, -5 * kNsPerSecond, EveryTenSeconds()},
+                      SwitchCase{"beforeTheStart", -kNsPerSecond / 2, 3 * kNsPerSecond, EveryTenSeconds()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

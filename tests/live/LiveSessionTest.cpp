@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "live/LiveChange.h"
 #include "live/LiveSession.h"
+#include "live/WallTime.h"
 
 namespace {
 
@@ -39,6 +41,55 @@ TEST(LiveSession, TellsWhatSoundsAndWhatComes)
     ASSERT_EQ(session.Marks().size(), 3u);
     EXPECT_EQ(session.Marks()[1].sample, 10u * 22050);
     EXPECT_EQ(session.Marks()[1].name, "ten");
+}
+
+std::string At(int seconds) { return FormatWallTime(kOrigin + seconds * kS); }
+
+// A session of one start a minute from kOrigin with "go" on each start and
+// "call" `callAt` seconds after it (none when negative).
+CLiveSession Minutes(int starts, WallNs first, double callAt)
+{
+    CLiveSession session;
+    session.origin = first;
+    CHighTime start;
+    start.SetTime(10, 0, 0);
+    for (int i = 0; i < starts; ++i) {
+        const CHighTime at = start + CHighTimeSpan(0, 0, i, 0);
+        session.starts.push_back(first + i * 60 * kS);
+        const uint64_t base = static_cast<uint64_t>(i) * 60 * 22050;
+        session.entries.push_back({at, at, "go", base, base + 22050});
+        if (callAt >= 0) {
+            const auto off = static_cast<uint64_t>(callAt * 22050);
+            session.entries.push_back({at + CHighTimeSpan(0, 0, 0, static_cast<int>(callAt),
+                                                          static_cast<int>(callAt * 1000) % 1000),
+                                       at, "call", base + off, base + off + 22050});
+        }
+    }
+    return session;
+}
+
+// What a change tells: from the starts and each message's place after its
+// start, only for what is still to come; the samples only when nothing else
+// says it.
+TEST(LiveChange, SaysWhatChangedInWhatIsToCome)
+{
+    const CLiveSession before = Minutes(5, kOrigin, 30);
+    const struct {
+        const char* name;
+        CLiveSession after;
+        SampleRanges differences;
+        std::string text;
+    } cases[] = {
+        {"later", Minutes(5, kOrigin + 15 * 60 * kS, 30), {{0, 1}}, "every start 15 min later"},
+        {"earlier", Minutes(5, kOrigin - 2 * 60 * kS, 30), {{0, 1}}, "every start 2 min earlier"},
+        {"moved", Minutes(5, kOrigin, 31), {{0, 1}}, "call moved by +1.0 s (next at " + At(151) + ")"},
+        {"removed", Minutes(5, kOrigin, -1), {{0, 1}}, "call removed"},
+        {"fewer", Minutes(3, kOrigin, 30), {{0, 1}}, "starts now " + At(120) + " to " + At(120) + " (1 left, were 3)"},
+        {"sound", Minutes(5, kOrigin, 30), {{3 * 60 * 22050 + 10, 3 * 60 * 22050 + 20}}, "the sound of go changed"},
+        {"past", Minutes(5, kOrigin, 30), {{10, 20}}, "the output changed"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DescribeChange(before, c.after, c.differences, kOrigin + 100 * kS), c.text) << c.name;
 }
 
 } // namespace

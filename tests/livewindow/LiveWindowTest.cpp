@@ -11,6 +11,7 @@
 
 #include "app/LiveWindow.h"
 #include "live/AlsaSink.h"
+#include "sound/Wave.h"
 #include "tests/mainwindow/MainWindowTestSupport.h"
 #include "tests/platform/FileSoundDevice.h"
 
@@ -66,27 +67,41 @@ TEST_F(LiveWindowTest, MainWindowOffersPlayOnTime)
     EXPECT_EQ(actions[at - 1], Window().GetCommand(ID_FILE_CREATE));
 }
 
-// Without an output that fits the schedule, no window opens and the user is
-// told why.
-TEST_F(LiveWindowTest, RefusesAStaleOrMissingOutput)
+// An output that is missing or does not hold what the configuration makes
+// is made (again) before anything plays, and the user is told so.
+TEST_F(LiveWindowTest, MakesAStaleOrMissingOutputFirst)
 {
     Record("hello", 500);
     ASSERT_NE(m_collection.AddCustomOffset("hello", false, "00:10.0"), nullptr);
     m_collection.SetStartTime("10:00");
     m_collection.SetStopTime("10:00");
     Window().LoadFromCollection();
-    SetField(1049, m_folders.Scratch("missing.wav"));
-    Click(kIdPlayOnTime);
-    EXPECT_EQ(Window().findChild<CLiveWindow*>(), nullptr);
-    ASSERT_FALSE(m_notices.notices.empty());
-    EXPECT_NE(m_notices.notices.back().text.find("missing.wav"), std::string::npos) << m_notices.notices.back().text;
-
-    WriteWav(m_folders.Scratch("stale.wav"), std::vector<int16_t>(100, 0));
-    SetField(1049, m_folders.Scratch("stale.wav"));
-    // The File menu entry does what the button does.
-    Window().GetCommand(ID_FILE_PLAYONTIME)->trigger();
-    EXPECT_EQ(Window().findChild<CLiveWindow*>(), nullptr);
-    EXPECT_NE(m_notices.notices.back().text.find("stale"), std::string::npos) << m_notices.notices.back().text;
+    struct Case {
+        const char* name;
+        bool stale;
+        const char* told;
+    };
+    for (const Case& c : {Case{"missing.wav", false, ": there was none."},
+                          Case{"stale.wav", true, " again: it did not hold what the configuration makes"}}) {
+        const std::string path = m_folders.Scratch(c.name);
+        if (c.stale)
+            WriteWav(path, std::vector<int16_t>(100, 0));
+        SetField(1049, path);
+        m_notices.notices.clear();
+        // The File menu entry does what the button does.
+        if (c.stale)
+            Window().GetCommand(ID_FILE_PLAYONTIME)->trigger();
+        else
+            Click(kIdPlayOnTime);
+        const auto told = std::find_if(m_notices.notices.begin(), m_notices.notices.end(), [&](const auto& notice) {
+            return notice.text.rfind("Made " + path, 0) == 0;
+        });
+        ASSERT_NE(told, m_notices.notices.end()) << c.name;
+        EXPECT_NE(told->text.find(c.told), std::string::npos) << told->text;
+        EXPECT_GT(CWaveReader(path).GetDataSize(), 22050u * 2 * 10);
+        if (auto* live = Window().findChild<CLiveWindow*>())
+            delete live;
+    }
 }
 
 // The window counts down, plays the file through the device, tells the
