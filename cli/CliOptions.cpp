@@ -56,6 +56,22 @@ const std::vector<CCliCommand>& GetCliCommands()
          "Usage: kestrune-cli [--data-dir DIR] delete MESSAGE\n"
          "Removes a message and saves the configuration.\n",
          "remove a message", WithEditedConfiguration<RunDelete>},
+        {"startlist", {"--start-name", "--race"}, {"--keep-clock-time"},
+         "Usage: kestrune-cli [--data-dir DIR] startlist import FILE [--start-name NAME] [--race N] [--keep-clock-time]\n"
+         "       kestrune-cli [--data-dir DIR] startlist show\n"
+         "       kestrune-cli [--data-dir DIR] startlist remove\n"
+         "import reads a start list into the data folder, replacing the one there: an\n"
+         "IOF XML 3.0 StartList, the semicolon CSV start list of orienteering programs,\n"
+         "or a table with a header row (comma, semicolon or tab) with a start time and a\n"
+         "name column. The format is told from the content; files that are not UTF-8 are\n"
+         "read as Windows-1252. Times with a zone are converted to this machine's clock;\n"
+         "--keep-clock-time takes them as written. --start-name keeps one start place,\n"
+         "--race picks one race of a list of several (default: the first). On an error\n"
+         "the start list in the data folder stays as it was.\n"
+         "show prints one line per entry in start order, tab-separated: start time\n"
+         "(HH:MM:SS), bib, name (vacant for a vacant place), class, club, start place;\n"
+         "entries without a start time come last. remove forgets the start list.\n",
+         "import, show or remove the start list", RunStartList},
         {"record", {"--seconds", "--device"}, {},
          "Usage: kestrune-cli [--data-dir DIR] record NAME [--seconds S] [--device PCM]\n"
          "Records the sound input into the Custom folder as NAME (lower case, .wav),\n"

@@ -57,3 +57,25 @@ std::string FormatStartTime(const CHighTime& timeOfDay)
         text += "." + std::to_string(tenths);
     return text;
 }
+
+CListSchedule SuggestSchedule(const CStartList& list)
+{
+    CListSchedule schedule;
+    std::vector<CHighTime> times;
+    for (const CStartEntry& entry : list.Entries()) {
+        if (entry.timed && (times.empty() || times.back() != entry.start))
+            times.push_back(entry.start);
+    }
+    if (times.empty())
+        return schedule;
+    schedule.found = true;
+    schedule.first = times.front();
+    schedule.last = times.back();
+    if (times.size() < 2)
+        return schedule;
+    schedule.interval = times[1] - times[0];
+    schedule.evenInterval = true;
+    for (size_t i = 2; i < times.size(); ++i)
+        schedule.evenInterval = schedule.evenInterval && times[i] - times[i - 1] == schedule.interval;
+    return schedule;
+}

@@ -47,3 +47,13 @@ private:
 std::string FormatStartTime(const CHighTime& timeOfDay);
 // The time of day of a moment, on 1 January 1601 as the schedule's are.
 CHighTime TimeOfDay(const CHighTime& moment);
+
+// The schedule a list suggests: its first and last timed start and, when
+// every gap between its distinct start times is the same, that interval.
+struct CListSchedule {
+    bool found = false; // false: no timed entry
+    CHighTime first, last;
+    bool evenInterval = false;
+    CHighTimeSpan interval;
+};
+CListSchedule SuggestSchedule(const CStartList& list);

@@ -131,3 +131,8 @@ bool LoadStartList(const std::string& path, CStoredStartList& stored, std::strin
     stored.list.SetEntries(std::move(entries));
     return true;
 }
+
+std::string StartListPath(const std::string& dataFolder, const std::string& fileName)
+{
+    return dataFolder + "/" + fileName;
+}

@@ -20,3 +20,6 @@ inline constexpr const char* kStartListFileName = "startlist.txt";
 bool SaveStartList(const std::string& path, const CStoredStartList& stored, std::string& error);
 // Reads a list written by SaveStartList; false with the reason.
 bool LoadStartList(const std::string& path, CStoredStartList& stored, std::string& error);
+
+// Where a configuration's start list lives: `fileName` in the data folder.
+std::string StartListPath(const std::string& dataFolder, const std::string& fileName);

@@ -84,3 +84,31 @@ TEST(Pronunciations, ReplacesWholeWordsLongestFirst)
 }
 
 } // namespace
+
+namespace {
+
+CStartEntry At(int hour, int minute, int second)
+{
+    CStartEntry entry;
+    entry.timed = true;
+    entry.start.SetTime(hour, minute, second);
+    return entry;
+}
+
+TEST(SuggestSchedule, FirstLastAndTheIntervalWhenAllGapsShareOne)
+{
+    CStartList even;
+    even.SetEntries({At(10, 2, 0), At(10, 0, 0), At(10, 1, 0), At(10, 1, 0), CStartEntry{}});
+    const CListSchedule a = SuggestSchedule(even);
+    ASSERT_TRUE(a.found);
+    EXPECT_EQ(a.first.Format("%H:%M:%S") + " " + a.last.Format("%H:%M:%S"), "10:00:00 10:02:00");
+    EXPECT_TRUE(a.evenInterval);
+    EXPECT_EQ(a.interval.GetValue(), 60LL * 10'000'000);
+
+    CStartList uneven;
+    uneven.SetEntries({At(10, 0, 0), At(10, 1, 0), At(10, 3, 0)});
+    EXPECT_FALSE(SuggestSchedule(uneven).evenInterval);
+    EXPECT_FALSE(SuggestSchedule(CStartList{}).found);
+}
+
+} // namespace
