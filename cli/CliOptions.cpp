@@ -45,12 +45,22 @@ const std::vector<CCliCommand>& GetCliCommands()
          "end in seconds from the output's first sample. --format labels: a label track\n"
          "for a sound editor, begin<TAB>end<TAB>message, in seconds from the first sample.\n",
          "print every moment of the schedule", WithConfiguration<RunTimeline>},
-        {"add", {"--recording", "--time", "--starting", "--finishing", "--after"}, {},
+        {"add", {"--recording", "--time", "--starting", "--finishing", "--after", "--before", "--template", "--language", "--voice"},
+         {"--call-up"},
          "Usage: kestrune-cli [--data-dir DIR] add (--recording NAME | --time MINUTES)\n"
          "                    (--starting MM:SS.t | --finishing MM:SS.t | --after MESSAGE)\n"
+         "       kestrune-cli [--data-dir DIR] add --call-up --before M:SS [--template TEXT]\n"
+         "                    [--language CODE] [--voice NAME]\n"
          "Adds a recorded message (Custom/NAME.wav) or a spoken time (the start plus\n"
          "MINUTES), placed at an offset from each start or after another message, and\n"
-         "saves the configuration.\n",
+         "saves the configuration.\n"
+         "--call-up adds a call-up: M:SS before each start it speaks the start list's\n"
+         "entries that start then, one after another, from TEXT (default in English:\n"
+         "\"{time}. {bib}, {name}, {class}.\"; also {club} and {course}; a part an entry\n"
+         "lacks is left out). {time} is the start's clock time in the language. A start\n"
+         "with no entry is silent. The pronunciation list (pronunciations.txt in the\n"
+         "data folder, one written<TAB>spoken line each) is applied to names first.\n"
+         "Spoken texts are kept in the CallUps folder, so create speaks only new ones.\n",
          "add a recorded message or a spoken time", WithEditedConfiguration<RunAdd, true>},
         {"delete", {}, {},
          "Usage: kestrune-cli [--data-dir DIR] delete MESSAGE\n"

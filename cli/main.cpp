@@ -7,6 +7,7 @@
 #include "cli/CliOptions.h"
 #include "cli/TerminalUi.h"
 #include "core/AppPaths.h"
+#include "speech/CallUpSpeech.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
 {
     CStderrNotifier notifier;
     SetUserNotifier(&notifier);
+    SetCallUpPreparer(SpeakCallUps);
     const CCliArgs args = ParseCliArgs(argc, argv);
     if (!args.error.empty())
         return Fail(args.error + " Try 'kestrune-cli --help'.", kExitUsage);

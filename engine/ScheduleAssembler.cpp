@@ -11,6 +11,7 @@
 #include "core/ScheduleText.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
+#include "engine/CallUps.h"
 #include "engine/CreatePlan.h"
 #include "engine/TempWavFile.h"
 #include "model/Recording.h"
@@ -54,7 +55,7 @@ CHighTime MessageStart(const CRecordCollection& collection, CRecording* r, const
             return t;
         if (cur != r)
             t = t + lengthAt(cur);
-        t = t + TextToSpan(cur->GetTimingTime());
+        t = IsCallUp(cur) ? t - TextToSpan(cur->GetTimingTime()) : t + TextToSpan(cur->GetTimingTime());
         if (!cur->IsAfterMsg()) {
             if (cur->GetFinishAtTime())
                 t = t - lengthAt(cur);
@@ -122,7 +123,20 @@ CScheduleAssembler::Outcome CScheduleAssembler::Create(const std::string& start,
 // The checks Create makes before it writes, in its order.
 CScheduleAssembler::Outcome CScheduleAssembler::PlanAll(CCreatePlan& plan)
 {
-    if ((plan.parsed ? false : !Parse(plan)) || !CheckSameStart(plan))
+    if ((plan.parsed ? false : !Parse(plan)))
+        return Outcome::Refused;
+    std::vector<CHighTime> starts;
+    for (CHighTime s = plan.start; s <= plan.stop; s = s + plan.interval)
+        starts.push_back(s);
+    switch (PrepareCallUps(m_collection, starts, m_progress)) {
+    case CallUpsPrepared::Refused:
+        return Outcome::Refused;
+    case CallUpsPrepared::Cancelled:
+        return Outcome::Cancelled;
+    case CallUpsPrepared::Done:
+        break;
+    }
+    if (!CheckSameStart(plan))
         return Outcome::Refused;
     Outcome outcome = BuildTimeline(plan);
     if (outcome == Outcome::Done)
@@ -212,6 +226,8 @@ CScheduleAssembler::Outcome CScheduleAssembler::BuildTimeline(CCreatePlan& plan)
         m_progress.Step();
         size_t placed = 0;
         for (CHighTime s = plan.start; s <= plan.stop; s = s + plan.interval) {
+            if (IsSilentCallUp(record, s))
+                continue;
             const CHighTime m = MessageStart(m_collection, record, s, [&](CRecording* r) { return plan.LengthAt(r, s); });
             timeline[m] = CTimelineEntry{m, s, record};
             // Thousands of starts of one message: Cancel is still answered.
@@ -234,19 +250,30 @@ CScheduleAssembler::Outcome CScheduleAssembler::BuildTimeline(CCreatePlan& plan)
 CScheduleAssembler::Outcome CScheduleAssembler::CheckOverlaps(CCreatePlan& plan)
 {
     m_progress.SetRange(0, static_cast<int>(plan.timeline.size()));
-    const CRecording* previous = nullptr;
-    CHighTime previousEnd;
+    CRecording* previous = nullptr;
+    CHighTime previousEnd, previousStart;
     for (const CTimelineEntry& entry : plan.timeline) {
         m_progress.SetText("Checking for Overlaps",
                            "Checking no overlaps for recording at " + entry.moment.Format(kTimeFormat));
         m_progress.Step();
         if (previous && entry.moment < previousEnd && !m_collection.RunsAfter(entry.record, previous)) {
-            ShowMessage("Recording \"" + entry.record->GetName() + "\" starting at " + entry.moment.Format(kTimeFormat) +
-                        " overlaps \"" + previous->GetName() + "\" finishing at " + previousEnd.Format(kTimeFormat));
+            ShowMessage("Recording \"" + entry.record->GetName() + "\"" + DescribeCallUp(entry.record, entry.start) +
+                        " starting at " + entry.moment.Format(kTimeFormat) + " overlaps \"" + previous->GetName() +
+                        "\"" + DescribeCallUp(previous, previousStart) + " finishing at " +
+                        previousEnd.Format(kTimeFormat));
             return Outcome::Refused;
         }
-        previousEnd = entry.moment + SecondsToSpan(plan.LongestLength(entry.record));
+        // A call-up is measured at each start, and must be over by its start.
+        previousEnd = entry.moment + (IsCallUp(entry.record) ? plan.LengthAt(entry.record, entry.start)
+                                                               : SecondsToSpan(plan.LongestLength(entry.record)));
+        if (IsCallUp(entry.record) && previousEnd > entry.start) {
+            ShowMessage("Recording \"" + entry.record->GetName() + "\"" + DescribeCallUp(entry.record, entry.start) +
+                        " starting at " + entry.moment.Format(kTimeFormat) + " runs into its start, finishing at " +
+                        previousEnd.Format(kTimeFormat) + ". Shorten the template or call up earlier.");
+            return Outcome::Refused;
+        }
         previous = entry.record;
+        previousStart = entry.start;
         if (m_progress.Cancelled())
             return Outcome::Cancelled;
     }

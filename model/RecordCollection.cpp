@@ -1,5 +1,6 @@
 #include "model/RecordCollection.h"
 
+#include "model/CallUpRecording.h"
 #include "core/AtomicFile.h"
 
 #include <algorithm>
@@ -207,7 +208,8 @@ std::vector<std::string> UnreadParts(const std::string& text, const std::vector<
 const std::vector<std::string> kConfigurationElements = {
     "m_Frequency", "m_FileName", "m_TimeRecordsCreated", "m_StopTime", "m_StartTime", "m_Version", "Records", "m_StartListFile"};
 const std::vector<std::string> kRecordElements = {
-    "Type", "m_Name", "m_FollowMsgName", "m_TimingTime", "m_FinishAtTime", "m_AfterMsg", "m_OffsetTime"};
+    "Type", "m_Name", "m_FollowMsgName", "m_TimingTime", "m_FinishAtTime", "m_AfterMsg", "m_OffsetTime",
+    "m_Template", "m_Language", "m_Voice"};
 
 // Says what of an element's content this version does not read, and so
 // would drop when it saves.
@@ -276,8 +278,11 @@ bool CRecordCollection::Load(const std::string& path)
 void CRecordCollection::LoadRecord(const std::string& text, std::vector<std::string>& problems)
 {
     std::unique_ptr<CRecording> record;
-    if (GetElement(text, "Type", "") == "Timed")
+    const std::string type = GetElement(text, "Type", "");
+    if (type == "Timed")
         record = std::make_unique<CTimeRecording>(text);
+    else if (type == "CallUp")
+        record = std::make_unique<CCallUpRecording>(text);
     else
         record = std::make_unique<CCustomRecording>(text);
     const std::string name = record->GetName();

@@ -8,6 +8,8 @@
 #include "core/ScheduleText.h"
 #include "core/UserNotifier.h"
 #include "model/RecordCollection.h"
+#include "startlist/Pronunciations.h"
+#include "startlist/StartListFile.h"
 #include "transfer/FileOperation.h"
 
 namespace fs = std::filesystem;
@@ -123,6 +125,34 @@ bool CopySoundFiles(CFileOperation& operation, const std::string& target, const 
     return true;
 }
 
+// The files beside the configuration that go with it: the start list it
+// names and the pronunciation list, those that exist.
+std::vector<std::string> CompanionFiles(const CRecordCollection& collection)
+{
+    std::vector<std::string> names;
+    if (!collection.GetStartListFile().empty())
+        names.push_back(collection.GetStartListFile());
+    names.push_back(kPronunciationsFileName);
+    return names;
+}
+
+// Copies the companion files from one folder to another, replacing those
+// there; a link is left out. Shows the first failure.
+bool CopyCompanionFiles(const CRecordCollection& collection, const std::string& from, const std::string& to)
+{
+    for (const std::string& name : CompanionFiles(collection)) {
+        const fs::path source = fs::path(from) / name;
+        if (!FileExists(source.string()) || IsLink(source) || IsLink(fs::path(to) / name))
+            continue;
+        std::string error;
+        if (!CopyFileReplacing(source.string(), (fs::path(to) / name).string(), error)) {
+            ShowMessage("Unable to copy " + source.string() + ": " + error, NoticeIcon::Error, "Error");
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ExportConfiguration(CRecordCollection& collection, const std::string& folder, const CAppPaths& paths,
                          bool replaceConfiguration)
 {
@@ -142,7 +172,8 @@ bool ExportConfiguration(CRecordCollection& collection, const std::string& folde
     }
     std::error_code ec;
     fs::create_directories(custom, ec);
-    if (!CopySoundFiles(operation, custom, collection, paths))
+    if (!CopySoundFiles(operation, custom, collection, paths) ||
+        !CopyCompanionFiles(collection, paths.dataFolder, folder))
         return false;
     if (!collection.Save(config)) {
         ShowMessage(collection.GetErrorText(), NoticeIcon::Error, "Error");
@@ -182,8 +213,19 @@ bool ImportConfiguration(const std::string& folder, const CAppPaths& paths)
         ShowMessage(incoming.GetErrorText() + " Nothing imported.", NoticeIcon::Warning, "Import Error");
         return false;
     }
+    // The start list it names must read, or nothing is imported.
+    if (!incoming.GetStartListFile().empty()) {
+        CStoredStartList list;
+        std::string error;
+        const fs::path listFile = fs::path(folder) / incoming.GetStartListFile();
+        if (IsLink(listFile) || !LoadStartList(listFile.string(), list, error)) {
+            ShowMessage((error.empty() ? listFile.string() + " is a link." : error) + " Nothing imported.",
+                        NoticeIcon::Warning, "Import Error");
+            return false;
+        }
+    }
     fs::create_directories(paths.customFolder, ec);
-    if (!CopyWaveFiles(custom, paths.customFolder))
+    if (!CopyWaveFiles(custom, paths.customFolder) || !CopyCompanionFiles(incoming, folder, paths.dataFolder))
         return false;
     std::string error;
     if (!CopyFileReplacing(config, paths.configFile, error)) {

@@ -122,3 +122,55 @@ TEST_F(CliStartListTest, OptionsAndNotes)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CliStartListTest, CallUpsListedOnTheTimelineAndCarriedByExport)
+{
+    const std::string table = Write("list.csv", "Start,Bib,Name,Class\n14:01:00,7,Ola Berg,H21\n14:01:30,8,Kari Lie,D21\n");
+    ASSERT_EQ(Run({"startlist", "import", table}).exitCode, 0);
+    WriteBytes(data + "/pronunciations.txt", {'O', 'l', 'a', '\t', 'O', 'o', 'l', 'a', '\n'});
+
+    Result added = Run({"add", "--call-up", "--before", "0:50"});
+    ASSERT_EQ(added.exitCode, 0) << added.err;
+    EXPECT_EQ(added.out, "Added Call-up\n");
+    EXPECT_NE(ReadText(config).find("<Record><Type>CallUp</Type><m_Name>Call-up</m_Name>"), std::string::npos);
+    EXPECT_NE(Run({"list"}).out.find("Call-up\tCallUp\tBefore\t00:50.0\t\t{time}. {bib}, {name}, {class}.\t"),
+              std::string::npos);
+
+    const std::string sounds = std::string(KESTRUNE_SOURCE_DIR) + "/sounds";
+    Result timeline = Run({"--sounds-dir", sounds, "timeline"});
+    ASSERT_EQ(timeline.exitCode, 0) << timeline.err;
+    EXPECT_NE(timeline.out.find("14:00:10.000\t14:01\tCall-up\tfourteen oh one. 7, Oola Berg, H21.\n"), std::string::npos)
+        << timeline.out;
+    EXPECT_EQ(timeline.err, "warning: 1 entry of the start list start at no start of the schedule and will not be "
+                            "called: 14:01:30 Kari Lie.\n");
+    Result labels = Run({"--sounds-dir", sounds, "timeline", "--format", "labels"});
+    EXPECT_NE(labels.out.find("\tCall-up: fourteen oh one. 7, Oola Berg, H21.\n"), std::string::npos) << labels.out;
+
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } refusals[] = {
+        {{"add", "--call-up"}, "error: add --call-up needs --before M:SS. Try 'kestrune-cli add --help'.\n"},
+        {{"add", "--call-up", "--before", "1:00", "--after", "Go"},
+         "error: A call-up is placed by --before only, not by --after. Try 'kestrune-cli add --help'.\n"},
+        {{"add", "--call-up", "--before", "1:00", "--template", "{time} {age}"},
+         "warning: Couldn't add the call-up: the template holds {age}; it may hold {time}, {bib}, {name}, {class}, "
+         "{club}, {course}.\n"},
+    };
+    for (const auto& r : refusals)
+        EXPECT_EQ(Run(r.args).err, r.err);
+
+    // Export carries the start list and the pronunciations; import brings them into a fresh folder.
+    ASSERT_EQ(Run({"export", dir / "exported"}).exitCode, 0);
+    EXPECT_EQ(ReadText(dir / "exported/startlist.txt"), ReadText(data + "/startlist.txt"));
+    EXPECT_EQ(ReadText(dir / "exported/pronunciations.txt"), "Ola\tOola\n");
+    data = dir / "fresh";
+    Result imported = Run({"import", dir / "exported"});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_EQ(Run({"startlist", "show"}).out, "14:01:00\t7\tOla Berg\tH21\t\t\n14:01:30\t8\tKari Lie\tD21\t\t\n");
+    EXPECT_EQ(ReadText(data + "/pronunciations.txt"), "Ola\tOola\n");
+}
+
+} // namespace
