@@ -22,6 +22,7 @@
 
 #include "app/AboutBox.h"
 #include "app/HelpWindow.h"
+#include "app/StartListDialog.h"
 #include "core/ScheduleText.h"
 #include "core/UserNotifier.h"
 #include "model/RecordCollection.h"
@@ -81,6 +82,10 @@ CKestruneDlg::CKestruneDlg(CRecordCollection& collection, QWidget* parent)
 
 CKestruneDlg::~CKestruneDlg() = default;
 
+namespace {
+constexpr int ID_FILE_STARTLIST = 32783; // the start list
+}
+
 void CKestruneDlg::BuildMenu()
 {
     struct Item {
@@ -107,6 +112,7 @@ void CKestruneDlg::BuildMenu()
                       {ID_FILE_IMPORT, "Import...", "Import data from a folder containing a Kestrune configuration"},
                       {0, nullptr, nullptr},
                       {ID_FILE_DISPLAY, "Start clock &display...", "Show the start clock on other screens"},
+                      {ID_FILE_STARTLIST, "Start &list...", "Import the start list and hear its call-ups"},
                       {0, nullptr, nullptr},
                       {ID_FILE_EXIT, "E&xit", "Leave the program"}});
     addMenu("&Message", {{ID_MESSAGE_MAINTENANCE, "&Maintenance...", "Remove unused messages"},
@@ -115,6 +121,22 @@ void CKestruneDlg::BuildMenu()
 
     connect(GetCommand(ID_FILE_EXIT), &QAction::triggered, this, &CKestruneDlg::OnExit);
     connect(GetCommand(ID_FILE_DISPLAY), &QAction::triggered, this, &CKestruneDlg::OnStartClockDisplay);
+    connect(GetCommand(ID_FILE_STARTLIST), &QAction::triggered, this, [this] {
+        // A schedule the list suggests goes into the fields, as if typed.
+        auto setSchedule = [this](const std::string& first, const std::string& last, const std::string& interval) {
+            auto part = [](const std::string& text, int index) { return QString::fromStdString(GetField(text, index, ':', "")); };
+            m_startHour->setText(part(first, 0));
+            m_startMinute->setText(part(first, 1));
+            m_stopHour->setText(part(last, 0));
+            m_stopMinute->setText(part(last, 1));
+            if (!interval.empty()) {
+                m_freqMinutes->setText(part(interval, 0));
+                m_freqSeconds->setText(part(interval, 1));
+            }
+        };
+        CStartListDialog dialog(m_collection, setSchedule, this);
+        dialog.exec();
+    });
     connect(GetCommand(ID_HELP_HELP), &QAction::triggered, this, &CKestruneDlg::ShowHelpContents);
     connect(GetCommand(ID_HELP_ABOUT), &QAction::triggered, this, [this] {
         CAboutBox about(this);

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/KestruneApp.h"
+#include "speech/CallUpSpeech.h"
 #include "ui/MessageBoxNotifier.h"
 
 int main(int argc, char* argv[])
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
 
     CMessageBoxNotifier notifier;
     SetUserNotifier(&notifier);
+    SetCallUpPreparer(SpeakCallUps);
 
     CKestruneApp app;
     app.InitInstance();
