@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/KestruneApp.h"
+#include "app/Translations.h"
 #include "speech/CallUpSpeech.h"
 #include "ui/MessageBoxNotifier.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
     QApplication::setApplicationName(QStringLiteral("Kestrune"));
     QApplication::setDesktopFileName(QStringLiteral("kestrune"));
+    InstallTranslations();
 
     CMessageBoxNotifier notifier;
     SetUserNotifier(&notifier);
