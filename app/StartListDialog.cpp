@@ -133,7 +133,7 @@ void CStartListDialog::LoadStored()
         ShowMessage(error, NoticeIcon::Warning);
     const size_t count = m_stored.list.Entries().size();
     m_source->setText(name.empty() ? tr("No start list has been imported.")
-                                   : tr("%n entries from %1", nullptr, static_cast<int>(count)).arg(Text(m_stored.source)));
+                                   : tr("Entries: %1. Read from %2").arg(count).arg(Text(m_stored.source)));
     m_remove->setEnabled(!name.empty());
     m_schedule->setEnabled(count > 0);
     m_hear->setEnabled(count > 0);
@@ -167,8 +167,8 @@ void CStartListDialog::FillEntries()
 bool CStartListDialog::ImportFile(const QString& path, const CStartListOptions& options)
 {
     if (!m_collection.GetStartListFile().empty() &&
-        !Ask(tr("Replace the start list of %n entries with the one in %1?", nullptr,
-                static_cast<int>(m_stored.list.Entries().size()))
+        !Ask(tr("Replace the start list (entries: %1) with the one in %2?")
+                 .arg(m_stored.list.Entries().size())
                  .arg(path)))
         return false;
     CStoredStartList stored;

@@ -79,7 +79,7 @@ TEST_F(StartListDialogTest, ImportShowsEntriesByPlaceAndAsksBeforeReplacing)
         Answer no(QMessageBox::No);
         EXPECT_FALSE(dialog.ImportFile(second, {}));
         EXPECT_TRUE(no.defaultIsNo);
-        EXPECT_EQ(no.text, "Replace the start list of 3 entries with the one in " + second.toStdString() + "?");
+        EXPECT_EQ(no.text, "Replace the start list (entries: 3) with the one in " + second.toStdString() + "?");
     }
     place->setCurrentIndex(0);
     EXPECT_EQ(entries->topLevelItemCount(), 3);
