@@ -76,7 +76,10 @@ std::string SpokenClockTime(const CClockLanguage* language, const CHighTime& sta
     char minuteTitle[16];
     std::snprintf(minuteTitle, sizeof minuteTitle, "ksnum%02d", minute);
     if (language) {
-        auto hourWords = language->phrases.find(title);
+        // A language may say the hour before the minutes unlike the number.
+        char hourBefore[16];
+        std::snprintf(hourBefore, sizeof hourBefore, "kshourmin%02d", hour);
+        auto hourWords = language->phrases.find(minute != 0 && language->phrases.count(hourBefore) ? hourBefore : title);
         auto minuteWords = language->phrases.find(minuteTitle);
         if (hourWords != language->phrases.end() && (minute == 0 || minuteWords != language->phrases.end()))
             return minute == 0 ? hourWords->second : hourWords->second + " " + minuteWords->second;

@@ -55,6 +55,11 @@ TEST(CallUpText, ClockTimeInTheLanguagesWords)
     CHighTime start;
     start.SetTime(7, 45, 0);
     EXPECT_EQ(SpokenClockTime(nullptr, start), "07:45");
+    CClockLanguage german;
+    german.phrases = {{"kshour14", "vierzehn Uhr"}, {"kshourmin14", "vierzehn Uhr"}, {"ksnum14", "vierzehn"},
+                      {"ksnum05", "fünf"}};
+    start.SetTime(14, 5, 0);
+    EXPECT_EQ(SpokenClockTime(&german, start), "vierzehn Uhr fünf");
 }
 
 TEST(CallUpText, TemplatesAreChecked)
