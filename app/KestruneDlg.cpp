@@ -22,6 +22,7 @@
 
 #include "app/AboutBox.h"
 #include "app/HelpWindow.h"
+#include "app/StartListDialog.h"
 #include "app/Translations.h"
 #include "core/ScheduleText.h"
 #include "core/UserNotifier.h"
@@ -137,6 +138,10 @@ CKestruneDlg::CKestruneDlg(CRecordCollection& collection, QWidget* parent)
 
 CKestruneDlg::~CKestruneDlg() = default;
 
+namespace {
+constexpr int ID_FILE_STARTLIST = 32783; // the start list
+}
+
 void CKestruneDlg::BuildMenu()
 {
     struct Item {
@@ -166,6 +171,7 @@ void CKestruneDlg::BuildMenu()
                       {0, nullptr, nullptr},
                       {ID_FILE_DISPLAY, QT_TR_NOOP("Start clock &display..."), QT_TR_NOOP("Show the start clock on other screens")},
                       {ID_FILE_SOUNDDEVICE, QT_TR_NOOP("Sound de&vice..."), QT_TR_NOOP("Choose the ALSA device that records and plays on time")},
+                      {ID_FILE_STARTLIST, QT_TR_NOOP("Start &list..."), QT_TR_NOOP("Import the start list and hear its call-ups")},
                       {0, nullptr, nullptr},
                       {ID_FILE_EXIT, QT_TR_NOOP("E&xit"), QT_TR_NOOP("Leave the program")}});
     addMenuNamed("messageMenu", QT_TR_NOOP("&Message"), {{ID_MESSAGE_MAINTENANCE, QT_TR_NOOP("&Maintenance..."), QT_TR_NOOP("Remove unused messages")},
@@ -175,6 +181,22 @@ void CKestruneDlg::BuildMenu()
     connect(GetCommand(ID_FILE_EXIT), &QAction::triggered, this, &CKestruneDlg::OnExit);
     connect(GetCommand(ID_FILE_DISPLAY), &QAction::triggered, this, &CKestruneDlg::OnStartClockDisplay);
     connect(GetCommand(ID_FILE_SOUNDDEVICE), &QAction::triggered, this, &CKestruneDlg::OnSoundDevice);
+    connect(GetCommand(ID_FILE_STARTLIST), &QAction::triggered, this, [this] {
+        // A schedule the list suggests goes into the fields, as if typed.
+        auto setSchedule = [this](const std::string& first, const std::string& last, const std::string& interval) {
+            auto part = [](const std::string& text, int index) { return QString::fromStdString(GetField(text, index, ':', "")); };
+            m_startHour->setText(part(first, 0));
+            m_startMinute->setText(part(first, 1));
+            m_stopHour->setText(part(last, 0));
+            m_stopMinute->setText(part(last, 1));
+            if (!interval.empty()) {
+                m_freqMinutes->setText(part(interval, 0));
+                m_freqSeconds->setText(part(interval, 1));
+            }
+        };
+        CStartListDialog dialog(m_collection, setSchedule, this);
+        dialog.exec();
+    });
     connect(GetCommand(ID_HELP_HELP), &QAction::triggered, this, &CKestruneDlg::ShowHelpContents);
     connect(GetCommand(ID_HELP_ABOUT), &QAction::triggered, this, [this] {
         CAboutBox about(this);

@@ -3,6 +3,7 @@
 
 #include "app/KestruneApp.h"
 #include "app/Translations.h"
+#include "speech/CallUpSpeech.h"
 #include "ui/MessageBoxNotifier.h"
 
 int main(int argc, char* argv[])
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
 
     CMessageBoxNotifier notifier;
     SetUserNotifier(&notifier);
+    SetCallUpPreparer(SpeakCallUps);
 
     CKestruneApp app;
     app.InitInstance();

@@ -16,12 +16,17 @@
 #include "core/ScheduleText.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
+#include "engine/CallUps.h"
 #include "engine/MakeOutput.h"
 #include "engine/OutputPlan.h"
 #include "model/RecordCollection.h"
 #include "model/ScheduleShift.h"
 #include "model/Recording.h"
+#include "model/CallUpRecording.h"
 #include "model/CustomRecording.h"
+#include "speech/CallUpSpeech.h"
+#include "speech/CallUpText.h"
+#include "speech/SpeechVoices.h"
 #include "model/TimeRecording.h"
 
 namespace {
@@ -51,6 +56,8 @@ std::string Seconds(float seconds)
 
 std::string TimingMode(const CRecording& record)
 {
+    if (dynamic_cast<const CCallUpRecording*>(&record))
+        return "Before";
     if (record.IsAfterMsg())
         return "After";
     return record.GetFinishAtTime() ? "Finishing" : "Starting";
@@ -171,10 +178,13 @@ int RunList(CRecordCollection& collection, const CCliArgs&)
 {
     for (CRecording* record : collection.GetSortedRecords()) {
         const auto* timed = dynamic_cast<const CTimeRecording*>(record);
-        std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\n", record->GetName().c_str(), timed ? "Timed" : "Custom",
-                    TimingMode(*record).c_str(), record->GetTimingTime().c_str(),
-                    record->IsAfterMsg() ? record->GetFollowMsgName().c_str() : "",
-                    timed ? timed->GetOffsetTime().c_str() : "", Seconds(record->GetDuration()).c_str());
+        const auto* callUp = dynamic_cast<const CCallUpRecording*>(record);
+        // A call-up shows its template where a spoken time shows its minutes.
+        const std::string content = timed ? timed->GetOffsetTime() : callUp ? CallUpTemplateOf(*callUp) : "";
+        std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\n", record->GetName().c_str(),
+                    timed ? "Timed" : callUp ? "CallUp" : "Custom", TimingMode(*record).c_str(),
+                    record->GetTimingTime().c_str(), record->IsAfterMsg() ? record->GetFollowMsgName().c_str() : "",
+                    content.c_str(), Seconds(record->GetDuration()).c_str());
     }
     return 0;
 }
@@ -190,14 +200,72 @@ int RunTimeline(CRecordCollection& collection, const CCliArgs& args)
     if (!PlanOutput(collection, schedule->start, schedule->stop, schedule->frequency, plan))
         return 1;
     for (const CPlannedSound& sound : plan.sounds) {
-        std::printf("%s\t%s\t%s\n", sound.moment.Format("%H:%M:%S.%s").c_str(), sound.start.Format("%H:%M").c_str(),
-                    sound.name.c_str());
+        // A call-up's line ends with what it says.
+        const std::string said = CallUpSaysAt(collection.Find(sound.name), sound.start);
+        std::printf("%s\t%s\t%s%s\n", sound.moment.Format("%H:%M:%S.%s").c_str(), sound.start.Format("%H:%M").c_str(),
+                    sound.name.c_str(), said.empty() ? "" : ("\t" + said).c_str());
     }
     return 0;
 }
 
+namespace {
+
+// "Call-up", or "Call-up 2" and on when that name is taken.
+std::string FreeCallUpName(const CRecordCollection& collection)
+{
+    std::string name = "Call-up";
+    for (int n = 2; collection.Exists(name); ++n)
+        name = "Call-up " + std::to_string(n);
+    return name;
+}
+
+int AddCallUp(CRecordCollection& collection, const CCliArgs& args)
+{
+    for (const char* option : {"--recording", "--time", "--starting", "--finishing", "--after"}) {
+        if (args.options.count(option)) {
+            ShowMessage(std::string("A call-up is placed by --before only, not by ") + option +
+                            ". Try 'kestrune-cli add --help'.",
+                        NoticeIcon::Error);
+            return kExitUsage;
+        }
+    }
+    if (!args.options.count("--before") || !args.arguments.empty()) {
+        ShowMessage("add --call-up needs --before M:SS. Try 'kestrune-cli add --help'.", NoticeIcon::Error);
+        return kExitUsage;
+    }
+    const auto before = ReadTiming(Option(args, "--before", ""));
+    if (!before)
+        return 1;
+    const std::string language = Option(args, "--language", "");
+    const std::string templateText = Option(args, "--template", "");
+    std::string problem = CheckCallUpTemplate(templateText);
+    CSpeechVoice voice;
+    if (problem.empty())
+        ChooseSpeechVoice(language, Option(args, "--voice", ""), voice, problem);
+    if (!problem.empty()) {
+        ShowMessage("Couldn't add the call-up: " + problem);
+        return 1;
+    }
+    if (collection.GetStartListFile().empty())
+        ShowMessage("There is no start list yet: import one with 'kestrune-cli startlist import FILE'.");
+    CRecording* added = collection.AddRecord(std::make_unique<CCallUpRecording>(
+        FreeCallUpName(collection), *before, templateText, language, Option(args, "--voice", "")));
+    if (!added) {
+        ShowMessage("Couldn't add the call-up: " + collection.GetErrorText());
+        return 1;
+    }
+    if (!SaveConfiguration(collection))
+        return 1;
+    std::printf("Added %s\n", added->GetName().c_str());
+    return 0;
+}
+
+} // namespace
+
 int RunAdd(CRecordCollection& collection, const CCliArgs& args)
 {
+    if (args.options.count("--call-up"))
+        return AddCallUp(collection, args);
     const bool recording = args.options.count("--recording") != 0;
     const bool time = args.options.count("--time") != 0;
     const int timings = static_cast<int>(args.options.count("--starting") + args.options.count("--finishing") +

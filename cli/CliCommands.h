@@ -68,3 +68,5 @@ int WithEditedConfiguration(const CCliArgs& args)
 int RunImport(const CCliArgs& args);
 int RunRecord(const CCliArgs& args);
 int RunPlay(const CCliArgs& args);
+// import FILE, show and remove of the start list.
+int RunStartList(const CCliArgs& args);

@@ -16,6 +16,7 @@
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
 #include "core/AppPaths.h"
+#include "engine/CallUps.h"
 #include "live/AlsaSink.h"
 #include "live/LiveFollower.h"
 #include "live/LiveSession.h"
@@ -253,12 +254,15 @@ int RunTimelineFormat(CRecordCollection& collection, const CCliArgs& args)
     if (format == "csv")
         std::printf("moment,start,message,begin,end\n");
     for (const CLiveEntry& entry : entries) {
+        // A call-up is named with what it says.
+        const std::string said = CallUpSaysAt(collection.Find(entry.name), entry.start);
+        const std::string message = said.empty() ? entry.name : entry.name + ": " + said;
         if (format == "csv")
             std::printf("%s,%s,%s,%.3f,%.3f\n", entry.moment.Format("%H:%M:%S.%s").c_str(),
-                        entry.start.Format("%H:%M").c_str(), CsvField(entry.name).c_str(), Seconds(entry.sample),
+                        entry.start.Format("%H:%M").c_str(), CsvField(message).c_str(), Seconds(entry.sample),
                         Seconds(entry.endSample));
         else
-            std::printf("%.6f\t%.6f\t%s\n", Seconds(entry.sample), Seconds(entry.endSample), entry.name.c_str());
+            std::printf("%.6f\t%.6f\t%s\n", Seconds(entry.sample), Seconds(entry.endSample), message.c_str());
     }
     return 0;
 }

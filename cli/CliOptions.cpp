@@ -45,12 +45,22 @@ const std::vector<CCliCommand>& GetCliCommands()
          "end in seconds from the output's first sample. --format labels: a label track\n"
          "for a sound editor, begin<TAB>end<TAB>message, in seconds from the first sample.\n",
          "print every moment of the schedule", WithConfiguration<RunTimeline>},
-        {"add", {"--recording", "--time", "--starting", "--finishing", "--after"}, {},
+        {"add", {"--recording", "--time", "--starting", "--finishing", "--after", "--before", "--template", "--language", "--voice"},
+         {"--call-up"},
          "Usage: kestrune-cli [--data-dir DIR] add (--recording NAME | --time MINUTES)\n"
          "                    (--starting MM:SS.t | --finishing MM:SS.t | --after MESSAGE)\n"
+         "       kestrune-cli [--data-dir DIR] add --call-up --before M:SS [--template TEXT]\n"
+         "                    [--language CODE] [--voice NAME]\n"
          "Adds a recorded message (Custom/NAME.wav) or a spoken time (the start plus\n"
          "MINUTES), placed at an offset from each start or after another message, and\n"
-         "saves the configuration.\n",
+         "saves the configuration.\n"
+         "--call-up adds a call-up: M:SS before each start it speaks the start list's\n"
+         "entries that start then, one after another, from TEXT (default in English:\n"
+         "\"{time}. {bib}, {name}, {class}.\"; also {club} and {course}; a part an entry\n"
+         "lacks is left out). {time} is the start's clock time in the language. A start\n"
+         "with no entry is silent. The pronunciation list (pronunciations.txt in the\n"
+         "data folder, one written<TAB>spoken line each) is applied to names first.\n"
+         "Spoken texts are kept in the CallUps folder, so create speaks only new ones.\n",
          "add a recorded message or a spoken time", WithEditedConfiguration<RunAdd, true>},
         {"delete", {}, {},
          "Usage: kestrune-cli [--data-dir DIR] delete MESSAGE\n"
@@ -62,6 +72,22 @@ const std::vector<CCliCommand>& GetCliCommands()
          "and saves the configuration; every message moves with its start. A playing\n"
          "live takes the change over at the next silence.\n",
          "delay every start", WithEditedConfiguration<RunShift>},
+        {"startlist", {"--start-name", "--race"}, {"--keep-clock-time"},
+         "Usage: kestrune-cli [--data-dir DIR] startlist import FILE [--start-name NAME] [--race N] [--keep-clock-time]\n"
+         "       kestrune-cli [--data-dir DIR] startlist show\n"
+         "       kestrune-cli [--data-dir DIR] startlist remove\n"
+         "import reads a start list into the data folder, replacing the one there: an\n"
+         "IOF XML 3.0 StartList, the semicolon CSV start list of orienteering programs,\n"
+         "or a table with a header row (comma, semicolon or tab) with a start time and a\n"
+         "name column. The format is told from the content; files that are not UTF-8 are\n"
+         "read as Windows-1252. Times with a zone are converted to this machine's clock;\n"
+         "--keep-clock-time takes them as written. --start-name keeps one start place,\n"
+         "--race picks one race of a list of several (default: the first). On an error\n"
+         "the start list in the data folder stays as it was.\n"
+         "show prints one line per entry in start order, tab-separated: start time\n"
+         "(HH:MM:SS), bib, name (vacant for a vacant place), class, club, start place;\n"
+         "entries without a start time come last. remove forgets the start list.\n",
+         "import, show or remove the start list", RunStartList},
         {"record", {"--seconds", "--device"}, {},
          "Usage: kestrune-cli [--data-dir DIR] record NAME [--seconds S] [--device PCM]\n"
          "Records the sound input into the Custom folder as NAME (lower case, .wav),\n"

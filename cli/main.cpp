@@ -8,6 +8,7 @@
 #include "cli/TerminalUi.h"
 #include "core/AppPaths.h"
 #include "core/UserNotifier.h"
+#include "speech/CallUpSpeech.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
 {
     CStderrNotifier notifier;
     SetUserNotifier(&notifier);
+    SetCallUpPreparer(SpeakCallUps);
     const CCliArgs args = ParseCliArgs(argc, argv);
     if (!args.error.empty())
         return Fail(args.error + " Try 'kestrune-cli --help'.", kExitUsage);

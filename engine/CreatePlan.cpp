@@ -1,5 +1,6 @@
 #include "engine/CreatePlan.h"
 
+#include "engine/CallUps.h"
 #include "core/ScheduleText.h"
 #include "core/SoundFormat.h"
 #include "model/Recording.h"
@@ -13,7 +14,7 @@ CHighTimeSpan CCreatePlan::LengthAt(CRecording* record, const CHighTime& at)
 {
     // A recorded message has the same length at every start: its file is
     // measured once, and a problem with it is said once.
-    if (!record->IsTimeMessage())
+    if (!record->IsTimeMessage() && !IsCallUp(record))
         return SecondsToSpan(LongestLength(record));
     const auto key = std::make_pair(record, at.GetValue());
     auto it = m_lengthAt.find(key);
@@ -50,7 +51,7 @@ const CWave* CCreatePlan::FindSound(CRecording* record) const
 
 bool CCreatePlan::WantsToKeep(CRecording* record, const std::string& soundFile) const
 {
-    if (record->IsTimeMessage())
+    if (record->IsTimeMessage() || IsCallUp(record))
         return false;
     const CWaveReader reader(soundFile);
     return reader.IsValid() && m_keptBytes + reader.GetDataSize() <= kMaxKeptBytes;

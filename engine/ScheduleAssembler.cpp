@@ -9,6 +9,7 @@
 #include "core/ScheduleText.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
+#include "engine/CallUps.h"
 #include "engine/CreatePlan.h"
 #include "engine/OutputWave.h"
 #include "model/MessageMoments.h"
@@ -85,11 +86,24 @@ CScheduleAssembler::Outcome CScheduleAssembler::Create(const std::string& start,
 // The checks Create makes before it writes, in its order.
 CScheduleAssembler::Outcome CScheduleAssembler::PlanAll(CCreatePlan& plan)
 {
+    if (plan.parsed ? false : !Parse(plan))
+        return Outcome::Refused;
+    std::vector<CHighTime> starts;
+    for (CHighTime s = plan.start; s <= plan.stop; s = s + plan.interval)
+        starts.push_back(s);
+    switch (PrepareCallUps(m_collection, starts, m_progress)) {
+    case CallUpsPrepared::Refused:
+        return Outcome::Refused;
+    case CallUpsPrepared::Cancelled:
+        return Outcome::Cancelled;
+    case CallUpsPrepared::Done:
+        break;
+    }
     // Lengths as this Create measures them, each file once.
     CMessageMoments moments(
         m_collection, [&](CRecording* r, const CHighTime& s) { return plan.LengthAt(r, s); },
         [&](CRecording* r, const CHighTime& s) { return plan.SamplesAt(r, s); });
-    if ((plan.parsed ? false : !Parse(plan)) || !CheckSameStart(plan, moments))
+    if (!CheckSameStart(plan, moments))
         return Outcome::Refused;
     Outcome outcome = BuildTimeline(plan, moments);
     if (outcome == Outcome::Done)
@@ -185,6 +199,8 @@ CScheduleAssembler::Outcome CScheduleAssembler::BuildTimeline(CCreatePlan& plan,
         m_progress.Step();
         size_t placed = 0;
         for (CHighTime s = plan.start; s <= plan.stop; s = s + plan.interval) {
+            if (IsSilentCallUp(record, s))
+                continue;
             const CHighTime m = moments.At(record, s);
             timeline[m] = CTimelineEntry{m, s, record};
             // Thousands of starts of one message: Cancel is still answered.
@@ -207,19 +223,30 @@ CScheduleAssembler::Outcome CScheduleAssembler::BuildTimeline(CCreatePlan& plan,
 CScheduleAssembler::Outcome CScheduleAssembler::CheckOverlaps(CCreatePlan& plan)
 {
     m_progress.SetRange(0, static_cast<int>(plan.timeline.size()));
-    const CRecording* previous = nullptr;
-    CHighTime previousEnd;
+    CRecording* previous = nullptr;
+    CHighTime previousEnd, previousStart;
     for (const CTimelineEntry& entry : plan.timeline) {
         m_progress.SetText("Checking for Overlaps",
                            "Checking no overlaps for recording at " + entry.moment.Format(kTimeFormat));
         m_progress.Step();
         if (previous && entry.moment < previousEnd && !m_collection.RunsAfter(entry.record, previous)) {
-            ShowMessage("Recording \"" + entry.record->GetName() + "\" starting at " + entry.moment.Format(kTimeFormat) +
-                        " overlaps \"" + previous->GetName() + "\" finishing at " + previousEnd.Format(kTimeFormat));
+            ShowMessage("Recording \"" + entry.record->GetName() + "\"" + DescribeCallUp(entry.record, entry.start) +
+                        " starting at " + entry.moment.Format(kTimeFormat) + " overlaps \"" + previous->GetName() +
+                        "\"" + DescribeCallUp(previous, previousStart) + " finishing at " +
+                        previousEnd.Format(kTimeFormat));
             return Outcome::Refused;
         }
-        previousEnd = entry.moment + SecondsToSpan(plan.LongestLength(entry.record));
+        // A call-up is measured at each start, and must be over by its start.
+        previousEnd = entry.moment + (IsCallUp(entry.record) ? plan.LengthAt(entry.record, entry.start)
+                                                               : SecondsToSpan(plan.LongestLength(entry.record)));
+        if (IsCallUp(entry.record) && previousEnd > entry.start) {
+            ShowMessage("Recording \"" + entry.record->GetName() + "\"" + DescribeCallUp(entry.record, entry.start) +
+                        " starting at " + entry.moment.Format(kTimeFormat) + " runs into its start, finishing at " +
+                        previousEnd.Format(kTimeFormat) + ". Shorten the template or call up earlier.");
+            return Outcome::Refused;
+        }
         previous = entry.record;
+        previousStart = entry.start;
         if (m_progress.Cancelled())
             return Outcome::Cancelled;
     }

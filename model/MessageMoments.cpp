@@ -4,6 +4,7 @@
 
 #include "core/ScheduleText.h"
 #include "core/SoundFormat.h"
+#include "model/CallUpRecording.h"
 #include "model/RecordCollection.h"
 #include "model/Recording.h"
 
@@ -34,7 +35,9 @@ CMessageMoments::CPlace CMessageMoments::OwnPlace(CRecording* record, const CHig
 {
     if (record->IsAfterMsg())
         return {start, 0};
-    CHighTime base = start + TextToSpan(record->GetTimingTime());
+    // A call-up's offset is how long before the start it speaks.
+    const CHighTimeSpan offset = TextToSpan(record->GetTimingTime());
+    CHighTime base = dynamic_cast<const CCallUpRecording*>(record) ? start - offset : start + offset;
     if (record->GetFinishAtTime())
         base = base - m_lengthAt(record, start);
     return {base, 0};

@@ -1,5 +1,6 @@
 #include "model/RecordCollection.h"
 
+#include "model/CallUpRecording.h"
 #include "core/AtomicFile.h"
 
 #include <algorithm>
@@ -206,9 +207,10 @@ std::vector<std::string> UnreadParts(const std::string& text, const std::vector<
 }
 
 const std::vector<std::string> kConfigurationElements = {
-    "m_Frequency", "m_FileName", "m_TimeRecordsCreated", "m_StopTime", "m_StartTime", "m_Version", "Records"};
+    "m_Frequency", "m_FileName", "m_TimeRecordsCreated", "m_StopTime", "m_StartTime", "m_Version", "Records", "m_StartListFile"};
 const std::vector<std::string> kRecordElements = {
-    "Type", "m_Name", "m_FollowMsgName", "m_TimingTime", "m_FinishAtTime", "m_AfterMsg", "m_OffsetTime"};
+    "Type", "m_Name", "m_FollowMsgName", "m_TimingTime", "m_FinishAtTime", "m_AfterMsg", "m_OffsetTime",
+    "m_Template", "m_Language", "m_Voice"};
 
 // Says what of an element's content this version does not read, and so
 // would drop when it saves.
@@ -252,6 +254,12 @@ bool CRecordCollection::Load(const std::string& path)
     m_StartTime = GetSetting(text, "m_StartTime", "", problems);
     m_StopTime = GetSetting(text, "m_StopTime", "", problems);
     m_Frequency = GetSetting(text, "m_Frequency", "1:00", problems);
+    m_StartListFile = GetSetting(text, "m_StartListFile", "", problems);
+    // A hand-edited name must never lead outside the data folder.
+    if (m_StartListFile.find('/') != std::string::npos || m_StartListFile == "." || m_StartListFile == "..") {
+        problems.push_back("The start list's file " + m_StartListFile + " is not a name in the data folder and was not read.");
+        m_StartListFile.clear();
+    }
     if (!IsWholeConfiguration(text))
         problems.push_back(path + " is incomplete or holds text outside its configuration.");
     else
@@ -271,8 +279,11 @@ bool CRecordCollection::Load(const std::string& path)
 void CRecordCollection::LoadRecord(const std::string& text, std::vector<std::string>& problems)
 {
     std::unique_ptr<CRecording> record;
-    if (GetElement(text, "Type", "") == "Timed")
+    const std::string type = GetElement(text, "Type", "");
+    if (type == "Timed")
         record = std::make_unique<CTimeRecording>(text);
+    else if (type == "CallUp")
+        record = std::make_unique<CCallUpRecording>(text);
     else
         record = std::make_unique<CCustomRecording>(text);
     const std::string name = record->GetName();
@@ -310,6 +321,9 @@ std::string CRecordCollection::BuildText() const
     for (const CRecording* record : GetSortedRecords())
         records += MakeElement("Record", record->GetXml());
     std::string text = MakeElement("Records", records);
+    // Only a configuration with a start list names one: the others stay as they were.
+    if (!m_StartListFile.empty())
+        text = MakeElement("m_StartListFile", m_StartListFile) + text;
     text = MakeElement("m_Version", m_Version) + text;
     text = MakeElement("m_StartTime", m_StartTime) + text;
     text = MakeElement("m_StopTime", m_StopTime) + text;

@@ -68,6 +68,9 @@ public:
     std::string GetFrequency() const { return m_Frequency; }
     void SetFrequency(const std::string& frequency) { m_Frequency = frequency; }
     int GetTimeRecordsCreated() const { return m_TimeRecordsCreated; }
+    // The start list's file in the data folder; empty when none was imported.
+    std::string GetStartListFile() const { return m_StartListFile; }
+    void SetStartListFile(const std::string& name) { m_StartListFile = name; }
 
     // Every record in the order of their names.
     std::vector<CRecording*> GetRecordsByName() const;
@@ -96,6 +99,7 @@ private:
     std::string m_StartTime;
     std::string m_StopTime;
     std::string m_Frequency = "1:00";
+    std::string m_StartListFile;
 
     uint64_t m_Changes = 0; // of the set of records
     mutable std::mutex m_ChainsLock;

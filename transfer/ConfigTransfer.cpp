@@ -7,6 +7,8 @@
 #include "core/ScheduleText.h"
 #include "core/UserNotifier.h"
 #include "model/RecordCollection.h"
+#include "startlist/Pronunciations.h"
+#include "startlist/StartListFile.h"
 #include "transfer/FileOperation.h"
 
 namespace fs = std::filesystem;
@@ -121,6 +123,53 @@ bool CopySoundFiles(CFileOperation& operation, const std::string& target, const 
     return true;
 }
 
+// The files beside the configuration that go with it: the start list it
+// names and the pronunciation list, those that exist.
+std::vector<std::string> CompanionFiles(const CRecordCollection& collection)
+{
+    std::vector<std::string> names;
+    if (!collection.GetStartListFile().empty())
+        names.push_back(collection.GetStartListFile());
+    names.push_back(kPronunciationsFileName);
+    return names;
+}
+
+// Copies the companion files from one folder to another, replacing those
+// there; a link is left out. Shows the first failure.
+bool CopyCompanionFiles(const CRecordCollection& collection, const std::string& from, const std::string& to)
+{
+    for (const std::string& name : CompanionFiles(collection)) {
+        const fs::path source = fs::path(from) / name;
+        if (!FileExists(source.string()) || IsLink(source) || IsLink(fs::path(to) / name))
+            continue;
+        std::string error;
+        if (!CopyFileReplacing(source.string(), (fs::path(to) / name).string(), error)) {
+            ShowMessage("Unable to copy " + source.string() + ": " + error, NoticeIcon::Error, "Error");
+            return false;
+        }
+    }
+    return true;
+}
+
+// The start list and pronunciation list an imported configuration names,
+// staged with its recordings so they are swapped in together.
+bool StageCompanionFiles(CFileSetReplace& files, const CRecordCollection& collection, const std::string& from,
+                         const std::string& to)
+{
+    for (const std::string& name : CompanionFiles(collection)) {
+        const fs::path source = fs::path(from) / name;
+        if (!FileExists(source.string()) || IsLink(source) || IsLink(fs::path(to) / name))
+            continue;
+        std::string error;
+        if (!files.StageCopy(source.string(), (fs::path(to) / name).string(), error)) {
+            ShowMessage("Unable to copy " + source.string() + ": " + error + ". Nothing was imported.",
+                        NoticeIcon::Error, "Error");
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ExportConfiguration(CRecordCollection& collection, const std::string& folder, const CAppPaths& paths,
                          bool replaceConfiguration)
 {
@@ -140,7 +189,8 @@ bool ExportConfiguration(CRecordCollection& collection, const std::string& folde
     }
     std::error_code ec;
     fs::create_directories(custom, ec);
-    if (!CopySoundFiles(operation, custom, collection, paths))
+    if (!CopySoundFiles(operation, custom, collection, paths) ||
+        !CopyCompanionFiles(collection, paths.dataFolder, folder))
         return false;
     if (!collection.Save(config)) {
         ShowMessage(collection.GetErrorText(), NoticeIcon::Error, "Error");
@@ -180,12 +230,24 @@ bool ImportConfiguration(const std::string& folder, const CAppPaths& paths)
         ShowMessage(incoming.GetErrorText() + " Nothing imported.", NoticeIcon::Warning, "Import Error");
         return false;
     }
+    // The start list it names must read, or nothing is imported.
+    if (!incoming.GetStartListFile().empty()) {
+        CStoredStartList list;
+        std::string error;
+        const fs::path listFile = fs::path(folder) / incoming.GetStartListFile();
+        if (IsLink(listFile) || !LoadStartList(listFile.string(), list, error)) {
+            ShowMessage((error.empty() ? listFile.string() + " is a link." : error) + " Nothing imported.",
+                        NoticeIcon::Warning, "Import Error");
+            return false;
+        }
+    }
     fs::create_directories(paths.customFolder, ec);
     // Everything is copied beside its place first and swapped in together:
     // a full disk or a kill half-way leaves our recordings and configuration
     // as they were, never some replaced under the old configuration.
     CFileSetReplace files(true);
-    if (!StageWaveFiles(files, custom, paths.customFolder))
+    if (!StageWaveFiles(files, custom, paths.customFolder) ||
+        !StageCompanionFiles(files, incoming, folder, paths.dataFolder))
         return false;
     std::string error;
     // A configuration kept elsewhere through a link is replaced there.

@@ -170,6 +170,14 @@
 <context>
     <name>CKestruneDlg</name>
     <message>
+        <source>Start &amp;list...</source>
+        <translation>Startovní &amp;listina...</translation>
+    </message>
+    <message>
+        <source>Import the start list and hear its call-ups</source>
+        <translation>Importovat startovní listinu a poslechnout výzvy</translation>
+    </message>
+    <message>
         <source>Kestrune</source>
         <translation>Kestrune</translation>
     </message>
@@ -1213,6 +1221,101 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
     <message>
         <source>The desktop&apos;s language</source>
         <translation>Jazyk pracovního prostředí</translation>
+    </message>
+</context>
+<context>
+    <name>CStartListDialog</name>
+    <message>
+        <source>Start list</source>
+        <translation>Startovní listina</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importovat...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Odebrat</translation>
+    </message>
+    <message>
+        <source>Start place:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Bib</source>
+        <translation>Číslo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Jméno</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Oddíl</translation>
+    </message>
+    <message>
+        <source>Start place</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>&amp;Hear call-up</source>
+        <translation>&amp;Poslechnout výzvu</translation>
+    </message>
+    <message>
+        <source>Set &amp;schedule from list...</source>
+        <translation>Nastavit &amp;rozvrh podle listiny...</translation>
+    </message>
+    <message>
+        <source>Pronunciations (one &quot;written&lt;Tab&gt;spoken&quot; per line):</source>
+        <translation>Výslovnost (na řádek jedno „psáno&lt;Tab&gt;vysloveno“):</translation>
+    </message>
+    <message>
+        <source>Save &amp;pronunciations</source>
+        <translation>Uložit &amp;výslovnost</translation>
+    </message>
+    <message>
+        <source>Import start list</source>
+        <translation>Importovat startovní listinu</translation>
+    </message>
+    <message>
+        <source>Start lists (*.xml *.csv *.txt);;All files (*)</source>
+        <translation>Startovní listiny (*.xml *.csv *.txt);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>No start list has been imported.</source>
+        <translation>Žádná startovní listina nebyla importována.</translation>
+    </message>
+    <message>
+        <source>Entries: %1. Read from %2</source>
+        <translation>Položek: %1. Načteno z %2</translation>
+    </message>
+    <message>
+        <source>All start places</source>
+        <translation>Všechny starty</translation>
+    </message>
+    <message>
+        <source>Replace the start list (entries: %1) with the one in %2?</source>
+        <translation>Nahradit startovní listinu (položek: %1) listinou z %2?</translation>
+    </message>
+    <message>
+        <source>Remove the start list? Call-ups will have nobody to call.</source>
+        <translation>Odebrat startovní listinu? Výzvy pak nebudou mít koho volat.</translation>
+    </message>
+    <message>
+        <source>Set the first start to %1 and the last start to %2? The starts of the list are not evenly spaced, so the interval stays as it is.</source>
+        <translation>Nastavit první start na %1 a poslední start na %2? Starty v listině nejsou rovnoměrně rozloženy, interval zůstane beze změny.</translation>
+    </message>
+    <message>
+        <source>Set the first start to %1, the last start to %2 and the interval to %3?</source>
+        <translation>Nastavit první start na %1, poslední start na %2 a interval na %3?</translation>
     </message>
 </context>
 </TS>

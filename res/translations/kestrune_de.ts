@@ -170,6 +170,14 @@
 <context>
     <name>CKestruneDlg</name>
     <message>
+        <source>Start &amp;list...</source>
+        <translation>Start&amp;liste...</translation>
+    </message>
+    <message>
+        <source>Import the start list and hear its call-ups</source>
+        <translation>Die Startliste importieren und ihre Aufrufe anhören</translation>
+    </message>
+    <message>
         <source>Kestrune</source>
         <translation>Kestrune</translation>
     </message>
@@ -1213,6 +1221,101 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
     <message>
         <source>The desktop&apos;s language</source>
         <translation>Sprache des Desktops</translation>
+    </message>
+</context>
+<context>
+    <name>CStartListDialog</name>
+    <message>
+        <source>Start list</source>
+        <translation>Startliste</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Start place:</source>
+        <translation>Startort:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Bib</source>
+        <translation>Startnr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Start place</source>
+        <translation>Startort</translation>
+    </message>
+    <message>
+        <source>&amp;Hear call-up</source>
+        <translation>&amp;Aufruf anhören</translation>
+    </message>
+    <message>
+        <source>Set &amp;schedule from list...</source>
+        <translation>&amp;Zeitplan aus der Liste...</translation>
+    </message>
+    <message>
+        <source>Pronunciations (one &quot;written&lt;Tab&gt;spoken&quot; per line):</source>
+        <translation>Aussprache (je Zeile „geschrieben&lt;Tab&gt;gesprochen“):</translation>
+    </message>
+    <message>
+        <source>Save &amp;pronunciations</source>
+        <translation>Aussprache &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Import start list</source>
+        <translation>Startliste importieren</translation>
+    </message>
+    <message>
+        <source>Start lists (*.xml *.csv *.txt);;All files (*)</source>
+        <translation>Startlisten (*.xml *.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>No start list has been imported.</source>
+        <translation>Es wurde keine Startliste importiert.</translation>
+    </message>
+    <message>
+        <source>Entries: %1. Read from %2</source>
+        <translation>Einträge: %1. Gelesen aus %2</translation>
+    </message>
+    <message>
+        <source>All start places</source>
+        <translation>Alle Startorte</translation>
+    </message>
+    <message>
+        <source>Replace the start list (entries: %1) with the one in %2?</source>
+        <translation>Die Startliste (Einträge: %1) durch die aus %2 ersetzen?</translation>
+    </message>
+    <message>
+        <source>Remove the start list? Call-ups will have nobody to call.</source>
+        <translation>Die Startliste entfernen? Aufrufe haben dann niemanden aufzurufen.</translation>
+    </message>
+    <message>
+        <source>Set the first start to %1 and the last start to %2? The starts of the list are not evenly spaced, so the interval stays as it is.</source>
+        <translation>Den ersten Start auf %1 und den letzten auf %2 setzen? Die Starts der Liste liegen nicht gleich weit auseinander, daher bleibt das Intervall, wie es ist.</translation>
+    </message>
+    <message>
+        <source>Set the first start to %1, the last start to %2 and the interval to %3?</source>
+        <translation>Den ersten Start auf %1, den letzten auf %2 und das Intervall auf %3 setzen?</translation>
     </message>
 </context>
 </TS>

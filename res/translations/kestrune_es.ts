@@ -170,6 +170,14 @@
 <context>
     <name>CKestruneDlg</name>
     <message>
+        <source>Start &amp;list...</source>
+        <translation>&amp;Lista de salida...</translation>
+    </message>
+    <message>
+        <source>Import the start list and hear its call-ups</source>
+        <translation>Importar la lista de salida y oír sus llamadas</translation>
+    </message>
+    <message>
         <source>Kestrune</source>
         <translation>Kestrune</translation>
     </message>
@@ -1213,6 +1221,101 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
     <message>
         <source>The desktop&apos;s language</source>
         <translation>Idioma del escritorio</translation>
+    </message>
+</context>
+<context>
+    <name>CStartListDialog</name>
+    <message>
+        <source>Start list</source>
+        <translation>Lista de salida</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Start place:</source>
+        <translation>Lugar de salida:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Bib</source>
+        <translation>Dorsal</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Start place</source>
+        <translation>Lugar de salida</translation>
+    </message>
+    <message>
+        <source>&amp;Hear call-up</source>
+        <translation>&amp;Oír la llamada</translation>
+    </message>
+    <message>
+        <source>Set &amp;schedule from list...</source>
+        <translation>&amp;Horario según la lista...</translation>
+    </message>
+    <message>
+        <source>Pronunciations (one &quot;written&lt;Tab&gt;spoken&quot; per line):</source>
+        <translation>Pronunciación (una línea &quot;escrito&lt;Tab&gt;dicho&quot; cada una):</translation>
+    </message>
+    <message>
+        <source>Save &amp;pronunciations</source>
+        <translation>&amp;Guardar pronunciación</translation>
+    </message>
+    <message>
+        <source>Import start list</source>
+        <translation>Importar lista de salida</translation>
+    </message>
+    <message>
+        <source>Start lists (*.xml *.csv *.txt);;All files (*)</source>
+        <translation>Listas de salida (*.xml *.csv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>No start list has been imported.</source>
+        <translation>No se ha importado ninguna lista de salida.</translation>
+    </message>
+    <message>
+        <source>Entries: %1. Read from %2</source>
+        <translation>Entradas: %1. Leídas de %2</translation>
+    </message>
+    <message>
+        <source>All start places</source>
+        <translation>Todos los lugares de salida</translation>
+    </message>
+    <message>
+        <source>Replace the start list (entries: %1) with the one in %2?</source>
+        <translation>¿Sustituir la lista de salida (entradas: %1) por la de %2?</translation>
+    </message>
+    <message>
+        <source>Remove the start list? Call-ups will have nobody to call.</source>
+        <translation>¿Quitar la lista de salida? Las llamadas no tendrán a quién llamar.</translation>
+    </message>
+    <message>
+        <source>Set the first start to %1 and the last start to %2? The starts of the list are not evenly spaced, so the interval stays as it is.</source>
+        <translation>¿Poner la primera salida a las %1 y la última a las %2? Las salidas de la lista no están igualmente espaciadas, así que el intervalo no cambia.</translation>
+    </message>
+    <message>
+        <source>Set the first start to %1, the last start to %2 and the interval to %3?</source>
+        <translation>¿Poner la primera salida a las %1, la última a las %2 y el intervalo a %3?</translation>
     </message>
 </context>
 </TS>

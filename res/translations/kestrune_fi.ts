@@ -170,6 +170,14 @@
 <context>
     <name>CKestruneDlg</name>
     <message>
+        <source>Start &amp;list...</source>
+        <translation>Lähtö&amp;lista...</translation>
+    </message>
+    <message>
+        <source>Import the start list and hear its call-ups</source>
+        <translation>Tuo lähtölista ja kuuntele sen kuulutukset</translation>
+    </message>
+    <message>
         <source>Kestrune</source>
         <translation>Kestrune</translation>
     </message>
@@ -1213,6 +1221,101 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
     <message>
         <source>The desktop&apos;s language</source>
         <translation>Työpöydän kieli</translation>
+    </message>
+</context>
+<context>
+    <name>CStartListDialog</name>
+    <message>
+        <source>Start list</source>
+        <translation>Lähtölista</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Tuo...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Poista</translation>
+    </message>
+    <message>
+        <source>Start place:</source>
+        <translation>Lähtöpaikka:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Lähtö</translation>
+    </message>
+    <message>
+        <source>Bib</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Sarja</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Seura</translation>
+    </message>
+    <message>
+        <source>Start place</source>
+        <translation>Lähtöpaikka</translation>
+    </message>
+    <message>
+        <source>&amp;Hear call-up</source>
+        <translation>&amp;Kuuntele kuulutus</translation>
+    </message>
+    <message>
+        <source>Set &amp;schedule from list...</source>
+        <translation>&amp;Aikataulu listasta...</translation>
+    </message>
+    <message>
+        <source>Pronunciations (one &quot;written&lt;Tab&gt;spoken&quot; per line):</source>
+        <translation>Ääntämiset (rivillä &quot;kirjoitettu&lt;Tab&gt;sanottu&quot;):</translation>
+    </message>
+    <message>
+        <source>Save &amp;pronunciations</source>
+        <translation>&amp;Tallenna ääntämiset</translation>
+    </message>
+    <message>
+        <source>Import start list</source>
+        <translation>Tuo lähtölista</translation>
+    </message>
+    <message>
+        <source>Start lists (*.xml *.csv *.txt);;All files (*)</source>
+        <translation>Lähtölistat (*.xml *.csv *.txt);;Kaikki tiedostot (*)</translation>
+    </message>
+    <message>
+        <source>No start list has been imported.</source>
+        <translation>Lähtölistaa ei ole tuotu.</translation>
+    </message>
+    <message>
+        <source>Entries: %1. Read from %2</source>
+        <translation>Rivejä: %1. Luettu tiedostosta %2</translation>
+    </message>
+    <message>
+        <source>All start places</source>
+        <translation>Kaikki lähtöpaikat</translation>
+    </message>
+    <message>
+        <source>Replace the start list (entries: %1) with the one in %2?</source>
+        <translation>Korvataanko lähtölista (rivejä: %1) tiedoston %2 listalla?</translation>
+    </message>
+    <message>
+        <source>Remove the start list? Call-ups will have nobody to call.</source>
+        <translation>Poistetaanko lähtölista? Kuulutuksilla ei ole ketään kuulutettavaa.</translation>
+    </message>
+    <message>
+        <source>Set the first start to %1 and the last start to %2? The starts of the list are not evenly spaced, so the interval stays as it is.</source>
+        <translation>Asetetaanko ensimmäinen lähtö %1 ja viimeinen %2? Listan lähdöt eivät ole tasavälein, joten väli pysyy ennallaan.</translation>
+    </message>
+    <message>
+        <source>Set the first start to %1, the last start to %2 and the interval to %3?</source>
+        <translation>Asetetaanko ensimmäinen lähtö %1, viimeinen %2 ja väli %3?</translation>
     </message>
 </context>
 </TS>

@@ -170,6 +170,14 @@
 <context>
     <name>CKestruneDlg</name>
     <message>
+        <source>Start &amp;list...</source>
+        <translation>&amp;Liste de départ...</translation>
+    </message>
+    <message>
+        <source>Import the start list and hear its call-ups</source>
+        <translation>Importer la liste de départ et écouter ses appels</translation>
+    </message>
+    <message>
         <source>Kestrune</source>
         <translation>Kestrune</translation>
     </message>
@@ -1213,6 +1221,101 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
     <message>
         <source>The desktop&apos;s language</source>
         <translation>Langue du bureau</translation>
+    </message>
+</context>
+<context>
+    <name>CStartListDialog</name>
+    <message>
+        <source>Start list</source>
+        <translation>Liste de départ</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Start place:</source>
+        <translation>Lieu de départ :</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>Bib</source>
+        <translation>Dossard</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Start place</source>
+        <translation>Lieu de départ</translation>
+    </message>
+    <message>
+        <source>&amp;Hear call-up</source>
+        <translation>É&amp;couter l&apos;appel</translation>
+    </message>
+    <message>
+        <source>Set &amp;schedule from list...</source>
+        <translation>&amp;Horaire d&apos;après la liste...</translation>
+    </message>
+    <message>
+        <source>Pronunciations (one &quot;written&lt;Tab&gt;spoken&quot; per line):</source>
+        <translation>Prononciations (une ligne « écrit&lt;Tab&gt;dit » chacune) :</translation>
+    </message>
+    <message>
+        <source>Save &amp;pronunciations</source>
+        <translation>Enregistrer les &amp;prononciations</translation>
+    </message>
+    <message>
+        <source>Import start list</source>
+        <translation>Importer la liste de départ</translation>
+    </message>
+    <message>
+        <source>Start lists (*.xml *.csv *.txt);;All files (*)</source>
+        <translation>Listes de départ (*.xml *.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>No start list has been imported.</source>
+        <translation>Aucune liste de départ n&apos;a été importée.</translation>
+    </message>
+    <message>
+        <source>Entries: %1. Read from %2</source>
+        <translation>Inscrits : %1. Lus dans %2</translation>
+    </message>
+    <message>
+        <source>All start places</source>
+        <translation>Tous les lieux de départ</translation>
+    </message>
+    <message>
+        <source>Replace the start list (entries: %1) with the one in %2?</source>
+        <translation>Remplacer la liste de départ (inscrits : %1) par celle de %2 ?</translation>
+    </message>
+    <message>
+        <source>Remove the start list? Call-ups will have nobody to call.</source>
+        <translation>Retirer la liste de départ ? Les appels n&apos;auront personne à appeler.</translation>
+    </message>
+    <message>
+        <source>Set the first start to %1 and the last start to %2? The starts of the list are not evenly spaced, so the interval stays as it is.</source>
+        <translation>Mettre le premier départ à %1 et le dernier à %2 ? Les départs de la liste ne sont pas également espacés : l&apos;intervalle reste tel quel.</translation>
+    </message>
+    <message>
+        <source>Set the first start to %1, the last start to %2 and the interval to %3?</source>
+        <translation>Mettre le premier départ à %1, le dernier à %2 et l&apos;intervalle à %3 ?</translation>
     </message>
 </context>
 </TS>

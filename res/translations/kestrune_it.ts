@@ -170,6 +170,14 @@
 <context>
     <name>CKestruneDlg</name>
     <message>
+        <source>Start &amp;list...</source>
+        <translation>&amp;Lista di partenza...</translation>
+    </message>
+    <message>
+        <source>Import the start list and hear its call-ups</source>
+        <translation>Importare la lista di partenza e ascoltarne le chiamate</translation>
+    </message>
+    <message>
         <source>Kestrune</source>
         <translation>Kestrune</translation>
     </message>
@@ -1213,6 +1221,101 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
     <message>
         <source>The desktop&apos;s language</source>
         <translation>Lingua del desktop</translation>
+    </message>
+</context>
+<context>
+    <name>CStartListDialog</name>
+    <message>
+        <source>Start list</source>
+        <translation>Lista di partenza</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importa...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Start place:</source>
+        <translation>Luogo di partenza:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Partenza</translation>
+    </message>
+    <message>
+        <source>Bib</source>
+        <translation>Pettorale</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Società</translation>
+    </message>
+    <message>
+        <source>Start place</source>
+        <translation>Luogo di partenza</translation>
+    </message>
+    <message>
+        <source>&amp;Hear call-up</source>
+        <translation>&amp;Ascolta la chiamata</translation>
+    </message>
+    <message>
+        <source>Set &amp;schedule from list...</source>
+        <translation>&amp;Orario dalla lista...</translation>
+    </message>
+    <message>
+        <source>Pronunciations (one &quot;written&lt;Tab&gt;spoken&quot; per line):</source>
+        <translation>Pronunce (una riga &quot;scritto&lt;Tab&gt;detto&quot; ciascuna):</translation>
+    </message>
+    <message>
+        <source>Save &amp;pronunciations</source>
+        <translation>&amp;Salva le pronunce</translation>
+    </message>
+    <message>
+        <source>Import start list</source>
+        <translation>Importa la lista di partenza</translation>
+    </message>
+    <message>
+        <source>Start lists (*.xml *.csv *.txt);;All files (*)</source>
+        <translation>Liste di partenza (*.xml *.csv *.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>No start list has been imported.</source>
+        <translation>Nessuna lista di partenza importata.</translation>
+    </message>
+    <message>
+        <source>Entries: %1. Read from %2</source>
+        <translation>Voci: %1. Lette da %2</translation>
+    </message>
+    <message>
+        <source>All start places</source>
+        <translation>Tutti i luoghi di partenza</translation>
+    </message>
+    <message>
+        <source>Replace the start list (entries: %1) with the one in %2?</source>
+        <translation>Sostituire la lista di partenza (voci: %1) con quella in %2?</translation>
+    </message>
+    <message>
+        <source>Remove the start list? Call-ups will have nobody to call.</source>
+        <translation>Rimuovere la lista di partenza? Le chiamate non avranno nessuno da chiamare.</translation>
+    </message>
+    <message>
+        <source>Set the first start to %1 and the last start to %2? The starts of the list are not evenly spaced, so the interval stays as it is.</source>
+        <translation>Impostare la prima partenza alle %1 e l&apos;ultima alle %2? Le partenze della lista non sono equidistanti, quindi l&apos;intervallo resta invariato.</translation>
+    </message>
+    <message>
+        <source>Set the first start to %1, the last start to %2 and the interval to %3?</source>
+        <translation>Impostare la prima partenza alle %1, l&apos;ultima alle %2 e l&apos;intervallo a %3?</translation>
     </message>
 </context>
 </TS>

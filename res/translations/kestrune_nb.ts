@@ -170,6 +170,14 @@
 <context>
     <name>CKestruneDlg</name>
     <message>
+        <source>Start &amp;list...</source>
+        <translation>Start&amp;liste...</translation>
+    </message>
+    <message>
+        <source>Import the start list and hear its call-ups</source>
+        <translation>Importer startlisten og hør oppropene</translation>
+    </message>
+    <message>
         <source>Kestrune</source>
         <translation>Kestrune</translation>
     </message>
@@ -1213,6 +1221,101 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
     <message>
         <source>The desktop&apos;s language</source>
         <translation>Skrivebordets språk</translation>
+    </message>
+</context>
+<context>
+    <name>CStartListDialog</name>
+    <message>
+        <source>Start list</source>
+        <translation>Startliste</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Fjern</translation>
+    </message>
+    <message>
+        <source>Start place:</source>
+        <translation>Startsted:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Bib</source>
+        <translation>Startnr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Klubb</translation>
+    </message>
+    <message>
+        <source>Start place</source>
+        <translation>Startsted</translation>
+    </message>
+    <message>
+        <source>&amp;Hear call-up</source>
+        <translation>&amp;Hør oppropet</translation>
+    </message>
+    <message>
+        <source>Set &amp;schedule from list...</source>
+        <translation>&amp;Tidsplan fra listen...</translation>
+    </message>
+    <message>
+        <source>Pronunciations (one &quot;written&lt;Tab&gt;spoken&quot; per line):</source>
+        <translation>Uttale (én linje &quot;skrevet&lt;Tab&gt;sagt&quot; hver):</translation>
+    </message>
+    <message>
+        <source>Save &amp;pronunciations</source>
+        <translation>&amp;Lagre uttale</translation>
+    </message>
+    <message>
+        <source>Import start list</source>
+        <translation>Importer startliste</translation>
+    </message>
+    <message>
+        <source>Start lists (*.xml *.csv *.txt);;All files (*)</source>
+        <translation>Startlister (*.xml *.csv *.txt);;Alle filer (*)</translation>
+    </message>
+    <message>
+        <source>No start list has been imported.</source>
+        <translation>Ingen startliste er importert.</translation>
+    </message>
+    <message>
+        <source>Entries: %1. Read from %2</source>
+        <translation>Oppføringer: %1. Lest fra %2</translation>
+    </message>
+    <message>
+        <source>All start places</source>
+        <translation>Alle startsteder</translation>
+    </message>
+    <message>
+        <source>Replace the start list (entries: %1) with the one in %2?</source>
+        <translation>Erstatte startlisten (oppføringer: %1) med den i %2?</translation>
+    </message>
+    <message>
+        <source>Remove the start list? Call-ups will have nobody to call.</source>
+        <translation>Fjerne startlisten? Oppropene får ingen å rope opp.</translation>
+    </message>
+    <message>
+        <source>Set the first start to %1 and the last start to %2? The starts of the list are not evenly spaced, so the interval stays as it is.</source>
+        <translation>Sette første start til %1 og siste start til %2? Startene i listen har ikke like mellomrom, så intervallet blir som det er.</translation>
+    </message>
+    <message>
+        <source>Set the first start to %1, the last start to %2 and the interval to %3?</source>
+        <translation>Sette første start til %1, siste start til %2 og intervallet til %3?</translation>
     </message>
 </context>
 </TS>
