@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev
   alsa-utils sox ffmpeg mpg123 lame desktop-file-utils help2man xauth xvfb librsvg2-bin
   flite flite1-dev libespeak-ng-dev espeak-ng-data
-  libcpp-httplib-dev libqrencode-dev chromium nodejs
+  libqrencode-dev chromium nodejs
   openbox xdotool wmctrl x11-utils
   libbenchmark-dev clang libclang-rt-14-dev
 )
