@@ -15,7 +15,7 @@ std::optional<CDisplaySchedule> CKestruneDlg::ReadDisplaySchedule()
         if (!PlanOutput(m_collection, m_request.start, m_request.stop, m_request.frequency, plan))
             return std::nullopt;
     } catch (const std::exception& error) {
-        ShowMessage(std::string("Unexpected error: ") + error.what(), NoticeIcon::Warning);
+        ShowMessage(tr("Unexpected error: ").toStdString() + error.what(), NoticeIcon::Warning);
         return std::nullopt;
     }
     return MakeDisplaySchedule(plan);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -38,6 +39,15 @@ int Peak(const std::vector<int16_t>& samples)
     for (int16_t s : samples)
         peak = std::max(peak, std::abs(static_cast<int>(s)));
     return peak;
+}
+
+// The RMS level relative to the stock words' loudness, in dB.
+double LoudnessDb(const std::vector<int16_t>& samples)
+{
+    double squares = 0;
+    for (int16_t s : samples)
+        squares += static_cast<double>(s) * s;
+    return 20 * std::log10(std::sqrt(squares / samples.size()) / kStockLoudness);
 }
 
 size_t FirstAudible(const std::vector<int16_t>& samples)
@@ -91,7 +101,10 @@ TEST_F(SpeechTest, SpokenTextIsARecordingOfTheMicrophonesLayoutTrimmedAndLevelMa
         EXPECT_GT(samples.size(), 22050u / 4) << "a few words last more than a quarter second";
         EXPECT_LE(FirstAudible(samples), 22u) << "sound within 1 ms";
         EXPECT_LE(FirstAudible({samples.rbegin(), samples.rend()}), 5u * 22) << "sound up to the 5 ms fade";
-        EXPECT_NEAR(Peak(samples), stockPeak, 1) << "the stock clock voice's peak";
+        if (c.language == "en")
+            EXPECT_NEAR(Peak(samples), stockPeak, 1) << "the stock clock voice's peak";
+        else
+            EXPECT_NEAR(LoudnessDb(samples), 0.0, 0.5) << "as loud as the stock clock voice";
     }
     EXPECT_EQ(notifier.Texts(), std::vector<std::string>());
 }
@@ -206,6 +219,36 @@ TEST(SpeechShaping, TrimsToTheAudibleSoundAndMatchesThePeak)
     EXPECT_GT(std::abs(hissThenWords.front()), kSilenceLevel);
 }
 
+TEST(SpeechShaping, LoudnessIsBroughtToTheStockWordsWithPeaksBentNotClipped)
+{
+    auto sine = [](double amplitude, double spike) {
+        std::vector<int16_t> samples(2205);
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = static_cast<int16_t>(amplitude * std::sin(i * 0.2) * (i % 200 == 0 ? spike : 1));
+        return samples;
+    };
+    struct Case {
+        const char* what;
+        std::vector<int16_t> in;
+        double tolerance;
+    } cases[] = {
+        {"a quiet tone is raised", sine(2000, 1), 0.05},
+        {"a loud tone is lowered", sine(20000, 1), 0.05},
+        {"short peaks are bent below full scale", sine(6000, 4), 0.3},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int16_t> samples = c.in;
+        MatchStockLoudness(samples);
+        EXPECT_NEAR(LoudnessDb(samples), 0.0, c.tolerance);
+        for (size_t i = 0; i < samples.size(); ++i)
+            ASSERT_GE(samples[i] * static_cast<int>(c.in[i]), 0) << "no sample changes sign at " << i;
+    }
+    std::vector<int16_t> silence(100, 0);
+    MatchStockLoudness(silence);
+    EXPECT_EQ(silence, std::vector<int16_t>(100, 0));
+}
+
 TEST(ClockPhrases, TheShippedTablesHoldAll93WordsOfEachLanguage)
 {
     CClockPhrases phrases;
@@ -289,7 +332,7 @@ TEST_F(ClockVoiceTest, AllNinetyThreeWordsAreWrittenAsRecordings)
         const std::vector<int16_t> samples = Samples(path);
         ASSERT_EQ(ReadBytes(path), MakeWavBytes(samples)) << title;
         EXPECT_LE(FirstAudible(samples), 22u) << title;
-        EXPECT_EQ(Peak(samples), kStockPeak) << title;
+        EXPECT_NEAR(LoudnessDb(samples), 0.0, 0.5) << title << " as loud as the stock word";
     }
 }
 
