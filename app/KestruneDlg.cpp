@@ -139,7 +139,6 @@ CKestruneDlg::CKestruneDlg(CRecordCollection& collection, QWidget* parent)
 CKestruneDlg::~CKestruneDlg() = default;
 
 namespace {
-constexpr int ID_FILE_STARTLIST = 32783; // the start list
 }
 
 void CKestruneDlg::BuildMenu()

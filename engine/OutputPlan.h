@@ -16,6 +16,9 @@ struct CPlannedSound {
     CHighTime moment, start;
     std::string name;
     uint64_t sample = 0, endSample = 0;
+    // What a runner hears: the clock time a spoken time says, the names a
+    // call-up calls, else the message's name.
+    std::string says;
 };
 
 // What an output holds, worked out before (or while) it is written: every

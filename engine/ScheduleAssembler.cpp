@@ -15,6 +15,7 @@
 #include "model/MessageMoments.h"
 #include "engine/TempWavFile.h"
 #include "model/Recording.h"
+#include "model/TimeRecording.h"
 #include "sound/Wave.h"
 
 namespace {
@@ -46,6 +47,15 @@ void MakeSound(const CTimelineEntry& entry, const std::string& file)
     if (!entry.record->CreateSound(entry.start, file) && !FileExists(file))
         throw CTextException("The sound of \"" + entry.record->GetName() + "\" for " +
                              entry.moment.Format("%H:%M:%S") + " could not be made.");
+}
+
+std::string WhatItSays(const CTimelineEntry& entry)
+{
+    if (const auto* time = dynamic_cast<const CTimeRecording*>(entry.record))
+        return (entry.start + MinutesToSpan(time->GetOffsetTime())).Format("%H:%M");
+    if (std::string said = CallUpSaysAt(entry.record, entry.start); !said.empty())
+        return said;
+    return entry.record->GetName();
 }
 
 } // namespace
@@ -125,7 +135,7 @@ void CScheduleAssembler::FillPlan(CCreatePlan& plan, COutputPlan& out) const
     for (const CTimelineEntry& entry : plan.timeline) {
         const uint64_t sample = plan.SampleAt(entry.moment);
         out.sounds.push_back({entry.moment, entry.start, entry.record->GetName(), sample,
-                              sample + plan.SamplesAt(entry.record, entry.start)});
+                              sample + plan.SamplesAt(entry.record, entry.start), WhatItSays(entry)});
     }
     out.totalSamples = plan.totalSamples;
     out.starts.clear();
