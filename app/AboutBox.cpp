@@ -36,7 +36,7 @@ QLabel* AddLabel(QWidget* parent, const QString& text)
 CAboutBox::CAboutBox(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About Kestrune"));
+    setWindowTitle(tr("About Kestrune"));
     SetControlId(this, kIdAboutBox);
 
     auto* icon = new QLabel(this);
@@ -44,14 +44,14 @@ CAboutBox::CAboutBox(QWidget* parent)
     icon->setAlignment(Qt::AlignTop);
     auto* titles = new QVBoxLayout;
     titles->addWidget(AddLabel(this, QStringLiteral("Kestrune")));
-    titles->addWidget(AddLabel(this, QStringLiteral("Version 0.8.5")));
-    titles->addWidget(AddLabel(this, QStringLiteral("This is a beta version, it will have bugs")));
+    titles->addWidget(AddLabel(this, tr("Version %1").arg(QStringLiteral("0.8.5"))));
+    titles->addWidget(AddLabel(this, tr("This is a beta version, it will have bugs")));
     auto* head = new QHBoxLayout;
     head->addWidget(icon);
     head->addLayout(titles, 1);
 
     // The whole notice shows, the credit line included, at any font size.
-    auto* frame = new QGroupBox(QStringLiteral("Read This"), this);
+    auto* frame = new QGroupBox(tr("Read This"), this);
     for (const char* part : kNotice)
         m_strNotice += part;
     QLabel* notice = AddLabel(frame, QString::fromStdString(m_strNotice));
@@ -60,7 +60,7 @@ CAboutBox::CAboutBox(QWidget* parent)
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(notice);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setDefault(true);
     SetControlId(ok, kIdOk);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

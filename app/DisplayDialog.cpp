@@ -41,12 +41,12 @@ CDisplayDialog::CDisplayDialog(ScheduleReader readSchedule, QWidget* parent)
     , m_readSchedule(std::move(readSchedule))
     , m_server(std::make_unique<CDisplayServer>())
 {
-    setWindowTitle(QStringLiteral("Start clock display"));
+    setWindowTitle(tr("Start clock display"));
     setObjectName(QStringLiteral("startClockDisplay"));
-    auto* intro = new QLabel(QStringLiteral("Shows the time of day, the countdown to the next start and the next "
-                                            "message on any screen with a web browser."), this);
+    auto* intro = new QLabel(tr("Shows the time of day, the countdown to the next start and the next "
+                                 "message on any screen with a web browser."), this);
     intro->setWordWrap(true);
-    m_network = new QCheckBox(QStringLiteral("Open to the local network (phones, tablets, other computers)"), this);
+    m_network = new QCheckBox(tr("Open to the local network (phones, tablets, other computers)"), this);
     m_network->setObjectName(QStringLiteral("network"));
     m_port = new QSpinBox(this);
     m_port->setObjectName(QStringLiteral("port"));
@@ -64,10 +64,10 @@ CDisplayDialog::CDisplayDialog(ScheduleReader readSchedule, QWidget* parent)
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setWordWrap(true);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Port:"), m_port);
+    form->addRow(tr("Port:"), m_port);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_startStop);
     buttons->addStretch();
@@ -101,7 +101,7 @@ void CDisplayDialog::Start()
     if (!m_server->Start(*schedule, host + ":" + std::to_string(m_port->value())))
         m_status->setText(QString::fromStdString(m_server->GetErrorText()));
     else
-        m_status->setText(schedule->starts.empty() ? QStringLiteral("The schedule has no start yet.") : QString());
+        m_status->setText(schedule->starts.empty() ? tr("The schedule has no start yet.") : QString());
     ShowState();
 }
 
@@ -115,15 +115,15 @@ void CDisplayDialog::Stop()
 void CDisplayDialog::ShowState()
 {
     const bool serving = IsServing();
-    m_startStop->setText(serving ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    m_startStop->setText(serving ? tr("Stop") : tr("Start"));
     m_network->setEnabled(!serving);
     m_port->setEnabled(!serving);
     if (!serving) {
-        m_url->setText(QStringLiteral("Not serving."));
+        m_url->setText(tr("Not serving."));
         m_qr->clear();
         return;
     }
     const QString url = QString::fromStdString(m_server->GetUrl()).toHtmlEscaped();
-    m_url->setText(QStringLiteral("Open <a href=\"%1\">%1</a> in a browser.").arg(url));
+    m_url->setText(tr("Open <a href=\"%1\">%1</a> in a browser.").arg(url));
     m_qr->setPixmap(QPixmap::fromImage(MakeQrImage(m_server->GetUrl(), 4)));
 }

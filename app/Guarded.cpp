@@ -1,5 +1,6 @@
 #include "app/Guarded.h"
 
+#include <QCoreApplication>
 #include <exception>
 #include <string>
 
@@ -13,7 +14,8 @@ bool RunGuarded(const std::function<void()>& work, const std::function<void()>& 
     } catch (const std::exception& error) {
         if (beforeSaying)
             beforeSaying();
-        ShowMessage(std::string("Unexpected error: ") + error.what(), NoticeIcon::Warning);
+        const QString prefix = QCoreApplication::translate("CKestruneDlg", "Unexpected error: ");
+        ShowMessage(prefix.toStdString() + error.what(), NoticeIcon::Warning);
         return false;
     }
 }

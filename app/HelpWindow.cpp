@@ -18,7 +18,7 @@ CHelpWindow::CHelpWindow(QWidget* owner)
     : QWidget(owner, Qt::Window)
     , m_browser(new QTextBrowser(this))
 {
-    setWindowTitle(QStringLiteral("Kestrune Help"));
+    setWindowTitle(tr("Kestrune Help"));
     setWindowIcon(ProgramIcon());
     m_browser->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);

@@ -113,9 +113,10 @@ void CKestruneApp::SaveAtExit()
     std::string path = m_ConfigFile;
     if (ConfigStamp() != m_loadedStamp) {
         const ExitChoice choice =
-            AskAtExit(m_ConfigFile + " was changed by another program after Kestrune read it. Saving here replaces "
-                                     "that change with this window's configuration.",
-                      "Save Over It");
+            AskAtExit(tr("%1 was changed by another program after Kestrune read it. Saving here replaces "
+                                "that change with this window's configuration.")
+                          .arg(QString::fromStdString(m_ConfigFile)),
+                      tr("Save Over It"));
         if (choice == ExitChoice::Leave)
             return;
         if (choice == ExitChoice::SaveElsewhere)
@@ -126,9 +127,10 @@ void CKestruneApp::SaveAtExit()
         if (!path.empty() && SaveConfiguration(path, reason))
             return;
         const ExitChoice choice = AskAtExit(
-            path.empty() ? "No file was chosen: the configuration is not saved yet."
-                         : "The configuration could not be saved, and the changes made would be lost.\n" + reason,
-            "Try Again");
+            path.empty() ? tr("No file was chosen: the configuration is not saved yet.")
+                         : tr("The configuration could not be saved, and the changes made would be lost.") +
+                               QLatin1Char('\n') + QString::fromStdString(reason),
+            tr("Try Again"));
         if (choice == ExitChoice::Leave)
             return;
         if (choice == ExitChoice::SaveElsewhere)
@@ -157,12 +159,12 @@ bool CKestruneApp::SaveConfiguration(const std::string& path, std::string& reaso
     return true;
 }
 
-CKestruneApp::ExitChoice CKestruneApp::AskAtExit(const std::string& text, const char* saveHereText) const
+CKestruneApp::ExitChoice CKestruneApp::AskAtExit(const QString& text, const QString& saveHereText) const
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Kestrune"), QString::fromStdString(text));
-    box.addButton(QMessageBox::Retry)->setText(QString::fromUtf8(saveHereText));
-    box.addButton(QMessageBox::Save)->setText(QStringLiteral("Save Elsewhere…"));
-    box.addButton(QMessageBox::Discard)->setText(QStringLiteral("Leave Without Saving"));
+    QMessageBox box(QMessageBox::Warning, tr("Kestrune"), text);
+    box.addButton(QMessageBox::Retry)->setText(saveHereText);
+    box.addButton(QMessageBox::Save)->setText(tr("Save Elsewhere…"));
+    box.addButton(QMessageBox::Discard)->setText(tr("Leave Without Saving"));
     box.setDefaultButton(QMessageBox::Retry);
     box.setEscapeButton(QMessageBox::Retry); // closing the box leaves nothing unsaved
     switch (box.exec()) {
@@ -177,9 +179,9 @@ CKestruneApp::ExitChoice CKestruneApp::AskAtExit(const std::string& text, const 
 
 std::string CKestruneApp::AskSavePath() const
 {
-    return QFileDialog::getSaveFileName(nullptr, QStringLiteral("Save the configuration elsewhere"),
+    return QFileDialog::getSaveFileName(nullptr, tr("Save the configuration elsewhere"),
                                         QDir::homePath() + QStringLiteral("/") + QString::fromUtf8(kConfigFileName),
-                                        QStringLiteral("Configuration (*.xml);;All files (*)"), nullptr,
+                                        tr("Configuration (*.xml);;All files (*)"), nullptr,
                                         QFileDialog::DontUseNativeDialog)
         .toStdString();
 }

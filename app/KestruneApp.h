@@ -1,4 +1,6 @@
 #pragma once
+#include <QCoreApplication>
+#include <QString>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,8 @@ class IRecordingNotify;
 // The application: exists once, owns the configuration and the two capture
 // threads, knows the data folders, and runs the main window modally.
 class CKestruneApp {
+    Q_DECLARE_TR_FUNCTIONS(CKestruneApp)
+
 public:
     // The data folder is <XDG data home>/Orvane/Kestrune unless given.
     explicit CKestruneApp(std::string dataFolder = std::string());
@@ -47,7 +51,7 @@ private:
     void LoadConfiguration();
     void SaveAtExit();
     bool SaveConfiguration(const std::string& path, std::string& reason);
-    ExitChoice AskAtExit(const std::string& text, const char* saveHereText) const;
+    ExitChoice AskAtExit(const QString& text, const QString& saveHereText) const;
     std::string AskSavePath() const;
     std::string ConfigStamp() const;
 

@@ -22,6 +22,7 @@
 
 #include "app/AboutBox.h"
 #include "app/HelpWindow.h"
+#include "app/Translations.h"
 #include "core/ScheduleText.h"
 #include "core/UserNotifier.h"
 #include "model/RecordCollection.h"
@@ -55,7 +56,7 @@ CKestruneDlg::CKestruneDlg(CRecordCollection& collection, QWidget* parent)
     : QDialog(parent)
     , m_collection(collection)
 {
-    setWindowTitle(QStringLiteral("Kestrune"));
+    setWindowTitle(tr("Kestrune"));
     SetControlId(this, kIdMainWindow);
     setSizeGripEnabled(false); // the status bar has its own
     m_menu = new QMenuBar(this);
@@ -88,30 +89,31 @@ void CKestruneDlg::BuildMenu()
         const char* text;
         const char* prompt;
     };
-    auto addMenu = [this](const char* title, std::initializer_list<Item> items) {
-        QMenu* menu = m_menu->addMenu(QString::fromUtf8(title));
+    auto addMenuNamed = [this](const char* name, const char* title, std::initializer_list<Item> items) {
+        QMenu* menu = m_menu->addMenu(tr(title));
+        menu->setObjectName(QString::fromUtf8(name));
         for (const Item& item : items) {
             if (!item.command) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(QString::fromUtf8(item.text));
+            QAction* action = menu->addAction(tr(item.text));
             action->setObjectName(QString::number(item.command));
             action->setProperty("commandId", item.command);
-            action->setStatusTip(QString::fromUtf8(item.prompt));
+            action->setStatusTip(tr(item.prompt));
         }
     };
-    addMenu("&File", {{ID_FILE_CREATE, "&Create", "Create the recording"},
+    addMenuNamed("fileMenu", QT_TR_NOOP("&File"), {{ID_FILE_CREATE, QT_TR_NOOP("&Create"), QT_TR_NOOP("Create the recording")},
                       {0, nullptr, nullptr},
-                      {ID_FILE_EXPORT, "Export...", "Export files for current recording to a folder"},
-                      {ID_FILE_IMPORT, "Import...", "Import data from a folder containing a Kestrune configuration"},
+                      {ID_FILE_EXPORT, QT_TR_NOOP("Export..."), QT_TR_NOOP("Export files for current recording to a folder")},
+                      {ID_FILE_IMPORT, QT_TR_NOOP("Import..."), QT_TR_NOOP("Import data from a folder containing a Kestrune configuration")},
                       {0, nullptr, nullptr},
-                      {ID_FILE_DISPLAY, "Start clock &display...", "Show the start clock on other screens"},
+                      {ID_FILE_DISPLAY, QT_TR_NOOP("Start clock &display..."), QT_TR_NOOP("Show the start clock on other screens")},
                       {0, nullptr, nullptr},
-                      {ID_FILE_EXIT, "E&xit", "Leave the program"}});
-    addMenu("&Message", {{ID_MESSAGE_MAINTENANCE, "&Maintenance...", "Remove unused messages"},
-                         {ID_MESSAGE_RECORDCLOCK, "&Record Clock...", "Re-record clock voice messages"}});
-    addMenu("&Help", {{ID_HELP_HELP, "&Help", ""}, {0, nullptr, nullptr}, {ID_HELP_ABOUT, "&About", "About Kestrune"}});
+                      {ID_FILE_EXIT, QT_TR_NOOP("E&xit"), QT_TR_NOOP("Leave the program")}});
+    addMenuNamed("messageMenu", QT_TR_NOOP("&Message"), {{ID_MESSAGE_MAINTENANCE, QT_TR_NOOP("&Maintenance..."), QT_TR_NOOP("Remove unused messages")},
+                         {ID_MESSAGE_RECORDCLOCK, QT_TR_NOOP("&Record Clock..."), QT_TR_NOOP("Re-record clock voice messages")}});
+    addMenuNamed("helpMenu", QT_TR_NOOP("&Help"), {{ID_HELP_HELP, QT_TR_NOOP("&Help"), ""}, {0, nullptr, nullptr}, {ID_HELP_ABOUT, QT_TR_NOOP("&About"), QT_TR_NOOP("About Kestrune")}});
 
     connect(GetCommand(ID_FILE_EXIT), &QAction::triggered, this, &CKestruneDlg::OnExit);
     connect(GetCommand(ID_FILE_DISPLAY), &QAction::triggered, this, &CKestruneDlg::OnStartClockDisplay);
@@ -124,6 +126,12 @@ void CKestruneDlg::BuildMenu()
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setContext(Qt::WindowShortcut);
     connect(f1, &QShortcut::activated, this, [this] { ShowHelpTopic(10); });
+
+    QMenu* help = m_menu->findChild<QMenu*>(QStringLiteral("helpMenu"));
+    QMenu* language = new QMenu(tr("&Language"), help);
+    language->setObjectName(QStringLiteral("languageMenu"));
+    help->insertMenu(GetCommand(ID_HELP_ABOUT), language);
+    FillLanguageMenu(language, this);
 }
 
 void CKestruneDlg::ConnectControls()
@@ -157,11 +165,11 @@ void CKestruneDlg::OnInitDialog()
 
     m_list->SetImageList(MessageIcons(), QSize(16, 16));
     const QFontMetrics metrics(m_list->font());
-    auto width = [&metrics](const char* text) { return metrics.horizontalAdvance(QString::fromUtf8(text)); };
-    m_list->InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft, width("Really Long Name") + 40);
-    m_list->InsertColumn(1, QStringLiteral("Max Duration"), Qt::AlignRight, width("Max Duration") + 16);
-    m_list->InsertColumn(2, QStringLiteral("Timing"), Qt::AlignHCenter, width("A long message about Timing"));
-    m_list->InsertColumn(3, QStringLiteral("Sounds"), Qt::AlignLeft, width("Finishing 00:00.0, Next start + 0 min"));
+    auto width = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
+    m_list->InsertColumn(0, tr("Name"), Qt::AlignLeft, width(QStringLiteral("Really Long Name")) + 40);
+    m_list->InsertColumn(1, tr("Max Duration"), Qt::AlignRight, width(tr("Max Duration")) + 16);
+    m_list->InsertColumn(2, tr("Timing"), Qt::AlignHCenter, width(QStringLiteral("A long message about Timing")));
+    m_list->InsertColumn(3, tr("Sounds"), Qt::AlignLeft, width(tr("Finishing %1").arg(QStringLiteral("00:00.0")) + tr(", Next start + %1 min").arg(0)));
     m_list->header()->setStretchLastSection(true);
     m_led->SetOnOffColors(QColor(255, 0, 0), QColor(100, 40, 40));
     m_led->SetBlink(0);
@@ -225,7 +233,7 @@ bool CKestruneDlg::CheckMessageEditor()
     m_values.offsetMinutes = PadLeft(m_values.offsetMinutes, 2, ' ');
     m_values.offsetSeconds = PadLeft(m_values.offsetSeconds, 2, ' ');
     if (m_values.content == 0 && m_values.message.empty()) {
-        ShowMessage("A message must be selected", NoticeIcon::Information);
+        ShowMessage(tr("A message must be selected").toStdString(), NoticeIcon::Information);
         FailOn(m_messageChoice);
         return false;
     }
@@ -359,7 +367,7 @@ void CKestruneDlg::UpdateControls()
     GetDlgItem(kIdAddAfter)->setEnabled(selected == 1 && !m_bModify && !m_collection.HasFollower(SelectionMarkName()));
     m_list->setEnabled(!m_bModify);
     GetDlgItem(kIdCancelUpdate)->setEnabled(m_bModify);
-    m_add->setText(m_bModify ? QStringLiteral("Update") : QStringLiteral("Add"));
+    m_add->setText(m_bModify ? tr("Update") : tr("Add"));
 }
 
 std::string CKestruneDlg::SelectionMarkName() const

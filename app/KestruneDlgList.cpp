@@ -153,12 +153,16 @@ std::string CKestruneDlg::SoundsText(CRecording* message, float start, float dur
 {
     std::string text;
     if (message->IsAfterMsg())
-        text = "After " + message->GetFollowMsgName() + " +" + MinutesSecondsTenths(start);
+        text = tr("After %1 +%2")
+                   .arg(QString::fromStdString(message->GetFollowMsgName()), QString::fromStdString(MinutesSecondsTenths(start)))
+                   .toStdString();
     else
-        text = (message->GetFinishAtTime() ? "Finishing " : "Starting ") + message->GetTimingTime();
+        text = (message->GetFinishAtTime() ? tr("Finishing %1") : tr("Starting %1"))
+                   .arg(QString::fromStdString(message->GetTimingTime()))
+                   .toStdString();
     if (auto* spoken = dynamic_cast<CTimeRecording*>(message))
-        text += ", Next start + " + std::to_string(AtoI(spoken->GetOffsetTime())) + " min";
+        text += tr(", Next start + %1 min").arg(AtoI(spoken->GetOffsetTime())).toStdString();
     if (interval > 0 && (start >= interval || start + duration <= 0))
-        text += " (outside the interval: not heard)";
+        text += tr(" (outside the interval: not heard)").toStdString();
     return text;
 }

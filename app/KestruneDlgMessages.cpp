@@ -80,7 +80,7 @@ std::string CKestruneDlg::MakeOffsetText() const
 
 bool CKestruneDlg::IsFinishing() const
 {
-    return m_startFinish->currentText() == QStringLiteral("Finishing");
+    return m_startFinish->currentIndex() == 1; // Starting, Finishing
 }
 
 void CKestruneDlg::OnAdd()
@@ -104,7 +104,7 @@ void CKestruneDlg::OnAdd()
                       : m_collection.AddTimeOffset(finishing, offset, minutes);
     }
     if (!added) {
-        ShowMessage("Couldn't add new recording: " + m_collection.GetErrorText(), NoticeIcon::Warning);
+        ShowMessage(tr("Couldn't add new recording: ").toStdString() + m_collection.GetErrorText(), NoticeIcon::Warning);
         return;
     }
     FillList();
@@ -201,5 +201,6 @@ void CKestruneDlg::OnDelete()
         if (!removed.count(name))
             left += (left.empty() ? "" : ",") + name;
     if (!left.empty())
-        ShowMessage("Couldn't delete items : " + left + ". Some recording runs after them.", NoticeIcon::Warning);
+        ShowMessage(tr("Couldn't delete items : %1. Some recording runs after them.").arg(QString::fromStdString(left)).toStdString(),
+                    NoticeIcon::Warning);
 }

@@ -40,9 +40,9 @@ std::string CKestruneDlg::OpenWithPlayer(const std::string& path)
     query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
     if (query.waitForFinished(5000) && query.exitStatus() == QProcess::NormalExit &&
         query.readAllStandardOutput().trimmed().isEmpty())
-        return "no program to play " + type.toStdString() + " files is set up on this desktop";
+        return tr("no program to play %1 files is set up on this desktop").arg(type).toStdString();
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
-        return "the desktop could not start a program to play it";
+        return tr("the desktop could not start a program to play it").toStdString();
     return {};
 }
 
@@ -50,7 +50,7 @@ void CKestruneDlg::OnBrowse()
 {
     m_values.outputFile = m_outputFile->text().toStdString();
     const std::string chosen = AskSaveFileName(QString(), m_values.outputFile,
-                                               QStringLiteral("MP3 Files (*.mp3);;Wave files(*.wav)"),
+                                               tr("MP3 Files (*.mp3);;Wave files(*.wav)"),
                                                QStringLiteral("mp3"));
     if (chosen.empty())
         return;
@@ -73,7 +73,7 @@ void CKestruneDlg::OnCreate()
         return;
     std::optional<COutputResult> result;
     {
-        CProgressWnd progress(this, QStringLiteral("Recording Creation"));
+        CProgressWnd progress(this, tr("Recording Creation"));
         EnableWindow(false);
         RunGuarded([&] { result = MakeOutput(m_collection, m_request, &progress); }, [&] { progress.Hide(); });
         EnableWindow(true);
@@ -81,14 +81,16 @@ void CKestruneDlg::OnCreate()
     UpdateControls();
     // One notice with what a user needs next: the file and when to press Play.
     if (result)
-        ShowMessage("Created " + result->path + ".\n" + DescribeOutput(*result), NoticeIcon::Information);
+        ShowMessage(tr("Created %1.").arg(QString::fromStdString(result->path)).toStdString() + "\n" + DescribeOutput(*result),
+                    NoticeIcon::Information);
 }
 
 void CKestruneDlg::OnPlayOutput()
 {
     const std::string path = m_outputFile->text().toStdString();
-    const std::string reason = FileExists(path) ? OpenWithPlayer(path) : "the file does not exist";
+    const std::string reason = FileExists(path) ? OpenWithPlayer(path) : tr("the file does not exist").toStdString();
     if (!reason.empty())
-        ShowMessage("Cannot play " + path + ": " + reason + ".", NoticeIcon::Warning);
+        ShowMessage(tr("Cannot play %1: %2.").arg(QString::fromStdString(path), QString::fromStdString(reason)).toStdString(),
+                    NoticeIcon::Warning);
     UpdateControls();
 }

@@ -11,9 +11,9 @@
 
 void CKestruneDlg::AddSpeechControls()
 {
-    auto* speak = new QPushButton(QStringLiteral("Speak text..."), m_client);
+    auto* speak = new QPushButton(tr("Speak text..."), m_client);
     speak->setAutoDefault(false);
-    speak->setToolTip(QStringLiteral("Make a recording of this name from a typed text"));
+    speak->setToolTip(tr("Make a recording of this name from a typed text"));
     SetControlId(speak, kSpeakTextId);
     // To the right of Dampen, in the "(re)Record Message" frame.
     m_voiceRow->addWidget(speak);

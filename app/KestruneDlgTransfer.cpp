@@ -28,14 +28,14 @@ void CKestruneDlg::OnExport()
     if (!ReadWindow(kReadSchedule))
         return;
     StoreSchedule(true);
-    const std::string folder = AskFolder(QStringLiteral("Export to new folder"));
+    const std::string folder = AskFolder(tr("Export to new folder"));
     if (folder.empty())
         return;
     // A configuration already there is replaced only when the user says so.
     const bool replace = ExportWouldReplace(folder, GetAppPaths());
-    if (replace && QMessageBox::question(this, QStringLiteral("Export"),
-                                         QString::fromStdString(folder) +
-                                             QStringLiteral(" already holds a configuration. Replace it?")) !=
+    if (replace && QMessageBox::question(this, tr("Export"),
+                                         tr("%1 already holds a configuration. Replace it?")
+                                             .arg(QString::fromStdString(folder))) !=
                        QMessageBox::Yes)
         return;
     ExportConfiguration(m_collection, folder, GetAppPaths(), replace);
@@ -43,7 +43,7 @@ void CKestruneDlg::OnExport()
 
 void CKestruneDlg::OnImport()
 {
-    const std::string folder = AskFolder(QStringLiteral("Import Folder"));
+    const std::string folder = AskFolder(tr("Import Folder"));
     if (folder.empty() || !ImportConfiguration(folder, GetAppPaths()))
         return;
     CKestruneApp* app = GetApp();

@@ -34,7 +34,7 @@ void CKestruneDlg::OnRecord()
     if (m_bRecording) {
         // Stopping: the panel returns to idle when the writer has completed
         // the file. Pressed again meanwhile, it only asks again.
-        RecordButton(*this)->setText(QStringLiteral("&Start Recording"));
+        RecordButton(*this)->setText(tr("&Start Recording"));
         m_pRecordThread->PostThreadMessage(WM_RECORD_STOP);
         FillCombos();
         SelectString(m_recordingName, name);
@@ -53,11 +53,11 @@ void CKestruneDlg::OnRecord()
     // of again.
     CKestruneApp* app = GetApp();
     if (!m_pRecordThread || !app || !app->m_pWriteThread) {
-        ShowMessage("Sound recording is not available.", NoticeIcon::Warning);
+        ShowMessage(tr("Sound recording is not available.").toStdString(), NoticeIcon::Warning);
         return;
     }
     m_led->SwitchOn(true);
-    RecordButton(*this)->setText(QStringLiteral("&Stop Recording"));
+    RecordButton(*this)->setText(tr("&Stop Recording"));
     m_recordingName->setEnabled(false);
 
     RecordingNotifyRelay().Attach(
@@ -74,7 +74,7 @@ void CKestruneDlg::ReturnToIdle()
     m_bRecording = false;
     m_led->SwitchOn(false);
     m_recordingName->setEnabled(true);
-    RecordButton(*this)->setText(QStringLiteral("&Start Recording"));
+    RecordButton(*this)->setText(tr("&Start Recording"));
     RecordButton(*this)->setEnabled(true);
 }
 
@@ -115,7 +115,7 @@ void CKestruneDlg::ChangeRecordingVolume(int percentage)
 {
     const std::string name = GetText(m_recordingName);
     if (name.empty()) {
-        ShowMessage("No recording selected", NoticeIcon::Warning);
+        ShowMessage(tr("No recording selected").toStdString(), NoticeIcon::Warning);
         return;
     }
     const std::string refusal = CheckRecordingNameCharacters(name);
@@ -126,7 +126,7 @@ void CKestruneDlg::ChangeRecordingVolume(int percentage)
     const std::string fileName = MakeWaveFileName(name);
     const std::string path = FindFileNoCase(GetAppPaths().customFolder, fileName);
     if (path.empty()) {
-        ShowMessage("Message " + fileName + ": Recording doesn't exist", NoticeIcon::Warning);
+        ShowMessage(tr("Message %1: Recording doesn't exist").arg(QString::fromStdString(fileName)).toStdString(), NoticeIcon::Warning);
         return;
     }
     CWave wave(path);
@@ -139,5 +139,5 @@ void CKestruneDlg::ChangeRecordingVolume(int percentage)
         ShowMessage(wave.GetErrorText(), NoticeIcon::Warning);
         return;
     }
-    ShowMessage("Volume modified", NoticeIcon::Information);
+    ShowMessage(tr("Volume modified").toStdString(), NoticeIcon::Information);
 }

@@ -46,7 +46,7 @@ CLiveWindow::CLiveWindow(CLiveSession session, std::unique_ptr<ILiveSink> sink, 
     : QDialog(parent), m_session(std::move(session)), m_sink(std::move(sink)),
       m_relay(std::make_unique<CRelay>(*this))
 {
-    setWindowTitle(QStringLiteral("Play on time"));
+    setWindowTitle(tr("Play on time"));
     setObjectName(QStringLiteral("liveWindow"));
     auto* layout = new QVBoxLayout(this);
     m_clock = AddLabel("liveClock", 40);
@@ -58,7 +58,7 @@ CLiveWindow::CLiveWindow(CLiveSession session, std::unique_ptr<ILiveSink> sink, 
     m_state = AddLabel("liveState");
     for (QLabel* label : {m_clock, m_countdown, m_now, m_next, m_error, m_sync, m_state})
         layout->addWidget(label);
-    m_stopButton = new QPushButton(QStringLiteral("Stop"), this);
+    m_stopButton = new QPushButton(tr("Stop"), this);
     m_stopButton->setObjectName(QStringLiteral("liveStop"));
     layout->addWidget(m_stopButton);
     connect(m_stopButton, &QPushButton::clicked, this, &CLiveWindow::Stop);
@@ -141,38 +141,38 @@ void CLiveWindow::Refresh()
     const bool done = m_done;
     m_clock->setText(QString::fromStdString(FormatWallTime(now)));
     if (now < m_session.origin)
-        m_countdown->setText(QStringLiteral("Starts in ") + Countdown(m_session.origin - now));
+        m_countdown->setText(tr("Starts in %1").arg(Countdown(m_session.origin - now)));
     else if (const WallNs next = m_session.NextStartAfter(now); next != 0)
-        m_countdown->setText(QStringLiteral("Next start in ") + Countdown(next - now));
+        m_countdown->setText(tr("Next start in %1").arg(Countdown(next - now)));
     else
-        m_countdown->setText(QStringLiteral("No start left"));
+        m_countdown->setText(tr("No start left"));
     const CLiveEntry* sounding = m_session.SoundingAt(now);
-    m_now->setText(QStringLiteral("Now: ") + (sounding ? QString::fromStdString(sounding->name) : QStringLiteral("-")));
+    m_now->setText(tr("Now: %1").arg(sounding ? QString::fromStdString(sounding->name) : QStringLiteral("-")));
     const CLiveEntry* next = m_session.NextAfter(now);
-    m_next->setText(QStringLiteral("Next: ") +
-                    (next ? QString::fromStdString(next->name + " at " +
-                                                   FormatWallTime(m_session.WallOf(next->sample)))
-                          : QStringLiteral("-")));
+    m_next->setText(tr("Next: %1").arg(next ? tr("%1 at %2").arg(QString::fromStdString(next->name),
+                                                                 QString::fromStdString(FormatWallTime(
+                                                                     m_session.WallOf(next->sample))))
+                                           : QStringLiteral("-")));
     if (haveStatus && status.playing)
-        m_error->setText(QString::asprintf("Measured error: %+.1f ms%s", status.errorNs / 1e6,
-                                           status.paced ? " (paced by the clock)" : ""));
+        m_error->setText((status.paced ? tr("Measured error: %1 ms (paced by the clock)") : tr("Measured error: %1 ms"))
+                             .arg(QString::asprintf("%+.1f", status.errorNs / 1e6)));
     else
-        m_error->setText(QStringLiteral("Measured error: -"));
+        m_error->setText(tr("Measured error: -"));
     m_sync->setText(QString::fromStdString(DescribeClockSync(ReadClockSync())));
 
     QString state;
     if (!failure.empty())
-        state = QStringLiteral("Stopped: ") + QString::fromStdString(failure);
+        state = tr("Stopped: %1").arg(QString::fromStdString(failure));
     else if (done && end == LiveEnd::Finished)
-        state = QStringLiteral("Finished");
+        state = tr("Finished");
     else if (done && end == LiveEnd::AlreadyOver)
-        state = QStringLiteral("Over: nothing left to play");
+        state = tr("Over: nothing left to play");
     else if (done || m_stop)
-        state = QStringLiteral("Stopped");
+        state = tr("Stopped");
     else if (haveStatus && status.playing)
-        state = QStringLiteral("Playing ") + QString::fromStdString(m_session.path);
+        state = tr("Playing %1").arg(QString::fromStdString(m_session.path));
     else
-        state = QStringLiteral("Waiting to play ") + QString::fromStdString(m_session.path);
+        state = tr("Waiting to play %1").arg(QString::fromStdString(m_session.path));
     m_state->setText(state);
     if (done)
         m_stopButton->setEnabled(false);
@@ -230,9 +230,9 @@ void AttachPlayOnTime(CKestruneDlg& dlg, CRecordCollection& collection)
 
     QWidget* play = dlg.GetDlgItem(kIdPlayOutput);
     if (play && play->parentWidget()) {
-        auto* button = new QPushButton(QStringLiteral("Play on time"), play->parentWidget());
+        auto* button = new QPushButton(CLiveWindow::tr("Play on time"), play->parentWidget());
         button->setObjectName(QStringLiteral("playOnTime"));
-        button->setToolTip(QStringLiteral("Play the output so that each message sounds at its moment by the clock"));
+        button->setToolTip(CLiveWindow::tr("Play the output so that each message sounds at its moment by the clock"));
         // Beside Play, in the row of layouts that holds it.
         if (QBoxLayout* row = BoxHolding(play->parentWidget()->layout(), play))
             row->insertWidget(row->indexOf(play) + 1, button);
@@ -242,15 +242,15 @@ void AttachPlayOnTime(CKestruneDlg& dlg, CRecordCollection& collection)
     if (auto* bar = dlg.findChild<QMenuBar*>()) {
         for (QAction* menuAction : bar->actions()) {
             QMenu* file = menuAction->menu();
-            if (!file || menuAction->text() != QStringLiteral("&File"))
+            if (!file || file->objectName() != QStringLiteral("fileMenu"))
                 continue;
             QAction* create = dlg.GetCommand(ID_FILE_CREATE);
             const auto actions = file->actions();
             const int at = static_cast<int>(actions.indexOf(create));
             QAction* before = at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;
-            auto* action = new QAction(QStringLiteral("Play on &time..."), file);
+            auto* action = new QAction(CLiveWindow::tr("Play on &time..."), file);
             action->setObjectName(QStringLiteral("playOnTimeCommand"));
-            action->setStatusTip(QStringLiteral("Play the output in step with the clock"));
+            action->setStatusTip(CLiveWindow::tr("Play the output in step with the clock"));
             file->insertAction(before, action);
             QObject::connect(action, &QAction::triggered, &dlg, open);
         }

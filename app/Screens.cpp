@@ -130,7 +130,7 @@ int main(int argc, char* argv[])
         std::printf("no demo configuration at %s\n", demo.string().c_str());
 
     {
-        CProgressWnd progress(nullptr, QStringLiteral("Recording Creation"));
+        CProgressWnd progress(nullptr, CKestruneDlg::tr("Recording Creation"));
         progress.SetRange(0, 400, 1);
         progress.SetStatusText("Creating message sounds");
         progress.SetPos(150);

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/KestruneApp.h"
+#include "app/Translations.h"
 #include "ui/MessageBoxNotifier.h"
 
 int main(int argc, char* argv[])
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
     QApplication::setApplicationName(QStringLiteral("Kestrune"));
     QApplication::setDesktopFileName(QStringLiteral("kestrune"));
+    InstallTranslations();
 
     CMessageBoxNotifier notifier;
     SetUserNotifier(&notifier);

@@ -13,8 +13,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 # libmp3lame0); debugging symbols stay in the build tree.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Speech: libflite1 and libespeak-ng1 come from the binaries; the voices'
-# data does not.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "espeak-ng-data")
+# data does not, nor do Qt's own translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "espeak-ng-data, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "alsa-utils, xdg-utils")
 include(CPack)

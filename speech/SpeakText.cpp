@@ -23,6 +23,10 @@ bool SpeakText(const std::string& text, const CSpeechVoice& voice, std::vector<i
     if (!SynthesizeSpeech(voice, text, samples, error))
         return false;
     ShapeSpeech(samples);
+    // flite speaks with the stock words' own voice, as loud at the same peak;
+    // espeak-ng's voices are 2 to 4 dB quieter there and are brought level.
+    if (voice.engine == SpeechEngine::Espeak)
+        MatchStockLoudness(samples);
     if (samples.empty()) {
         error = "The voice '" + voice.name + "' made no sound for \"" + text + "\".";
         return false;

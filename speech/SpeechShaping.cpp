@@ -44,6 +44,22 @@ void MatchStockPeak(std::vector<int16_t>& samples)
         sample = static_cast<int16_t>(std::clamp(std::lround(sample * factor), -32768L, 32767L));
 }
 
+void MatchStockLoudness(std::vector<int16_t>& samples)
+{
+    double squares = 0;
+    for (int16_t sample : samples)
+        squares += static_cast<double>(sample) * sample;
+    if (squares == 0)
+        return;
+    const double gain = kStockLoudness / std::sqrt(squares / samples.size());
+    constexpr double knee = kStockPeak, room = 32767.0 - kStockPeak;
+    for (int16_t& sample : samples) {
+        const double level = std::abs(sample * gain);
+        const double bent = level <= knee ? level : knee + room * std::tanh((level - knee) / room);
+        sample = static_cast<int16_t>(std::lround(std::copysign(bent, sample)));
+    }
+}
+
 void TrimSilence(std::vector<int16_t>& samples)
 {
     // Synthesis leaves a faint hiss, with bursts, around the words. The

@@ -15,7 +15,7 @@
 CClockVoiceLanguageDlg::CClockVoiceLanguageDlg(QWidget* parent, const std::string& customFolder)
     : QDialog(parent), m_strCustomFolder(customFolder)
 {
-    setWindowTitle(QStringLiteral("Clock Voice in a Language"));
+    setWindowTitle(tr("Clock Voice in a Language"));
     m_language = new QComboBox(this);
     m_language->setObjectName(QStringLiteral("language"));
     std::string error;
@@ -26,9 +26,9 @@ CClockVoiceLanguageDlg::CClockVoiceLanguageDlg(QWidget* parent, const std::strin
                             QString::fromStdString(language.code));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Language:"), m_language);
+    form->addRow(tr("&Language:"), m_language);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* make = buttons->addButton(QStringLiteral("&Make Clock Voice"), QDialogButtonBox::AcceptRole);
+    QPushButton* make = buttons->addButton(tr("&Make Clock Voice"), QDialogButtonBox::AcceptRole);
     make->setObjectName(QStringLiteral("make"));
     make->setEnabled(HasLanguages());
     buttons->addButton(QDialogButtonBox::Cancel);
@@ -65,14 +65,16 @@ void CClockVoiceLanguageDlg::OnMake()
         ShowMessage(error, NoticeIcon::Warning);
         return;
     }
-    ShowMessage("The " + language->name + " clock voice is made; the spoken times use it from now on.",
+    ShowMessage(tr("The %1 clock voice is made; the spoken times use it from now on.")
+                    .arg(QString::fromStdString(language->name))
+                    .toStdString(),
                 NoticeIcon::Information);
     accept();
 }
 
 bool CClockVoiceLanguageDlg::AskReplace(int count)
 {
-    const QString text = QStringLiteral("The Custom folder already holds %1 clock-voice files. Replace them?")
+    const QString text = tr("The Custom folder already holds %1 clock-voice files. Replace them?")
                              .arg(count);
     return QMessageBox::question(this, windowTitle(), text) == QMessageBox::Yes;
 }

@@ -71,7 +71,7 @@ CMaintenanceDlg::CMaintenanceDlg(QWidget* parent, const CRecordCollection& colle
     , m_collection(collection)
     , m_strCustomFolder(GetAppPaths().customFolder)
 {
-    setWindowTitle(QStringLiteral("Recording Maintenance"));
+    setWindowTitle(tr("Recording Maintenance"));
     SetControlId(this, kIdMaintenanceDlg);
     BuildControls();
     OnInitDialog();
@@ -86,21 +86,21 @@ void CMaintenanceDlg::BuildControls()
 {
     m_list = new QTreeWidget(this);
     SetControlId(m_list, kIdMaintenanceList);
-    auto* group = new QGroupBox(QStringLiteral("Recording Type"), this);
-    auto* messages = new QRadioButton(QStringLiteral("Messages"), group);
+    auto* group = new QGroupBox(tr("Recording Type"), this);
+    auto* messages = new QRadioButton(tr("Messages"), group);
     SetControlId(messages, kIdMaintenanceMessages);
-    auto* customised = new QRadioButton(QStringLiteral("Customised Times and Numbers"), group);
+    auto* customised = new QRadioButton(tr("Customised Times and Numbers"), group);
     SetControlId(customised, kIdMaintenanceCustomised);
-    auto* remove = new QPushButton(QStringLiteral("Delete"), this);
+    auto* remove = new QPushButton(tr("Delete"), this);
     remove->setAutoDefault(false);
     SetControlId(remove, kIdMaintenanceDelete);
-    auto* doneButton = new QPushButton(QStringLiteral("Done"), this);
+    auto* doneButton = new QPushButton(tr("Done"), this);
     doneButton->setDefault(true);
     SetControlId(doneButton, kIdDone);
 
-    messages->setToolTip(QStringLiteral("List the recordings no message uses"));
-    customised->setToolTip(QStringLiteral("List your own recordings of the hour and number words"));
-    remove->setToolTip(QStringLiteral("Delete the selected recordings' files"));
+    messages->setToolTip(tr("List the recordings no message uses"));
+    customised->setToolTip(tr("List your own recordings of the hour and number words"));
+    remove->setToolTip(tr("Delete the selected recordings' files"));
     auto* types = new QVBoxLayout(group);
     types->addWidget(messages);
     types->addWidget(customised);
@@ -138,7 +138,7 @@ void CMaintenanceDlg::OnInitDialog()
     m_list->setIconSize(QSize(16, 16));
 
     m_list->setColumnCount(2);
-    m_list->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("File")});
+    m_list->setHeaderLabels({tr("Name"), tr("File")});
     m_list->header()->setSectionResizeMode(QHeaderView::Stretch);
     m_list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_list->header()->setStretchLastSection(false);
@@ -183,8 +183,8 @@ void CMaintenanceDlg::FillWithCustomised()
         QString title = TitleOf(file);
         if (!IsClockVoice(title))
             continue;
-        title.replace(QStringLiteral("kshour"), QStringLiteral("hour: "), Qt::CaseInsensitive);
-        title.replace(QStringLiteral("ksnum"), QStringLiteral("number: "), Qt::CaseInsensitive);
+        title.replace(QStringLiteral("kshour"), tr("hour: "), Qt::CaseInsensitive);
+        title.replace(QStringLiteral("ksnum"), tr("number: "), Qt::CaseInsensitive);
         AppendRow(title, file);
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/MessageBoxNotifier.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QThread>
 
@@ -21,11 +22,16 @@ QMessageBox::Icon ToBoxIcon(NoticeIcon icon)
     return QMessageBox::Warning;
 }
 
+// The core's titles are few and fixed: the catalogue holds them.
+[[maybe_unused]] const char* const kCoreTitles[] = {QT_TRANSLATE_NOOP("Notice", "Error"),
+                                                    QT_TRANSLATE_NOOP("Notice", "Import Error")};
+
 } // namespace
 
 QString MessageBoxTitle(const std::string& title)
 {
-    return title.empty() ? QStringLiteral("Kestrune") : QString::fromStdString(title);
+    return title.empty() ? QCoreApplication::translate("Notice", "Kestrune")
+                         : QCoreApplication::translate("Notice", title.c_str());
 }
 
 QWidget* MessageBoxOwner()

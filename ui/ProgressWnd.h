@@ -16,7 +16,7 @@ class CProgressWnd : public QWidget, public IProgressWnd {
     Q_OBJECT
 public:
     // Without a parent the application's active window owns it.
-    explicit CProgressWnd(QWidget* parent = nullptr, const QString& title = QStringLiteral("Progress"),
+    explicit CProgressWnd(QWidget* parent = nullptr, const QString& title = tr("Progress"),
                           bool smooth = false);
     ~CProgressWnd() override;
 
@@ -55,6 +55,6 @@ private:
     QProgressBar* m_wndProgress;
     QPushButton* m_wndCancel;
     QString m_strTitle;
-    QString m_strCancelText = QStringLiteral(" Cancel ");
+    QString m_strCancelText = tr(" Cancel ");
     QFont m_font;
 };

@@ -145,7 +145,7 @@ CRecordTimesDlg::CRecordTimesDlg(QWidget* parent, CRecordSound* recordThread, CW
     , m_pWriteThread(writeThread)
     , m_strCustomFolder(GetAppPaths().customFolder)
 {
-    setWindowTitle(QStringLiteral("Record Times"));
+    setWindowTitle(tr("Record Times"));
     SetControlId(this, kIdRecordTimesDlg);
     BuildControls();
     OnInitDialog();
@@ -175,21 +175,21 @@ std::string CRecordTimesDlg::GetEntryLabel(int index)
     if (index == 0)
         label = QStringLiteral("0");
     else if (index >= 1 && index <= 9)
-        label = QString::asprintf("%02d\n(0 prefix)", index);
+        label = tr("%1\n(0 prefix)").arg(index, 2, 10, QLatin1Char('0'));
     else if (index >= 10 && index <= 59)
         label = QString::asprintf("%02d", index);
     else if (index >= 60 && index <= 68)
         label = QString::asprintf("%01d", index - 59);
     else if (index == 69)
-        label = QStringLiteral("midnight\n(00:00)");
+        label = tr("midnight\n(00:00)");
     else if (index >= 70 && index <= 80)
-        label = QString::asprintf("%d o'clock\n(%d a.m.)", hour, hour);
+        label = tr("%1 o'clock\n(%1 a.m.)").arg(hour);
     else if (index == 81)
-        label = QStringLiteral("noon\n(12:00)");
+        label = tr("noon\n(12:00)");
     else if (index >= 82 && index <= kLastEntry)
-        label = QString::asprintf("%d o'clock\n(%d p.m.)", hour - 12, hour - 12);
+        label = tr("%1 o'clock\n(%1 p.m.)").arg(hour - 12);
     else
-        label = QStringLiteral("Ooops !");
+        label = tr("Ooops !");
     return label.toStdString();
 }
 
@@ -203,7 +203,7 @@ void CRecordTimesDlg::BuildControls()
     // In tab order: the label, lamp, stepper, Play, Start Recording, the
     // sequential box and Done.
     m_label = new CColorStatic(this);
-    m_label->setText(QStringLiteral("Time/Number"));
+    m_label->setText(tr("Time/Number"));
     m_label->setTextFormat(Qt::PlainText);
     m_label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     SetControlId(m_label, kIdTimeLabel);
@@ -211,19 +211,19 @@ void CRecordTimesDlg::BuildControls()
     SetControlId(m_led, kIdLamp);
     m_spin = new CSpinButtonCtrl(this);
     SetControlId(m_spin, kIdTimeStepper);
-    auto* play = new QPushButton(QStringLiteral("Play"), this);
+    auto* play = new QPushButton(tr("Play"), this);
     SetControlId(play, kIdPlayRecording);
-    m_startStop = new QPushButton(QStringLiteral("Start Recording"), this);
+    m_startStop = new QPushButton(tr("Start Recording"), this);
     SetControlId(m_startStop, kIdRecord);
-    m_sequential = new QCheckBox(QStringLiteral("Record sequentially"), this);
+    m_sequential = new QCheckBox(tr("Record sequentially"), this);
     SetControlId(m_sequential, kIdRecordSequentially);
-    auto* doneButton = new QPushButton(QStringLiteral("Done"), this);
+    auto* doneButton = new QPushButton(tr("Done"), this);
     SetControlId(doneButton, kIdDone);
-    m_spin->setToolTip(QStringLiteral("Step through the hour and number words (arrow keys)"));
-    play->setToolTip(QStringLiteral("Play your own recording of this word"));
-    m_startStop->setToolTip(QStringLiteral("Record this word from the microphone"));
-    m_sequential->setToolTip(QStringLiteral("After each recording, go on to the next word"));
-    m_led->setToolTip(QStringLiteral("Lit while recording"));
+    m_spin->setToolTip(tr("Step through the hour and number words (arrow keys)"));
+    play->setToolTip(tr("Play your own recording of this word"));
+    m_startStop->setToolTip(tr("Record this word from the microphone"));
+    m_sequential->setToolTip(tr("After each recording, go on to the next word"));
+    m_led->setToolTip(tr("Lit while recording"));
     for (QPushButton* button : {play, m_startStop, doneButton})
         button->setAutoDefault(false);
     doneButton->setDefault(true);
@@ -256,9 +256,9 @@ void CRecordTimesDlg::BuildControls()
     connect(doneButton, &QPushButton::clicked, this, &QDialog::reject);
 
     // Speech: a whole clock voice in another language, beside the recording.
-    auto* language = new QPushButton(QStringLiteral("Clock voice in a language..."), this);
+    auto* language = new QPushButton(tr("Clock voice in a language..."), this);
     SetControlId(language, kClockVoiceLanguageId);
-    language->setToolTip(QStringLiteral("Make every hour and number word from a voice of another language"));
+    language->setToolTip(tr("Make every hour and number word from a voice of another language"));
     language->setAutoDefault(false);
     // Between the sequential box and Done, as the last of the row.
     lastRow->insertWidget(2, language);
@@ -285,10 +285,13 @@ void CRecordTimesDlg::OnInitDialog()
     QFont large = m_label->font();
     large.setPointSize(60);
     m_label->setFont(large);
-    // The widest label ("10 o'clock / (10 a.m.)"-like two lines) must fit.
+    // Every entry's label must fit; which is widest depends on the language.
     const QFontMetrics metrics(large);
-    m_label->setMinimumSize(metrics.boundingRect(QRect(), Qt::AlignHCenter, QStringLiteral("11 o'clock\n(11 p.m.)"))
-                                .size() + QSize(16, 8));
+    QSize widest;
+    for (int entry = 0; entry < kEntryCount; ++entry)
+        widest = widest.expandedTo(
+            metrics.boundingRect(QRect(), Qt::AlignHCenter, QString::fromStdString(GetEntryLabel(entry))).size());
+    m_label->setMinimumSize(widest + QSize(16, 8));
     // The stepper answers the arrow keys from the start.
     m_spin->setFocus();
 
@@ -337,11 +340,11 @@ void CRecordTimesDlg::OnStartStop()
             return;
         m_led->SwitchOn(true);
         m_label->SetBkColor(QColor(255, 0, 0));
-        m_startStop->setText(QStringLiteral("&Stop Recording"));
+        m_startStop->setText(tr("&Stop Recording"));
         m_bRecording = true;
         return;
     }
-    m_startStop->setText(QStringLiteral("&Start Recording"));
+    m_startStop->setText(tr("&Start Recording"));
     SetNotifyWindow();
     m_pRecordThread->PostThreadMessage(WM_RECORD_STOP);
     m_startStop->setEnabled(false);
@@ -356,7 +359,7 @@ void CRecordTimesDlg::SetNotifyWindow()
 
 void CRecordTimesDlg::ReturnToIdle()
 {
-    m_startStop->setText(QStringLiteral("&Start Recording"));
+    m_startStop->setText(tr("&Start Recording"));
     m_startStop->setEnabled(true);
     m_bRecording = false;
     m_label->SetBkColor(palette().color(QPalette::Button));

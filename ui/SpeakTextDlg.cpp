@@ -54,7 +54,7 @@ std::string TemporaryWavePath()
 
 CSpeakTextDlg::CSpeakTextDlg(QWidget* parent, const std::string& name) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Speak Text"));
+    setWindowTitle(tr("Speak Text"));
     m_text = new QLineEdit(this);
     m_text->setObjectName(QStringLiteral("text"));
     m_text->setMaxLength(static_cast<int>(kMaxSpokenTextLength));
@@ -68,14 +68,14 @@ CSpeakTextDlg::CSpeakTextDlg(QWidget* parent, const std::string& name) : QDialog
     m_voice->setObjectName(QStringLiteral("voice"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Text:"), m_text);
-    form->addRow(QStringLiteral("&Language:"), m_language);
-    form->addRow(QStringLiteral("&Voice:"), m_voice);
-    form->addRow(QStringLiteral("&Recording name:"), m_name);
+    form->addRow(tr("&Text:"), m_text);
+    form->addRow(tr("&Language:"), m_language);
+    form->addRow(tr("&Voice:"), m_voice);
+    form->addRow(tr("&Recording name:"), m_name);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* play = buttons->addButton(QStringLiteral("&Play"), QDialogButtonBox::ActionRole);
+    QPushButton* play = buttons->addButton(tr("&Play"), QDialogButtonBox::ActionRole);
     play->setObjectName(QStringLiteral("play"));
-    QPushButton* save = buttons->addButton(QStringLiteral("&Save"), QDialogButtonBox::AcceptRole);
+    QPushButton* save = buttons->addButton(tr("&Save"), QDialogButtonBox::AcceptRole);
     save->setObjectName(QStringLiteral("save"));
     buttons->addButton(QDialogButtonBox::Cancel);
     auto* layout = new QVBoxLayout(this);
@@ -124,7 +124,7 @@ void CSpeakTextDlg::OnPlay()
         return;
     const std::string reserved = TemporaryWavePath();
     if (reserved.empty()) {
-        ShowMessage("No temporary file could be made to play the text.", NoticeIcon::Warning);
+        ShowMessage(tr("No temporary file could be made to play the text.").toStdString(), NoticeIcon::Warning);
         return;
     }
     const std::string path = reserved + ".wav";

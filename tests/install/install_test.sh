@@ -18,7 +18,8 @@ expect=(
   share/kestrune/speech/clock-phrases.txt
 )
 if [ "$gui" = gui ]; then
-  expect+=(bin/kestrune share/applications/kestrune.desktop share/icons/hicolor/scalable/apps/kestrune.svg
+  expect+=(bin/kestrune share/applications/kestrune.desktop share/metainfo/org.orvane.Kestrune.metainfo.xml
+           share/icons/hicolor/scalable/apps/kestrune.svg
            share/icons/hicolor/48x48/apps/kestrune.png share/doc/kestrune/lesser.txt share/doc/kestrune/kestrune.html)
 fi
 if command -v help2man >/dev/null; then
@@ -32,6 +33,10 @@ encoder=$(find "$prefix" -name liblame_enc.so | head -1)
 [ -n "$encoder" ] || fail "the encoder library is not installed"
 if [ "$gui" = gui ] && command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/kestrune.desktop" || fail "desktop entry is not valid"
+fi
+if [ "$gui" = gui ] && command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$prefix/share/metainfo/org.orvane.Kestrune.metainfo.xml" ||
+    fail "AppStream metainfo is not valid"
 fi
 
 # The installed command line makes the demo's MP3 from the installed

@@ -1,5 +1,6 @@
-// Every window laid out at the desktop's scale and font (run once per scale
-// and font by ctest: QT_SCALE_FACTOR, KESTRUNE_TEST_FONT_POINTS): no control
+// Every window laid out at the desktop's scale, font and language (run once
+// per scale, font and language by ctest: QT_SCALE_FACTOR,
+// KESTRUNE_TEST_FONT_POINTS, KESTRUNE_TEST_LANGUAGE): no control
 // overlaps a sibling, leaves its parent, sits on a frame's title or is
 // smaller than its text needs.
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 
 #include "app/AboutBox.h"
 #include "app/DisplayDialog.h"
+#include "app/Translations.h"
 #include "tests/mainwindow/MainWindowTestSupport.h"
 #include "ui/ClockVoiceLanguageDlg.h"
 #include "ui/DialogUnits.h"
@@ -106,7 +108,19 @@ void ExpectWindowLaidOut(QWidget& window, bool atOpeningOnly = false)
     ExpectLaidOut(&window);
 }
 
-class WindowGeometry : public MainWindowTest {};
+// With KESTRUNE_TEST_LANGUAGE, every window in that language's words.
+class WindowGeometry : public MainWindowTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        const QString language = qEnvironmentVariable("KESTRUNE_TEST_LANGUAGE");
+        if (language.isEmpty())
+            return;
+        SetChosenUiLanguage(language);
+        InstallTranslations();
+        ASSERT_NE(CKestruneDlg::tr("Schedule"), QStringLiteral("Schedule")) << "no catalogue for " << language.toStdString();
+    }
+};
 
 TEST_F(WindowGeometry, TheMainWindowWithAndWithoutMessages)
 {

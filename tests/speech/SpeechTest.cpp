@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -38,6 +39,15 @@ int Peak(const std::vector<int16_t>& samples)
     for (int16_t s : samples)
         peak = std::max(peak, std::abs(static_cast<int>(s)));
     return peak;
+}
+
+// The RMS level relative to the stock words' loudness, in dB.
+double LoudnessDb(const std::vector<int16_t>& samples)
+{
+    double squares = 0;
+    for (int16_t s : samples)
+        squares += static_cast<double>(s) * s;
+    return 20 * std::log10(std::sqrt(squares / samples.size()) / kStockLoudness);
 }
 
 size_t FirstAudible(const std::vector<int16_t>& samples)
@@ -91,7 +101,10 @@ TEST_F(SpeechTest, SpokenTextIsARecordingOfTheMicrophonesLayoutTrimmedAndLevelMa
         EXPECT_GT(samples.size(), 22050u / 4) << "a few words last more than a quarter second";
         EXPECT_LE(FirstAudible(samples), 22u) << "sound within 1 ms";
         EXPECT_LE(FirstAudible({samples.rbegin(), samples.rend()}), 5u * 22) << "sound up to the 5 ms fade";
-        EXPECT_NEAR(Peak(samples), stockPeak, 1) << "the stock clock voice's peak";
+        if (c.language == "en")
+            EXPECT_NEAR(Peak(samples), stockPeak, 1) << "the stock clock voice's peak";
+        else
+            EXPECT_NEAR(LoudnessDb(samples), 0.0, 0.5) << "as loud as the stock clock voice";
     }
     EXPECT_EQ(notifier.Texts(), std::vector<std::string>());
 }
@@ -206,6 +219,36 @@ TEST(SpeechShaping, TrimsToTheAudibleSoundAndMatchesThePeak)
     EXPECT_GT(std::abs(hissThenWords.front()), kSilenceLevel);
 }
 
+TEST(SpeechShaping, LoudnessIsBroughtToTheStockWordsWithPeaksBentNotClipped)
+{
+    auto sine = [](double amplitude, double spike) {
+        std::vector<int16_t> samples(2205);
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = static_cast<int16_t>(amplitude * std::sin(i * 0.2) * (i % 200 == 0 ? spike : 1));
+        return samples;
+    };
+    struct Case {
+        const char* what;
+        std::vector<int16_t> in;
+        double tolerance;
+    } cases[] = {
+        {"a quiet tone is raised", sine(2000, 1), 0.05},
+        {"a loud tone is lowered", sine(20000, 1), 0.05},
+        {"short peaks are bent below full scale", sine(6000, 4), 0.3},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int16_t> samples = c.in;
+        MatchStockLoudness(samples);
+        EXPECT_NEAR(LoudnessDb(samples), 0.0, c.tolerance);
+        for (size_t i = 0; i < samples.size(); ++i)
+            ASSERT_GE(samples[i] * static_cast<int>(c.in[i]), 0) << "no sample changes sign at " << i;
+    }
+    std::vector<int16_t> silence(100, 0);
+    MatchStockLoudness(silence);
+    EXPECT_EQ(silence, std::vector<int16_t>(100, 0));
+}
+
 TEST(ClockPhrases, TheShippedTablesHoldAll93WordsOfEachLanguage)
 {
     CClockPhrases phrases;
@@ -215,19 +258,24 @@ TEST(ClockPhrases, TheShippedTablesHoldAll93WordsOfEachLanguage)
     ASSERT_EQ(ClockVoiceTitles().size(), 93u);
     for (const CClockLanguage& language : phrases.Languages()) {
         SCOPED_TRACE(language.code);
-        EXPECT_EQ(language.phrases.size(), 93u);
+        EXPECT_EQ(language.phrases.size(), language.SpokenTitles().size());
+        EXPECT_TRUE(language.phrases.size() == 93u || language.phrases.size() == 93u + 24u);
         EXPECT_EQ(language.MissingTitles(), std::vector<std::string>());
         CSpeechVoice voice;
         EXPECT_TRUE(ChooseSpeechVoice(language.code, language.voice, voice, error)) << error;
     }
-    // Spoken times are composed of these files: 14:05 is the hour number,
-    // then the minute number.
+    // Spoken times are composed of these files: 14:05 is the hour before
+    // minutes where the language has one ("vierzehn Uhr fünf"), else the
+    // hour number, then the minute number ("fourteen oh five").
     const CClockLanguage* de = phrases.Find("DE");
     ASSERT_NE(de, nullptr);
     EXPECT_EQ(de->phrases.at("kshour14"), "vierzehn Uhr");
+    EXPECT_EQ(de->phrases.at("kshourmin14"), "vierzehn Uhr");
+    EXPECT_EQ(de->phrases.at("kshourmin00"), "null Uhr");
     EXPECT_EQ(de->phrases.at("ksnum14"), "vierzehn");
-    EXPECT_EQ(de->phrases.at("ksnum05"), "null fünf");
-    EXPECT_EQ(de->phrases.at("ksnum5"), "fünf");
+    EXPECT_EQ(de->phrases.at("ksnum05"), "fünf");
+    EXPECT_EQ(phrases.Find("fr")->phrases.at("kshourmin12"), "douze heures");
+    EXPECT_EQ(phrases.Find("en")->phrases.count("kshourmin14"), 0u);
     EXPECT_EQ(phrases.Find("en")->phrases.at("ksnum05"), "oh five");
     EXPECT_EQ(phrases.Find("en")->phrases.at("kshour00"), "midnight");
 }
@@ -283,14 +331,25 @@ TEST_F(ClockVoiceTest, AllNinetyThreeWordsAreWrittenAsRecordings)
 {
     std::string error;
     ASSERT_TRUE(Make("de", false, error)) << error;
-    ASSERT_EQ(ExistingClockVoiceFiles(custom).size(), 93u);
-    for (const std::string& title : ClockVoiceTitles()) {
+    ASSERT_EQ(ExistingClockVoiceFiles(custom).size(), 93u + 24u) << "with the hours said before minutes";
+    std::vector<std::string> titles = ClockVoiceTitles();
+    titles.insert(titles.end(), ClockVoiceHourTitles().begin(), ClockVoiceHourTitles().end());
+    for (const std::string& title : titles) {
         const std::string path = custom + "/" + title + ".wav";
         const std::vector<int16_t> samples = Samples(path);
         ASSERT_EQ(ReadBytes(path), MakeWavBytes(samples)) << title;
         EXPECT_LE(FirstAudible(samples), 22u) << title;
-        EXPECT_EQ(Peak(samples), kStockPeak) << title;
+        EXPECT_NEAR(LoudnessDb(samples), 0.0, 0.5) << title << " as loud as the stock word";
     }
+}
+
+TEST_F(ClockVoiceTest, ALanguageWithoutHourWordsRemovesTheLastOnes)
+{
+    std::string error;
+    ASSERT_TRUE(Make("de", false, error)) << error;
+    ASSERT_TRUE(Make("sv", true, error)) << error;
+    EXPECT_EQ(ExistingClockVoiceFiles(custom).size(), 93u);
+    EXPECT_FALSE(std::filesystem::exists(custom + "/kshourmin14.wav"));
 }
 
 TEST_F(ClockVoiceTest, ExistingClockVoiceFilesAreOnlyReplacedWhenAsked)

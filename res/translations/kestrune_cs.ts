@@ -1,0 +1,917 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs">
+<context>
+    <name>CAboutBox</name>
+    <message>
+        <source>About Kestrune</source>
+        <translation>O programu Kestrune</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Verze %1</translation>
+    </message>
+    <message>
+        <source>This is a beta version, it will have bugs</source>
+        <translation>Toto je beta verze, bude obsahovat chyby</translation>
+    </message>
+    <message>
+        <source>Read This</source>
+        <translation>Přečtěte si</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CClockVoiceLanguageDlg</name>
+    <message>
+        <source>Clock Voice in a Language</source>
+        <translation>Hlas hodin v jazyce</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Jazyk:</translation>
+    </message>
+    <message>
+        <source>&amp;Make Clock Voice</source>
+        <translation>&amp;Vytvořit hlas hodin</translation>
+    </message>
+    <message>
+        <source>The %1 clock voice is made; the spoken times use it from now on.</source>
+        <translation>Hlas hodin (%1) je vytvořen; vyslovované časy ho od teď používají.</translation>
+    </message>
+    <message>
+        <source>The Custom folder already holds %1 clock-voice files. Replace them?</source>
+        <translation>Složka Custom už obsahuje %1 souborů hlasu hodin. Nahradit je?</translation>
+    </message>
+</context>
+<context>
+    <name>CDisplayDialog</name>
+    <message>
+        <source>Start clock display</source>
+        <translation>Zobrazení startovních hodin</translation>
+    </message>
+    <message>
+        <source>Shows the time of day, the countdown to the next start and the next message on any screen with a web browser.</source>
+        <translation>Zobrazuje denní čas, odpočet do dalšího startu a další hlášení na libovolné obrazovce s webovým prohlížečem.</translation>
+    </message>
+    <message>
+        <source>Open to the local network (phones, tablets, other computers)</source>
+        <translation>Zpřístupnit v místní síti (telefony, tablety, jiné počítače)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>The schedule has no start yet.</source>
+        <translation>Rozpis zatím nemá žádný start.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Spustit</translation>
+    </message>
+    <message>
+        <source>Not serving.</source>
+        <translation>Neběží.</translation>
+    </message>
+    <message>
+        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
+        <translation>Otevřete &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; v prohlížeči.</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Kestrune Help</source>
+        <translation>Nápověda Kestrune</translation>
+    </message>
+</context>
+<context>
+    <name>CKestruneApp</name>
+    <message>
+        <source>%1 was changed by another program after Kestrune read it. Saving here replaces that change with this window&apos;s configuration.</source>
+        <translation>Soubor %1 změnil jiný program poté, co ho Kestrune načetl. Uložení sem tuto změnu nahradí konfigurací tohoto okna.</translation>
+    </message>
+    <message>
+        <source>Save Over It</source>
+        <translation>Přepsat</translation>
+    </message>
+    <message>
+        <source>No file was chosen: the configuration is not saved yet.</source>
+        <translation>Nebyl vybrán žádný soubor: konfigurace zatím není uložena.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved, and the changes made would be lost.</source>
+        <translation>Konfiguraci se nepodařilo uložit a provedené změny by se ztratily.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Zkusit znovu</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere…</source>
+        <translation>Uložit jinam…</translation>
+    </message>
+    <message>
+        <source>Leave Without Saving</source>
+        <translation>Ukončit bez uložení</translation>
+    </message>
+    <message>
+        <source>Save the configuration elsewhere</source>
+        <translation>Uložit konfiguraci jinam</translation>
+    </message>
+    <message>
+        <source>Configuration (*.xml);;All files (*)</source>
+        <translation>Konfigurace (*.xml);;Všechny soubory (*)</translation>
+    </message>
+</context>
+<context>
+    <name>CKestruneDlg</name>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Soubor</translation>
+    </message>
+    <message>
+        <source>&amp;Create</source>
+        <translation>&amp;Vytvořit</translation>
+    </message>
+    <message>
+        <source>Create the recording</source>
+        <translation>Vytvořit nahrávku</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportovat...</translation>
+    </message>
+    <message>
+        <source>Export files for current recording to a folder</source>
+        <translation>Exportovat soubory aktuální nahrávky do složky</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importovat...</translation>
+    </message>
+    <message>
+        <source>Import data from a folder containing a Kestrune configuration</source>
+        <translation>Importovat data ze složky s konfigurací Kestrune</translation>
+    </message>
+    <message>
+        <source>Start clock &amp;display...</source>
+        <translation>&amp;Zobrazení startovních hodin...</translation>
+    </message>
+    <message>
+        <source>Show the start clock on other screens</source>
+        <translation>Zobrazit startovní hodiny na jiných obrazovkách</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Konec</translation>
+    </message>
+    <message>
+        <source>Leave the program</source>
+        <translation>Ukončit program</translation>
+    </message>
+    <message>
+        <source>&amp;Message</source>
+        <translation>&amp;Hlášení</translation>
+    </message>
+    <message>
+        <source>&amp;Maintenance...</source>
+        <translation>Ú&amp;držba...</translation>
+    </message>
+    <message>
+        <source>Remove unused messages</source>
+        <translation>Odstranit nepoužitá hlášení</translation>
+    </message>
+    <message>
+        <source>&amp;Record Clock...</source>
+        <translation>&amp;Nahrát hodiny...</translation>
+    </message>
+    <message>
+        <source>Re-record clock voice messages</source>
+        <translation>Znovu nahrát slova hlasu hodin</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Nápověda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programu</translation>
+    </message>
+    <message>
+        <source>About Kestrune</source>
+        <translation>O programu Kestrune</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Jazyk</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Max Duration</source>
+        <translation>Max. délka</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Načasování</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Zazní</translation>
+    </message>
+    <message>
+        <source>A message must be selected</source>
+        <translation>Musí být vybráno hlášení</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Unexpected error: </source>
+        <translation>Neočekávaná chyba: </translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Rozpis</translation>
+    </message>
+    <message>
+        <source>From :</source>
+        <translation>Od :</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>every</source>
+        <translation>každých</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekund</translation>
+    </message>
+    <message>
+        <source>Output File:</source>
+        <translation>Výstupní soubor:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Procházet...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Add After</source>
+        <translation>Přidat za</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Vytvořit</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Přehrát</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Hlášení</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Obsah</translation>
+    </message>
+    <message>
+        <source>Next start + </source>
+        <translation>Další start + </translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minut</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Posun</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Po</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>(re)Record Message</source>
+        <translation>(Znovu) nahrát hlášení</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Nahrát</translation>
+    </message>
+    <message>
+        <source>Amplify</source>
+        <translation>Zesílit</translation>
+    </message>
+    <message>
+        <source>Dampen</source>
+        <translation>Zeslabit</translation>
+    </message>
+    <message>
+        <source>Hour of the first start (0-23)</source>
+        <translation>Hodina prvního startu (0-23)</translation>
+    </message>
+    <message>
+        <source>Minute of the first start (0-59)</source>
+        <translation>Minuta prvního startu (0-59)</translation>
+    </message>
+    <message>
+        <source>Hour of the last start (0-23)</source>
+        <translation>Hodina posledního startu (0-23)</translation>
+    </message>
+    <message>
+        <source>Minute of the last start (0-59)</source>
+        <translation>Minuta posledního startu (0-59)</translation>
+    </message>
+    <message>
+        <source>Minutes between two starts (0-179)</source>
+        <translation>Minuty mezi dvěma starty (0-179)</translation>
+    </message>
+    <message>
+        <source>Seconds between two starts (0-59)</source>
+        <translation>Sekundy mezi dvěma starty (0-59)</translation>
+    </message>
+    <message>
+        <source>The file Create makes: a name ending .mp3 or .wav</source>
+        <translation>Soubor, který vytvoří Vytvořit: název končící .mp3 nebo .wav</translation>
+    </message>
+    <message>
+        <source>Choose the output file</source>
+        <translation>Vybrat výstupní soubor</translation>
+    </message>
+    <message>
+        <source>The messages of each interval, in the order they sound</source>
+        <translation>Hlášení každého intervalu v pořadí, v jakém zazní</translation>
+    </message>
+    <message>
+        <source>Remove the selected messages from the schedule</source>
+        <translation>Odebrat vybraná hlášení z rozpisu</translation>
+    </message>
+    <message>
+        <source>Change the timing of the selected message</source>
+        <translation>Změnit načasování vybraného hlášení</translation>
+    </message>
+    <message>
+        <source>Add a message that sounds right after the selected one</source>
+        <translation>Přidat hlášení, které zazní hned po vybraném</translation>
+    </message>
+    <message>
+        <source>Create the output file for the whole schedule</source>
+        <translation>Vytvořit výstupní soubor pro celý rozpis</translation>
+    </message>
+    <message>
+        <source>Play the output file with the desktop&apos;s player</source>
+        <translation>Přehrát výstupní soubor přehrávačem pracovního prostředí</translation>
+    </message>
+    <message>
+        <source>Sound a recording, or the time of the next minute</source>
+        <translation>Přehrát nahrávku nebo čas příští minuty</translation>
+    </message>
+    <message>
+        <source>The recording or spoken time to sound</source>
+        <translation>Nahrávka nebo vyslovený čas, který zazní</translation>
+    </message>
+    <message>
+        <source>Speak the time of the next start plus some minutes</source>
+        <translation>Vyslovit čas dalšího startu plus několik minut</translation>
+    </message>
+    <message>
+        <source>Minutes added to the next start</source>
+        <translation>Minuty přičtené k dalšímu startu</translation>
+    </message>
+    <message>
+        <source>Sound at a moment within each interval</source>
+        <translation>Zaznít v určitý okamžik každého intervalu</translation>
+    </message>
+    <message>
+        <source>Whether the message starts or finishes at that moment</source>
+        <translation>Zda hlášení v tu chvíli začíná, nebo končí</translation>
+    </message>
+    <message>
+        <source>Minutes into the interval (0-59)</source>
+        <translation>Minuty od začátku intervalu (0-59)</translation>
+    </message>
+    <message>
+        <source>Seconds into the interval (0-59)</source>
+        <translation>Sekundy od začátku intervalu (0-59)</translation>
+    </message>
+    <message>
+        <source>Tenths of a second</source>
+        <translation>Desetiny sekundy</translation>
+    </message>
+    <message>
+        <source>Sound right after another message</source>
+        <translation>Zaznít hned po jiném hlášení</translation>
+    </message>
+    <message>
+        <source>The message this one follows</source>
+        <translation>Hlášení, po kterém toto následuje</translation>
+    </message>
+    <message>
+        <source>Add the message to the schedule; in Update mode, change it</source>
+        <translation>Přidat hlášení do rozpisu; v režimu úprav ho změnit</translation>
+    </message>
+    <message>
+        <source>Leave Update mode without changing the message (Escape)</source>
+        <translation>Opustit režim úprav beze změny hlášení (Escape)</translation>
+    </message>
+    <message>
+        <source>Lit while recording</source>
+        <translation>Svítí během nahrávání</translation>
+    </message>
+    <message>
+        <source>Name of the recording to make, play or change</source>
+        <translation>Název nahrávky k nahrání, přehrání nebo úpravě</translation>
+    </message>
+    <message>
+        <source>Record from the microphone under this name</source>
+        <translation>Nahrát z mikrofonu pod tímto názvem</translation>
+    </message>
+    <message>
+        <source>Play this recording</source>
+        <translation>Přehrát tuto nahrávku</translation>
+    </message>
+    <message>
+        <source>Make this recording louder</source>
+        <translation>Zesílit tuto nahrávku</translation>
+    </message>
+    <message>
+        <source>Make this recording quieter</source>
+        <translation>Zeslabit tuto nahrávku</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Začíná</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Končí</translation>
+    </message>
+    <message>
+        <source>After %1 +%2</source>
+        <translation>Po %1 +%2</translation>
+    </message>
+    <message>
+        <source>Finishing %1</source>
+        <translation>Končí %1</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>Začíná %1</translation>
+    </message>
+    <message>
+        <source>, Next start + %1 min</source>
+        <translation>, další start + %1 min</translation>
+    </message>
+    <message>
+        <source> (outside the interval: not heard)</source>
+        <translation> (mimo interval: neuslyšíte)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t add new recording: </source>
+        <translation>Novou nahrávku nelze přidat: </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete items : %1. Some recording runs after them.</source>
+        <translation>Položky nelze smazat: %1. Po nich následuje nějaká nahrávka.</translation>
+    </message>
+    <message>
+        <source>no program to play %1 files is set up on this desktop</source>
+        <translation>v tomto prostředí není nastaven žádný program pro přehrávání souborů %1</translation>
+    </message>
+    <message>
+        <source>the desktop could not start a program to play it</source>
+        <translation>prostředí nedokázalo spustit program k přehrání</translation>
+    </message>
+    <message>
+        <source>MP3 Files (*.mp3);;Wave files(*.wav)</source>
+        <translation>Soubory MP3 (*.mp3);;Soubory Wave (*.wav)</translation>
+    </message>
+    <message>
+        <source>Recording Creation</source>
+        <translation>Vytváření nahrávky</translation>
+    </message>
+    <message>
+        <source>Created %1.</source>
+        <translation>Soubor %1 byl vytvořen.</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>soubor neexistuje</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: %2.</source>
+        <translation>Soubor %1 nelze přehrát: %2.</translation>
+    </message>
+    <message>
+        <source>Speak text...</source>
+        <translation>Vyslovit text...</translation>
+    </message>
+    <message>
+        <source>Make a recording of this name from a typed text</source>
+        <translation>Vytvořit nahrávku tohoto názvu z napsaného textu</translation>
+    </message>
+    <message>
+        <source>Export to new folder</source>
+        <translation>Exportovat do nové složky</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportovat</translation>
+    </message>
+    <message>
+        <source>%1 already holds a configuration. Replace it?</source>
+        <translation>%1 už obsahuje konfiguraci. Nahradit ji?</translation>
+    </message>
+    <message>
+        <source>Import Folder</source>
+        <translation>Importovat složku</translation>
+    </message>
+    <message>
+        <source>&amp;Start Recording</source>
+        <translation>&amp;Spustit nahrávání</translation>
+    </message>
+    <message>
+        <source>Sound recording is not available.</source>
+        <translation>Nahrávání zvuku není k dispozici.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Recording</source>
+        <translation>&amp;Zastavit nahrávání</translation>
+    </message>
+    <message>
+        <source>No recording selected</source>
+        <translation>Není vybrána žádná nahrávka</translation>
+    </message>
+    <message>
+        <source>Message %1: Recording doesn&apos;t exist</source>
+        <translation>Hlášení %1: Nahrávka neexistuje</translation>
+    </message>
+    <message>
+        <source>Volume modified</source>
+        <translation>Hlasitost změněna</translation>
+    </message>
+</context>
+<context>
+    <name>CLiveWindow</name>
+    <message>
+        <source>Play on time</source>
+        <translation>Přehrát načas</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Starts in %1</source>
+        <translation>Začíná za %1</translation>
+    </message>
+    <message>
+        <source>Next start in %1</source>
+        <translation>Další start za %1</translation>
+    </message>
+    <message>
+        <source>No start left</source>
+        <translation>Žádný další start</translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>Nyní: %1</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Další: %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 v %2</translation>
+    </message>
+    <message>
+        <source>Measured error: %1 ms (paced by the clock)</source>
+        <translation>Naměřená odchylka: %1 ms (řízeno hodinami)</translation>
+    </message>
+    <message>
+        <source>Measured error: %1 ms</source>
+        <translation>Naměřená odchylka: %1 ms</translation>
+    </message>
+    <message>
+        <source>Measured error: -</source>
+        <translation>Naměřená odchylka: -</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>Zastaveno: %1</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Dokončeno</translation>
+    </message>
+    <message>
+        <source>Over: nothing left to play</source>
+        <translation>Konec: nic dalšího k přehrání</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zastaveno</translation>
+    </message>
+    <message>
+        <source>Playing %1</source>
+        <translation>Přehrává se %1</translation>
+    </message>
+    <message>
+        <source>Waiting to play %1</source>
+        <translation>Čeká na přehrání %1</translation>
+    </message>
+    <message>
+        <source>Play the output so that each message sounds at its moment by the clock</source>
+        <translation>Přehrát výstup tak, aby každé hlášení zaznělo podle hodin ve svůj okamžik</translation>
+    </message>
+    <message>
+        <source>Play on &amp;time...</source>
+        <translation>Přehrát &amp;načas...</translation>
+    </message>
+    <message>
+        <source>Play the output in step with the clock</source>
+        <translation>Přehrát výstup v souladu s hodinami</translation>
+    </message>
+</context>
+<context>
+    <name>CMaintenanceDlg</name>
+    <message>
+        <source>Recording Maintenance</source>
+        <translation>Údržba nahrávek</translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation>Typ nahrávky</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Hlášení</translation>
+    </message>
+    <message>
+        <source>Customised Times and Numbers</source>
+        <translation>Vlastní časy a čísla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hotovo</translation>
+    </message>
+    <message>
+        <source>List the recordings no message uses</source>
+        <translation>Vypsat nahrávky, které žádné hlášení nepoužívá</translation>
+    </message>
+    <message>
+        <source>List your own recordings of the hour and number words</source>
+        <translation>Vypsat vlastní nahrávky slov hodin a čísel</translation>
+    </message>
+    <message>
+        <source>Delete the selected recordings&apos; files</source>
+        <translation>Smazat soubory vybraných nahrávek</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>hour: </source>
+        <translation>hodina: </translation>
+    </message>
+    <message>
+        <source>number: </source>
+        <translation>číslo: </translation>
+    </message>
+</context>
+<context>
+    <name>CProgressWnd</name>
+    <message>
+        <source>Progress</source>
+        <translation>Průběh</translation>
+    </message>
+    <message>
+        <source> Cancel </source>
+        <translation> Zrušit </translation>
+    </message>
+</context>
+<context>
+    <name>CRecordTimesDlg</name>
+    <message>
+        <source>Record Times</source>
+        <translation>Nahrát časy</translation>
+    </message>
+    <message>
+        <source>%1
+(0 prefix)</source>
+        <translation>%1
+(s úvodní 0)</translation>
+    </message>
+    <message>
+        <source>midnight
+(00:00)</source>
+        <translation>půlnoc
+(00:00)</translation>
+    </message>
+    <message>
+        <source>%1 o&apos;clock
+(%1 a.m.)</source>
+        <translation>%1 hodin
+(%1 dopoledne)</translation>
+    </message>
+    <message>
+        <source>noon
+(12:00)</source>
+        <translation>poledne
+(12:00)</translation>
+    </message>
+    <message>
+        <source>%1 o&apos;clock
+(%1 p.m.)</source>
+        <translation>%1 hodin
+(%1 odpoledne)</translation>
+    </message>
+    <message>
+        <source>Ooops !</source>
+        <translation>Jejda!</translation>
+    </message>
+    <message>
+        <source>Time/Number</source>
+        <translation>Čas/Číslo</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Přehrát</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Spustit nahrávání</translation>
+    </message>
+    <message>
+        <source>Record sequentially</source>
+        <translation>Nahrávat postupně</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hotovo</translation>
+    </message>
+    <message>
+        <source>Step through the hour and number words (arrow keys)</source>
+        <translation>Procházet slova hodin a čísel (šipky)</translation>
+    </message>
+    <message>
+        <source>Play your own recording of this word</source>
+        <translation>Přehrát vlastní nahrávku tohoto slova</translation>
+    </message>
+    <message>
+        <source>Record this word from the microphone</source>
+        <translation>Nahrát toto slovo z mikrofonu</translation>
+    </message>
+    <message>
+        <source>After each recording, go on to the next word</source>
+        <translation>Po každé nahrávce přejít na další slovo</translation>
+    </message>
+    <message>
+        <source>Lit while recording</source>
+        <translation>Svítí během nahrávání</translation>
+    </message>
+    <message>
+        <source>Clock voice in a language...</source>
+        <translation>Hlas hodin v jazyce...</translation>
+    </message>
+    <message>
+        <source>Make every hour and number word from a voice of another language</source>
+        <translation>Vytvořit všechna slova hodin a čísel hlasem jiného jazyka</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Recording</source>
+        <translation>&amp;Zastavit nahrávání</translation>
+    </message>
+    <message>
+        <source>&amp;Start Recording</source>
+        <translation>&amp;Spustit nahrávání</translation>
+    </message>
+</context>
+<context>
+    <name>CSpeakTextDlg</name>
+    <message>
+        <source>Speak Text</source>
+        <translation>Vyslovit text</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Jazyk:</translation>
+    </message>
+    <message>
+        <source>&amp;Voice:</source>
+        <translation>&amp;Hlas:</translation>
+    </message>
+    <message>
+        <source>&amp;Recording name:</source>
+        <translation>&amp;Název nahrávky:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Přehrát</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Uložit</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made to play the text.</source>
+        <translation>Nepodařilo se vytvořit dočasný soubor k přehrání textu.</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Import Error</source>
+        <translation>Chyba importu</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Kestrune shows the chosen language when it starts next time.</source>
+        <translation>Kestrune zobrazí zvolený jazyk při příštím spuštění.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Jazyk pracovního prostředí</translation>
+    </message>
+</context>
+</TS>

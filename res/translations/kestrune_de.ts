@@ -1,0 +1,917 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CAboutBox</name>
+    <message>
+        <source>About Kestrune</source>
+        <translation>Über Kestrune</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>This is a beta version, it will have bugs</source>
+        <translation>Dies ist eine Beta-Version, sie wird Fehler haben</translation>
+    </message>
+    <message>
+        <source>Read This</source>
+        <translation>Bitte lesen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CClockVoiceLanguageDlg</name>
+    <message>
+        <source>Clock Voice in a Language</source>
+        <translation>Zeitansage in einer Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <source>&amp;Make Clock Voice</source>
+        <translation>Zeitansage &amp;erstellen</translation>
+    </message>
+    <message>
+        <source>The %1 clock voice is made; the spoken times use it from now on.</source>
+        <translation>Die Zeitansage „%1“ ist erstellt; die gesprochenen Zeiten verwenden sie ab jetzt.</translation>
+    </message>
+    <message>
+        <source>The Custom folder already holds %1 clock-voice files. Replace them?</source>
+        <translation>Der Ordner „Custom“ enthält bereits %1 Dateien der Zeitansage. Ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>CDisplayDialog</name>
+    <message>
+        <source>Start clock display</source>
+        <translation>Startuhr-Anzeige</translation>
+    </message>
+    <message>
+        <source>Shows the time of day, the countdown to the next start and the next message on any screen with a web browser.</source>
+        <translation>Zeigt die Uhrzeit, den Countdown bis zum nächsten Start und die nächste Ansage auf jedem Bildschirm mit Webbrowser.</translation>
+    </message>
+    <message>
+        <source>Open to the local network (phones, tablets, other computers)</source>
+        <translation>Für das lokale Netzwerk öffnen (Telefone, Tablets, andere Computer)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>The schedule has no start yet.</source>
+        <translation>Der Zeitplan hat noch keinen Start.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Not serving.</source>
+        <translation>Nicht aktiv.</translation>
+    </message>
+    <message>
+        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
+        <translation>Öffnen Sie &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in einem Browser.</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Kestrune Help</source>
+        <translation>Kestrune-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>CKestruneApp</name>
+    <message>
+        <source>%1 was changed by another program after Kestrune read it. Saving here replaces that change with this window&apos;s configuration.</source>
+        <translation>%1 wurde von einem anderen Programm geändert, nachdem Kestrune die Datei gelesen hat. Speichern ersetzt diese Änderung durch die Konfiguration dieses Fensters.</translation>
+    </message>
+    <message>
+        <source>Save Over It</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>No file was chosen: the configuration is not saved yet.</source>
+        <translation>Es wurde keine Datei gewählt: Die Konfiguration ist noch nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved, and the changes made would be lost.</source>
+        <translation>Die Konfiguration konnte nicht gespeichert werden; die vorgenommenen Änderungen gingen verloren.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere…</source>
+        <translation>Anderswo speichern…</translation>
+    </message>
+    <message>
+        <source>Leave Without Saving</source>
+        <translation>Ohne Speichern beenden</translation>
+    </message>
+    <message>
+        <source>Save the configuration elsewhere</source>
+        <translation>Konfiguration anderswo speichern</translation>
+    </message>
+    <message>
+        <source>Configuration (*.xml);;All files (*)</source>
+        <translation>Konfiguration (*.xml);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>CKestruneDlg</name>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Create</source>
+        <translation>&amp;Erstellen</translation>
+    </message>
+    <message>
+        <source>Create the recording</source>
+        <translation>Die Aufnahme erstellen</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Export files for current recording to a folder</source>
+        <translation>Dateien der aktuellen Aufnahme in einen Ordner exportieren</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message>
+        <source>Import data from a folder containing a Kestrune configuration</source>
+        <translation>Daten aus einem Ordner mit einer Kestrune-Konfiguration importieren</translation>
+    </message>
+    <message>
+        <source>Start clock &amp;display...</source>
+        <translation>Startuhr-&amp;Anzeige...</translation>
+    </message>
+    <message>
+        <source>Show the start clock on other screens</source>
+        <translation>Die Startuhr auf anderen Bildschirmen zeigen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Leave the program</source>
+        <translation>Das Programm beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Message</source>
+        <translation>&amp;Ansage</translation>
+    </message>
+    <message>
+        <source>&amp;Maintenance...</source>
+        <translation>&amp;Aufräumen...</translation>
+    </message>
+    <message>
+        <source>Remove unused messages</source>
+        <translation>Unbenutzte Ansagen entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Record Clock...</source>
+        <translation>Zeitansage &amp;aufnehmen...</translation>
+    </message>
+    <message>
+        <source>Re-record clock voice messages</source>
+        <translation>Die Wörter der Zeitansage neu aufnehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>About Kestrune</source>
+        <translation>Über Kestrune</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Max Duration</source>
+        <translation>Max. Dauer</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Zeitpunkt</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Erklingt</translation>
+    </message>
+    <message>
+        <source>A message must be selected</source>
+        <translation>Eine Ansage muss ausgewählt sein</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Unexpected error: </source>
+        <translation>Unerwarteter Fehler: </translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>From :</source>
+        <translation>Von :</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>every</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Output File:</source>
+        <translation>Ausgabedatei:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Add After</source>
+        <translation>Danach einfügen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Ansage</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Next start + </source>
+        <translation>Nächster Start + </translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Versatz</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <translation>Sek.</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nach</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>(re)Record Message</source>
+        <translation>Ansage (neu) aufnehmen</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Amplify</source>
+        <translation>Lauter</translation>
+    </message>
+    <message>
+        <source>Dampen</source>
+        <translation>Leiser</translation>
+    </message>
+    <message>
+        <source>Hour of the first start (0-23)</source>
+        <translation>Stunde des ersten Starts (0-23)</translation>
+    </message>
+    <message>
+        <source>Minute of the first start (0-59)</source>
+        <translation>Minute des ersten Starts (0-59)</translation>
+    </message>
+    <message>
+        <source>Hour of the last start (0-23)</source>
+        <translation>Stunde des letzten Starts (0-23)</translation>
+    </message>
+    <message>
+        <source>Minute of the last start (0-59)</source>
+        <translation>Minute des letzten Starts (0-59)</translation>
+    </message>
+    <message>
+        <source>Minutes between two starts (0-179)</source>
+        <translation>Minuten zwischen zwei Starts (0-179)</translation>
+    </message>
+    <message>
+        <source>Seconds between two starts (0-59)</source>
+        <translation>Sekunden zwischen zwei Starts (0-59)</translation>
+    </message>
+    <message>
+        <source>The file Create makes: a name ending .mp3 or .wav</source>
+        <translation>Die Datei, die „Erstellen“ erzeugt: ein Name auf .mp3 oder .wav</translation>
+    </message>
+    <message>
+        <source>Choose the output file</source>
+        <translation>Die Ausgabedatei wählen</translation>
+    </message>
+    <message>
+        <source>The messages of each interval, in the order they sound</source>
+        <translation>Die Ansagen jedes Intervalls in der Reihenfolge, in der sie erklingen</translation>
+    </message>
+    <message>
+        <source>Remove the selected messages from the schedule</source>
+        <translation>Die ausgewählten Ansagen aus dem Zeitplan entfernen</translation>
+    </message>
+    <message>
+        <source>Change the timing of the selected message</source>
+        <translation>Den Zeitpunkt der ausgewählten Ansage ändern</translation>
+    </message>
+    <message>
+        <source>Add a message that sounds right after the selected one</source>
+        <translation>Eine Ansage hinzufügen, die direkt nach der ausgewählten erklingt</translation>
+    </message>
+    <message>
+        <source>Create the output file for the whole schedule</source>
+        <translation>Die Ausgabedatei für den ganzen Zeitplan erstellen</translation>
+    </message>
+    <message>
+        <source>Play the output file with the desktop&apos;s player</source>
+        <translation>Die Ausgabedatei mit dem Player des Desktops abspielen</translation>
+    </message>
+    <message>
+        <source>Sound a recording, or the time of the next minute</source>
+        <translation>Eine Aufnahme abspielen oder die Zeit der nächsten Minute ansagen</translation>
+    </message>
+    <message>
+        <source>The recording or spoken time to sound</source>
+        <translation>Die Aufnahme oder gesprochene Zeit, die erklingen soll</translation>
+    </message>
+    <message>
+        <source>Speak the time of the next start plus some minutes</source>
+        <translation>Die Zeit des nächsten Starts plus einige Minuten ansagen</translation>
+    </message>
+    <message>
+        <source>Minutes added to the next start</source>
+        <translation>Minuten, die zum nächsten Start addiert werden</translation>
+    </message>
+    <message>
+        <source>Sound at a moment within each interval</source>
+        <translation>Zu einem Zeitpunkt in jedem Intervall erklingen</translation>
+    </message>
+    <message>
+        <source>Whether the message starts or finishes at that moment</source>
+        <translation>Ob die Ansage zu diesem Zeitpunkt beginnt oder endet</translation>
+    </message>
+    <message>
+        <source>Minutes into the interval (0-59)</source>
+        <translation>Minuten im Intervall (0-59)</translation>
+    </message>
+    <message>
+        <source>Seconds into the interval (0-59)</source>
+        <translation>Sekunden im Intervall (0-59)</translation>
+    </message>
+    <message>
+        <source>Tenths of a second</source>
+        <translation>Zehntelsekunden</translation>
+    </message>
+    <message>
+        <source>Sound right after another message</source>
+        <translation>Direkt nach einer anderen Ansage erklingen</translation>
+    </message>
+    <message>
+        <source>The message this one follows</source>
+        <translation>Die Ansage, auf die diese folgt</translation>
+    </message>
+    <message>
+        <source>Add the message to the schedule; in Update mode, change it</source>
+        <translation>Die Ansage dem Zeitplan hinzufügen; im Änderungsmodus sie ändern</translation>
+    </message>
+    <message>
+        <source>Leave Update mode without changing the message (Escape)</source>
+        <translation>Änderungsmodus verlassen, ohne die Ansage zu ändern (Escape)</translation>
+    </message>
+    <message>
+        <source>Lit while recording</source>
+        <translation>Leuchtet während der Aufnahme</translation>
+    </message>
+    <message>
+        <source>Name of the recording to make, play or change</source>
+        <translation>Name der Aufnahme zum Aufnehmen, Abspielen oder Ändern</translation>
+    </message>
+    <message>
+        <source>Record from the microphone under this name</source>
+        <translation>Unter diesem Namen vom Mikrofon aufnehmen</translation>
+    </message>
+    <message>
+        <source>Play this recording</source>
+        <translation>Diese Aufnahme abspielen</translation>
+    </message>
+    <message>
+        <source>Make this recording louder</source>
+        <translation>Diese Aufnahme lauter machen</translation>
+    </message>
+    <message>
+        <source>Make this recording quieter</source>
+        <translation>Diese Aufnahme leiser machen</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Beginnt</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Endet</translation>
+    </message>
+    <message>
+        <source>After %1 +%2</source>
+        <translation>Nach %1 +%2</translation>
+    </message>
+    <message>
+        <source>Finishing %1</source>
+        <translation>Endet %1</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>Beginnt %1</translation>
+    </message>
+    <message>
+        <source>, Next start + %1 min</source>
+        <translation>, nächster Start + %1 Min.</translation>
+    </message>
+    <message>
+        <source> (outside the interval: not heard)</source>
+        <translation> (außerhalb des Intervalls: nicht hörbar)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t add new recording: </source>
+        <translation>Neue Aufnahme konnte nicht hinzugefügt werden: </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete items : %1. Some recording runs after them.</source>
+        <translation>Einträge konnten nicht gelöscht werden: %1. Eine Aufnahme folgt auf sie.</translation>
+    </message>
+    <message>
+        <source>no program to play %1 files is set up on this desktop</source>
+        <translation>auf diesem Desktop ist kein Programm zum Abspielen von %1-Dateien eingerichtet</translation>
+    </message>
+    <message>
+        <source>the desktop could not start a program to play it</source>
+        <translation>der Desktop konnte kein Programm zum Abspielen starten</translation>
+    </message>
+    <message>
+        <source>MP3 Files (*.mp3);;Wave files(*.wav)</source>
+        <translation>MP3-Dateien (*.mp3);;Wave-Dateien (*.wav)</translation>
+    </message>
+    <message>
+        <source>Recording Creation</source>
+        <translation>Erstellung der Aufnahme</translation>
+    </message>
+    <message>
+        <source>Created %1.</source>
+        <translation>%1 wurde erstellt.</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: %2.</source>
+        <translation>%1 kann nicht abgespielt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Speak text...</source>
+        <translation>Text sprechen...</translation>
+    </message>
+    <message>
+        <source>Make a recording of this name from a typed text</source>
+        <translation>Eine Aufnahme dieses Namens aus einem getippten Text erstellen</translation>
+    </message>
+    <message>
+        <source>Export to new folder</source>
+        <translation>In neuen Ordner exportieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>%1 already holds a configuration. Replace it?</source>
+        <translation>%1 enthält bereits eine Konfiguration. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Import Folder</source>
+        <translation>Ordner importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Start Recording</source>
+        <translation>Aufnahme &amp;starten</translation>
+    </message>
+    <message>
+        <source>Sound recording is not available.</source>
+        <translation>Tonaufnahme ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Recording</source>
+        <translation>Aufnahme &amp;beenden</translation>
+    </message>
+    <message>
+        <source>No recording selected</source>
+        <translation>Keine Aufnahme ausgewählt</translation>
+    </message>
+    <message>
+        <source>Message %1: Recording doesn&apos;t exist</source>
+        <translation>Ansage %1: Die Aufnahme existiert nicht</translation>
+    </message>
+    <message>
+        <source>Volume modified</source>
+        <translation>Lautstärke geändert</translation>
+    </message>
+</context>
+<context>
+    <name>CLiveWindow</name>
+    <message>
+        <source>Play on time</source>
+        <translation>Zeitgenau abspielen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Starts in %1</source>
+        <translation>Beginnt in %1</translation>
+    </message>
+    <message>
+        <source>Next start in %1</source>
+        <translation>Nächster Start in %1</translation>
+    </message>
+    <message>
+        <source>No start left</source>
+        <translation>Kein Start mehr</translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>Jetzt: %1</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Als Nächstes: %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <source>Measured error: %1 ms (paced by the clock)</source>
+        <translation>Gemessene Abweichung: %1 ms (nach der Uhr getaktet)</translation>
+    </message>
+    <message>
+        <source>Measured error: %1 ms</source>
+        <translation>Gemessene Abweichung: %1 ms</translation>
+    </message>
+    <message>
+        <source>Measured error: -</source>
+        <translation>Gemessene Abweichung: -</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>Gestoppt: %1</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Over: nothing left to play</source>
+        <translation>Vorbei: nichts mehr abzuspielen</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>Playing %1</source>
+        <translation>Spielt %1</translation>
+    </message>
+    <message>
+        <source>Waiting to play %1</source>
+        <translation>Wartet auf das Abspielen von %1</translation>
+    </message>
+    <message>
+        <source>Play the output so that each message sounds at its moment by the clock</source>
+        <translation>Die Ausgabe so abspielen, dass jede Ansage nach der Uhr zu ihrem Zeitpunkt erklingt</translation>
+    </message>
+    <message>
+        <source>Play on &amp;time...</source>
+        <translation>&amp;Zeitgenau abspielen...</translation>
+    </message>
+    <message>
+        <source>Play the output in step with the clock</source>
+        <translation>Die Ausgabe im Takt der Uhr abspielen</translation>
+    </message>
+</context>
+<context>
+    <name>CMaintenanceDlg</name>
+    <message>
+        <source>Recording Maintenance</source>
+        <translation>Aufnahmen aufräumen</translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation>Art der Aufnahme</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Ansagen</translation>
+    </message>
+    <message>
+        <source>Customised Times and Numbers</source>
+        <translation>Eigene Zeiten und Zahlen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>List the recordings no message uses</source>
+        <translation>Die Aufnahmen auflisten, die keine Ansage verwendet</translation>
+    </message>
+    <message>
+        <source>List your own recordings of the hour and number words</source>
+        <translation>Ihre eigenen Aufnahmen der Stunden- und Zahlwörter auflisten</translation>
+    </message>
+    <message>
+        <source>Delete the selected recordings&apos; files</source>
+        <translation>Die Dateien der ausgewählten Aufnahmen löschen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>hour: </source>
+        <translation>Stunde: </translation>
+    </message>
+    <message>
+        <source>number: </source>
+        <translation>Zahl: </translation>
+    </message>
+</context>
+<context>
+    <name>CProgressWnd</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source> Cancel </source>
+        <translation> Abbrechen </translation>
+    </message>
+</context>
+<context>
+    <name>CRecordTimesDlg</name>
+    <message>
+        <source>Record Times</source>
+        <translation>Zeiten aufnehmen</translation>
+    </message>
+    <message>
+        <source>%1
+(0 prefix)</source>
+        <translation>%1
+(mit führender 0)</translation>
+    </message>
+    <message>
+        <source>midnight
+(00:00)</source>
+        <translation>Mitternacht
+(00:00)</translation>
+    </message>
+    <message>
+        <source>%1 o&apos;clock
+(%1 a.m.)</source>
+        <translation>%1 Uhr
+(%1 Uhr vormittags)</translation>
+    </message>
+    <message>
+        <source>noon
+(12:00)</source>
+        <translation>Mittag
+(12:00)</translation>
+    </message>
+    <message>
+        <source>%1 o&apos;clock
+(%1 p.m.)</source>
+        <translation>%1 Uhr
+(%1 Uhr nachmittags)</translation>
+    </message>
+    <message>
+        <source>Ooops !</source>
+        <translation>Hoppla!</translation>
+    </message>
+    <message>
+        <source>Time/Number</source>
+        <translation>Zeit/Zahl</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Aufnahme starten</translation>
+    </message>
+    <message>
+        <source>Record sequentially</source>
+        <translation>Der Reihe nach aufnehmen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Step through the hour and number words (arrow keys)</source>
+        <translation>Durch die Stunden- und Zahlwörter blättern (Pfeiltasten)</translation>
+    </message>
+    <message>
+        <source>Play your own recording of this word</source>
+        <translation>Ihre eigene Aufnahme dieses Wortes abspielen</translation>
+    </message>
+    <message>
+        <source>Record this word from the microphone</source>
+        <translation>Dieses Wort vom Mikrofon aufnehmen</translation>
+    </message>
+    <message>
+        <source>After each recording, go on to the next word</source>
+        <translation>Nach jeder Aufnahme zum nächsten Wort gehen</translation>
+    </message>
+    <message>
+        <source>Lit while recording</source>
+        <translation>Leuchtet während der Aufnahme</translation>
+    </message>
+    <message>
+        <source>Clock voice in a language...</source>
+        <translation>Zeitansage in einer Sprache...</translation>
+    </message>
+    <message>
+        <source>Make every hour and number word from a voice of another language</source>
+        <translation>Alle Stunden- und Zahlwörter mit einer Stimme einer anderen Sprache erzeugen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Recording</source>
+        <translation>Aufnahme &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Start Recording</source>
+        <translation>Aufnahme &amp;starten</translation>
+    </message>
+</context>
+<context>
+    <name>CSpeakTextDlg</name>
+    <message>
+        <source>Speak Text</source>
+        <translation>Text sprechen</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <source>&amp;Voice:</source>
+        <translation>S&amp;timme:</translation>
+    </message>
+    <message>
+        <source>&amp;Recording name:</source>
+        <translation>&amp;Name der Aufnahme:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made to play the text.</source>
+        <translation>Es konnte keine temporäre Datei zum Abspielen des Textes angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Import Error</source>
+        <translation>Importfehler</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Kestrune shows the chosen language when it starts next time.</source>
+        <translation>Kestrune zeigt die gewählte Sprache beim nächsten Start.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Sprache des Desktops</translation>
+    </message>
+</context>
+</TS>

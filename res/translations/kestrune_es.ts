@@ -1,0 +1,917 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CAboutBox</name>
+    <message>
+        <source>About Kestrune</source>
+        <translation>Acerca de Kestrune</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>This is a beta version, it will have bugs</source>
+        <translation>Esta es una versión beta, tendrá errores</translation>
+    </message>
+    <message>
+        <source>Read This</source>
+        <translation>Léame</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>CClockVoiceLanguageDlg</name>
+    <message>
+        <source>Clock Voice in a Language</source>
+        <translation>Voz del reloj en un idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <source>&amp;Make Clock Voice</source>
+        <translation>&amp;Crear voz del reloj</translation>
+    </message>
+    <message>
+        <source>The %1 clock voice is made; the spoken times use it from now on.</source>
+        <translation>La voz del reloj en %1 está creada; las horas habladas la usan a partir de ahora.</translation>
+    </message>
+    <message>
+        <source>The Custom folder already holds %1 clock-voice files. Replace them?</source>
+        <translation>La carpeta Custom ya contiene %1 archivos de voz del reloj. ¿Reemplazarlos?</translation>
+    </message>
+</context>
+<context>
+    <name>CDisplayDialog</name>
+    <message>
+        <source>Start clock display</source>
+        <translation>Pantalla del reloj de salida</translation>
+    </message>
+    <message>
+        <source>Shows the time of day, the countdown to the next start and the next message on any screen with a web browser.</source>
+        <translation>Muestra la hora, la cuenta atrás hasta la próxima salida y el próximo mensaje en cualquier pantalla con un navegador web.</translation>
+    </message>
+    <message>
+        <source>Open to the local network (phones, tablets, other computers)</source>
+        <translation>Abrir a la red local (teléfonos, tabletas, otros ordenadores)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>The schedule has no start yet.</source>
+        <translation>El horario aún no tiene ninguna salida.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Not serving.</source>
+        <translation>Inactivo.</translation>
+    </message>
+    <message>
+        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
+        <translation>Abra &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; en un navegador.</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Kestrune Help</source>
+        <translation>Ayuda de Kestrune</translation>
+    </message>
+</context>
+<context>
+    <name>CKestruneApp</name>
+    <message>
+        <source>%1 was changed by another program after Kestrune read it. Saving here replaces that change with this window&apos;s configuration.</source>
+        <translation>Otro programa modificó %1 después de que Kestrune lo leyera. Guardar aquí reemplaza ese cambio con la configuración de esta ventana.</translation>
+    </message>
+    <message>
+        <source>Save Over It</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>No file was chosen: the configuration is not saved yet.</source>
+        <translation>No se eligió ningún archivo: la configuración aún no está guardada.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved, and the changes made would be lost.</source>
+        <translation>No se pudo guardar la configuración y los cambios se perderían.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere…</source>
+        <translation>Guardar en otro lugar…</translation>
+    </message>
+    <message>
+        <source>Leave Without Saving</source>
+        <translation>Salir sin guardar</translation>
+    </message>
+    <message>
+        <source>Save the configuration elsewhere</source>
+        <translation>Guardar la configuración en otro lugar</translation>
+    </message>
+    <message>
+        <source>Configuration (*.xml);;All files (*)</source>
+        <translation>Configuración (*.xml);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>CKestruneDlg</name>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Create</source>
+        <translation>&amp;Crear</translation>
+    </message>
+    <message>
+        <source>Create the recording</source>
+        <translation>Crear la grabación</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Export files for current recording to a folder</source>
+        <translation>Exportar los archivos de la grabación actual a una carpeta</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importar...</translation>
+    </message>
+    <message>
+        <source>Import data from a folder containing a Kestrune configuration</source>
+        <translation>Importar datos de una carpeta que contiene una configuración de Kestrune</translation>
+    </message>
+    <message>
+        <source>Start clock &amp;display...</source>
+        <translation>&amp;Pantalla del reloj de salida...</translation>
+    </message>
+    <message>
+        <source>Show the start clock on other screens</source>
+        <translation>Mostrar el reloj de salida en otras pantallas</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Leave the program</source>
+        <translation>Salir del programa</translation>
+    </message>
+    <message>
+        <source>&amp;Message</source>
+        <translation>&amp;Mensaje</translation>
+    </message>
+    <message>
+        <source>&amp;Maintenance...</source>
+        <translation>&amp;Mantenimiento...</translation>
+    </message>
+    <message>
+        <source>Remove unused messages</source>
+        <translation>Eliminar los mensajes no usados</translation>
+    </message>
+    <message>
+        <source>&amp;Record Clock...</source>
+        <translation>&amp;Grabar el reloj...</translation>
+    </message>
+    <message>
+        <source>Re-record clock voice messages</source>
+        <translation>Volver a grabar las palabras de la voz del reloj</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>About Kestrune</source>
+        <translation>Acerca de Kestrune</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Max Duration</source>
+        <translation>Duración máx.</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Momento</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Suena</translation>
+    </message>
+    <message>
+        <source>A message must be selected</source>
+        <translation>Debe seleccionar un mensaje</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Unexpected error: </source>
+        <translation>Error inesperado: </translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Horario</translation>
+    </message>
+    <message>
+        <source>From :</source>
+        <translation>Desde :</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>every</source>
+        <translation>cada</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>Output File:</source>
+        <translation>Archivo de salida:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Add After</source>
+        <translation>Añadir después</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Next start + </source>
+        <translation>Próxima salida + </translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Desfase</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Después de</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>(re)Record Message</source>
+        <translation>(Re)grabar mensaje</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Amplify</source>
+        <translation>Amplificar</translation>
+    </message>
+    <message>
+        <source>Dampen</source>
+        <translation>Atenuar</translation>
+    </message>
+    <message>
+        <source>Hour of the first start (0-23)</source>
+        <translation>Hora de la primera salida (0-23)</translation>
+    </message>
+    <message>
+        <source>Minute of the first start (0-59)</source>
+        <translation>Minuto de la primera salida (0-59)</translation>
+    </message>
+    <message>
+        <source>Hour of the last start (0-23)</source>
+        <translation>Hora de la última salida (0-23)</translation>
+    </message>
+    <message>
+        <source>Minute of the last start (0-59)</source>
+        <translation>Minuto de la última salida (0-59)</translation>
+    </message>
+    <message>
+        <source>Minutes between two starts (0-179)</source>
+        <translation>Minutos entre dos salidas (0-179)</translation>
+    </message>
+    <message>
+        <source>Seconds between two starts (0-59)</source>
+        <translation>Segundos entre dos salidas (0-59)</translation>
+    </message>
+    <message>
+        <source>The file Create makes: a name ending .mp3 or .wav</source>
+        <translation>El archivo que genera Crear: un nombre terminado en .mp3 o .wav</translation>
+    </message>
+    <message>
+        <source>Choose the output file</source>
+        <translation>Elegir el archivo de salida</translation>
+    </message>
+    <message>
+        <source>The messages of each interval, in the order they sound</source>
+        <translation>Los mensajes de cada intervalo, en el orden en que suenan</translation>
+    </message>
+    <message>
+        <source>Remove the selected messages from the schedule</source>
+        <translation>Quitar los mensajes seleccionados del horario</translation>
+    </message>
+    <message>
+        <source>Change the timing of the selected message</source>
+        <translation>Cambiar el momento del mensaje seleccionado</translation>
+    </message>
+    <message>
+        <source>Add a message that sounds right after the selected one</source>
+        <translation>Añadir un mensaje que suene justo después del seleccionado</translation>
+    </message>
+    <message>
+        <source>Create the output file for the whole schedule</source>
+        <translation>Crear el archivo de salida para todo el horario</translation>
+    </message>
+    <message>
+        <source>Play the output file with the desktop&apos;s player</source>
+        <translation>Reproducir el archivo de salida con el reproductor del escritorio</translation>
+    </message>
+    <message>
+        <source>Sound a recording, or the time of the next minute</source>
+        <translation>Hacer sonar una grabación o la hora del minuto siguiente</translation>
+    </message>
+    <message>
+        <source>The recording or spoken time to sound</source>
+        <translation>La grabación u hora hablada que sonará</translation>
+    </message>
+    <message>
+        <source>Speak the time of the next start plus some minutes</source>
+        <translation>Decir la hora de la próxima salida más unos minutos</translation>
+    </message>
+    <message>
+        <source>Minutes added to the next start</source>
+        <translation>Minutos añadidos a la próxima salida</translation>
+    </message>
+    <message>
+        <source>Sound at a moment within each interval</source>
+        <translation>Sonar en un momento dentro de cada intervalo</translation>
+    </message>
+    <message>
+        <source>Whether the message starts or finishes at that moment</source>
+        <translation>Si el mensaje empieza o termina en ese momento</translation>
+    </message>
+    <message>
+        <source>Minutes into the interval (0-59)</source>
+        <translation>Minutos dentro del intervalo (0-59)</translation>
+    </message>
+    <message>
+        <source>Seconds into the interval (0-59)</source>
+        <translation>Segundos dentro del intervalo (0-59)</translation>
+    </message>
+    <message>
+        <source>Tenths of a second</source>
+        <translation>Décimas de segundo</translation>
+    </message>
+    <message>
+        <source>Sound right after another message</source>
+        <translation>Sonar justo después de otro mensaje</translation>
+    </message>
+    <message>
+        <source>The message this one follows</source>
+        <translation>El mensaje al que sigue este</translation>
+    </message>
+    <message>
+        <source>Add the message to the schedule; in Update mode, change it</source>
+        <translation>Añadir el mensaje al horario; en modo Actualizar, cambiarlo</translation>
+    </message>
+    <message>
+        <source>Leave Update mode without changing the message (Escape)</source>
+        <translation>Salir del modo Actualizar sin cambiar el mensaje (Escape)</translation>
+    </message>
+    <message>
+        <source>Lit while recording</source>
+        <translation>Encendido mientras se graba</translation>
+    </message>
+    <message>
+        <source>Name of the recording to make, play or change</source>
+        <translation>Nombre de la grabación que hacer, reproducir o cambiar</translation>
+    </message>
+    <message>
+        <source>Record from the microphone under this name</source>
+        <translation>Grabar desde el micrófono con este nombre</translation>
+    </message>
+    <message>
+        <source>Play this recording</source>
+        <translation>Reproducir esta grabación</translation>
+    </message>
+    <message>
+        <source>Make this recording louder</source>
+        <translation>Subir el volumen de esta grabación</translation>
+    </message>
+    <message>
+        <source>Make this recording quieter</source>
+        <translation>Bajar el volumen de esta grabación</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Empieza</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <source>After %1 +%2</source>
+        <translation>Después de %1 +%2</translation>
+    </message>
+    <message>
+        <source>Finishing %1</source>
+        <translation>Termina %1</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>Empieza %1</translation>
+    </message>
+    <message>
+        <source>, Next start + %1 min</source>
+        <translation>, próxima salida + %1 min</translation>
+    </message>
+    <message>
+        <source> (outside the interval: not heard)</source>
+        <translation> (fuera del intervalo: no se oye)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t add new recording: </source>
+        <translation>No se pudo añadir la nueva grabación: </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete items : %1. Some recording runs after them.</source>
+        <translation>No se pudieron eliminar los elementos: %1. Alguna grabación va después de ellos.</translation>
+    </message>
+    <message>
+        <source>no program to play %1 files is set up on this desktop</source>
+        <translation>no hay ningún programa configurado en este escritorio para reproducir archivos %1</translation>
+    </message>
+    <message>
+        <source>the desktop could not start a program to play it</source>
+        <translation>el escritorio no pudo iniciar un programa para reproducirlo</translation>
+    </message>
+    <message>
+        <source>MP3 Files (*.mp3);;Wave files(*.wav)</source>
+        <translation>Archivos MP3 (*.mp3);;Archivos Wave (*.wav)</translation>
+    </message>
+    <message>
+        <source>Recording Creation</source>
+        <translation>Creación de la grabación</translation>
+    </message>
+    <message>
+        <source>Created %1.</source>
+        <translation>Se ha creado %1.</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: %2.</source>
+        <translation>No se puede reproducir %1: %2.</translation>
+    </message>
+    <message>
+        <source>Speak text...</source>
+        <translation>Leer texto...</translation>
+    </message>
+    <message>
+        <source>Make a recording of this name from a typed text</source>
+        <translation>Crear una grabación con este nombre a partir de un texto escrito</translation>
+    </message>
+    <message>
+        <source>Export to new folder</source>
+        <translation>Exportar a una carpeta nueva</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>%1 already holds a configuration. Replace it?</source>
+        <translation>%1 ya contiene una configuración. ¿Reemplazarla?</translation>
+    </message>
+    <message>
+        <source>Import Folder</source>
+        <translation>Importar carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Start Recording</source>
+        <translation>&amp;Iniciar grabación</translation>
+    </message>
+    <message>
+        <source>Sound recording is not available.</source>
+        <translation>La grabación de sonido no está disponible.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Recording</source>
+        <translation>&amp;Detener grabación</translation>
+    </message>
+    <message>
+        <source>No recording selected</source>
+        <translation>No hay ninguna grabación seleccionada</translation>
+    </message>
+    <message>
+        <source>Message %1: Recording doesn&apos;t exist</source>
+        <translation>Mensaje %1: la grabación no existe</translation>
+    </message>
+    <message>
+        <source>Volume modified</source>
+        <translation>Volumen modificado</translation>
+    </message>
+</context>
+<context>
+    <name>CLiveWindow</name>
+    <message>
+        <source>Play on time</source>
+        <translation>Reproducir a la hora</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Starts in %1</source>
+        <translation>Empieza en %1</translation>
+    </message>
+    <message>
+        <source>Next start in %1</source>
+        <translation>Próxima salida en %1</translation>
+    </message>
+    <message>
+        <source>No start left</source>
+        <translation>No quedan salidas</translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>Ahora: %1</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Siguiente: %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 a las %2</translation>
+    </message>
+    <message>
+        <source>Measured error: %1 ms (paced by the clock)</source>
+        <translation>Desviación medida: %1 ms (al ritmo del reloj)</translation>
+    </message>
+    <message>
+        <source>Measured error: %1 ms</source>
+        <translation>Desviación medida: %1 ms</translation>
+    </message>
+    <message>
+        <source>Measured error: -</source>
+        <translation>Desviación medida: -</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>Detenido: %1</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Over: nothing left to play</source>
+        <translation>Acabado: no queda nada por reproducir</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Playing %1</source>
+        <translation>Reproduciendo %1</translation>
+    </message>
+    <message>
+        <source>Waiting to play %1</source>
+        <translation>Esperando para reproducir %1</translation>
+    </message>
+    <message>
+        <source>Play the output so that each message sounds at its moment by the clock</source>
+        <translation>Reproducir la salida para que cada mensaje suene en su momento según el reloj</translation>
+    </message>
+    <message>
+        <source>Play on &amp;time...</source>
+        <translation>Reproducir a la &amp;hora...</translation>
+    </message>
+    <message>
+        <source>Play the output in step with the clock</source>
+        <translation>Reproducir la salida al ritmo del reloj</translation>
+    </message>
+</context>
+<context>
+    <name>CMaintenanceDlg</name>
+    <message>
+        <source>Recording Maintenance</source>
+        <translation>Mantenimiento de grabaciones</translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation>Tipo de grabación</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>Customised Times and Numbers</source>
+        <translation>Horas y números propios</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>List the recordings no message uses</source>
+        <translation>Listar las grabaciones que ningún mensaje usa</translation>
+    </message>
+    <message>
+        <source>List your own recordings of the hour and number words</source>
+        <translation>Listar sus propias grabaciones de las palabras de horas y números</translation>
+    </message>
+    <message>
+        <source>Delete the selected recordings&apos; files</source>
+        <translation>Eliminar los archivos de las grabaciones seleccionadas</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>hour: </source>
+        <translation>hora: </translation>
+    </message>
+    <message>
+        <source>number: </source>
+        <translation>número: </translation>
+    </message>
+</context>
+<context>
+    <name>CProgressWnd</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source> Cancel </source>
+        <translation> Cancelar </translation>
+    </message>
+</context>
+<context>
+    <name>CRecordTimesDlg</name>
+    <message>
+        <source>Record Times</source>
+        <translation>Grabar horas</translation>
+    </message>
+    <message>
+        <source>%1
+(0 prefix)</source>
+        <translation>%1
+(con 0 delante)</translation>
+    </message>
+    <message>
+        <source>midnight
+(00:00)</source>
+        <translation>medianoche
+(00:00)</translation>
+    </message>
+    <message>
+        <source>%1 o&apos;clock
+(%1 a.m.)</source>
+        <translation>las %1
+(%1 de la mañana)</translation>
+    </message>
+    <message>
+        <source>noon
+(12:00)</source>
+        <translation>mediodía
+(12:00)</translation>
+    </message>
+    <message>
+        <source>%1 o&apos;clock
+(%1 p.m.)</source>
+        <translation>las %1
+(%1 de la tarde)</translation>
+    </message>
+    <message>
+        <source>Ooops !</source>
+        <translation>¡Vaya!</translation>
+    </message>
+    <message>
+        <source>Time/Number</source>
+        <translation>Hora/Número</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Iniciar grabación</translation>
+    </message>
+    <message>
+        <source>Record sequentially</source>
+        <translation>Grabar en secuencia</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Step through the hour and number words (arrow keys)</source>
+        <translation>Recorrer las palabras de horas y números (flechas)</translation>
+    </message>
+    <message>
+        <source>Play your own recording of this word</source>
+        <translation>Reproducir su propia grabación de esta palabra</translation>
+    </message>
+    <message>
+        <source>Record this word from the microphone</source>
+        <translation>Grabar esta palabra desde el micrófono</translation>
+    </message>
+    <message>
+        <source>After each recording, go on to the next word</source>
+        <translation>Tras cada grabación, pasar a la siguiente palabra</translation>
+    </message>
+    <message>
+        <source>Lit while recording</source>
+        <translation>Encendido mientras se graba</translation>
+    </message>
+    <message>
+        <source>Clock voice in a language...</source>
+        <translation>Voz del reloj en un idioma...</translation>
+    </message>
+    <message>
+        <source>Make every hour and number word from a voice of another language</source>
+        <translation>Crear todas las palabras de horas y números con una voz de otro idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Recording</source>
+        <translation>&amp;Detener grabación</translation>
+    </message>
+    <message>
+        <source>&amp;Start Recording</source>
+        <translation>&amp;Iniciar grabación</translation>
+    </message>
+</context>
+<context>
+    <name>CSpeakTextDlg</name>
+    <message>
+        <source>Speak Text</source>
+        <translation>Leer texto</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texto:</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <source>&amp;Voice:</source>
+        <translation>&amp;Voz:</translation>
+    </message>
+    <message>
+        <source>&amp;Recording name:</source>
+        <translation>&amp;Nombre de la grabación:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Reproducir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made to play the text.</source>
+        <translation>No se pudo crear un archivo temporal para reproducir el texto.</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Import Error</source>
+        <translation>Error de importación</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Kestrune shows the chosen language when it starts next time.</source>
+        <translation>Kestrune mostrará el idioma elegido la próxima vez que se inicie.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Idioma del escritorio</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,917 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi">
+<context>
+    <name>CAboutBox</name>
+    <message>
+        <source>About Kestrune</source>
+        <translation>Tietoja Kestrunesta</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versio %1</translation>
+    </message>
+    <message>
+        <source>This is a beta version, it will have bugs</source>
+        <translation>Tämä on beetaversio, siinä on virheitä</translation>
+    </message>
+    <message>
+        <source>Read This</source>
+        <translation>Lue tämä</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CClockVoiceLanguageDlg</name>
+    <message>
+        <source>Clock Voice in a Language</source>
+        <translation>Kellon ääni kielellä</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Kieli:</translation>
+    </message>
+    <message>
+        <source>&amp;Make Clock Voice</source>
+        <translation>&amp;Luo kellon ääni</translation>
+    </message>
+    <message>
+        <source>The %1 clock voice is made; the spoken times use it from now on.</source>
+        <translation>Kellon ääni (%1) on luotu; puhutut ajat käyttävät sitä tästä lähtien.</translation>
+    </message>
+    <message>
+        <source>The Custom folder already holds %1 clock-voice files. Replace them?</source>
+        <translation>Custom-kansiossa on jo %1 kellon äänen tiedostoa. Korvataanko ne?</translation>
+    </message>
+</context>
+<context>
+    <name>CDisplayDialog</name>
+    <message>
+        <source>Start clock display</source>
+        <translation>Lähtökellon näyttö</translation>
+    </message>
+    <message>
+        <source>Shows the time of day, the countdown to the next start and the next message on any screen with a web browser.</source>
+        <translation>Näyttää kellonajan, lähtölaskennan seuraavaan lähtöön ja seuraavan viestin millä tahansa näytöllä, jossa on selain.</translation>
+    </message>
+    <message>
+        <source>Open to the local network (phones, tablets, other computers)</source>
+        <translation>Avaa lähiverkkoon (puhelimet, tabletit, muut tietokoneet)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Portti:</translation>
+    </message>
+    <message>
+        <source>The schedule has no start yet.</source>
+        <translation>Aikataulussa ei ole vielä lähtöä.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Pysäytä</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Käynnistä</translation>
+    </message>
+    <message>
+        <source>Not serving.</source>
+        <translation>Ei käynnissä.</translation>
+    </message>
+    <message>
+        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
+        <translation>Avaa &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; selaimessa.</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Kestrune Help</source>
+        <translation>Kestrunen ohje</translation>
+    </message>
+</context>
+<context>
+    <name>CKestruneApp</name>
+    <message>
+        <source>%1 was changed by another program after Kestrune read it. Saving here replaces that change with this window&apos;s configuration.</source>
+        <translation>Toinen ohjelma muutti tiedostoa %1 sen jälkeen, kun Kestrune luki sen. Tallentaminen tähän korvaa muutoksen tämän ikkunan asetuksilla.</translation>
+    </message>
+    <message>
+        <source>Save Over It</source>
+        <translation>Korvaa</translation>
+    </message>
+    <message>
+        <source>No file was chosen: the configuration is not saved yet.</source>
+        <translation>Tiedostoa ei valittu: asetuksia ei ole vielä tallennettu.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved, and the changes made would be lost.</source>
+        <translation>Asetuksia ei voitu tallentaa, ja tehdyt muutokset menetettäisiin.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere…</source>
+        <translation>Tallenna muualle…</translation>
+    </message>
+    <message>
+        <source>Leave Without Saving</source>
+        <translation>Lopeta tallentamatta</translation>
+    </message>
+    <message>
+        <source>Save the configuration elsewhere</source>
+        <translation>Tallenna asetukset muualle</translation>
+    </message>
+    <message>
+        <source>Configuration (*.xml);;All files (*)</source>
+        <translation>Asetukset (*.xml);;Kaikki tiedostot (*)</translation>
+    </message>
+</context>
+<context>
+    <name>CKestruneDlg</name>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Tiedosto</translation>
+    </message>
+    <message>
+        <source>&amp;Create</source>
+        <translation>&amp;Luo</translation>
+    </message>
+    <message>
+        <source>Create the recording</source>
+        <translation>Luo äänite</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Vie...</translation>
+    </message>
+    <message>
+        <source>Export files for current recording to a folder</source>
+        <translation>Vie nykyisen äänitteen tiedostot kansioon</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Tuo...</translation>
+    </message>
+    <message>
+        <source>Import data from a folder containing a Kestrune configuration</source>
+        <translation>Tuo tiedot kansiosta, jossa on Kestrune-asetukset</translation>
+    </message>
+    <message>
+        <source>Start clock &amp;display...</source>
+        <translation>Lähtökellon &amp;näyttö...</translation>
+    </message>
+    <message>
+        <source>Show the start clock on other screens</source>
+        <translation>Näytä lähtökello muilla näytöillä</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Lopeta</translation>
+    </message>
+    <message>
+        <source>Leave the program</source>
+        <translation>Lopeta ohjelma</translation>
+    </message>
+    <message>
+        <source>&amp;Message</source>
+        <translation>&amp;Viesti</translation>
+    </message>
+    <message>
+        <source>&amp;Maintenance...</source>
+        <translation>&amp;Ylläpito...</translation>
+    </message>
+    <message>
+        <source>Remove unused messages</source>
+        <translation>Poista käyttämättömät viestit</translation>
+    </message>
+    <message>
+        <source>&amp;Record Clock...</source>
+        <translation>&amp;Äänitä kello...</translation>
+    </message>
+    <message>
+        <source>Re-record clock voice messages</source>
+        <translation>Äänitä kellon äänen sanat uudelleen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ohje</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Tietoja</translation>
+    </message>
+    <message>
+        <source>About Kestrune</source>
+        <translation>Tietoja Kestrunesta</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Kieli</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Max Duration</source>
+        <translation>Enimmäiskesto</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Ajoitus</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Kuuluu</translation>
+    </message>
+    <message>
+        <source>A message must be selected</source>
+        <translation>Viesti on valittava</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Päivitä</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Lisää</translation>
+    </message>
+    <message>
+        <source>Unexpected error: </source>
+        <translation>Odottamaton virhe: </translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Aikataulu</translation>
+    </message>
+    <message>
+        <source>From :</source>
+        <translation>Alkaen :</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>every</source>
+        <translation>välein</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekuntia</translation>
+    </message>
+    <message>
+        <source>Output File:</source>
+        <translation>Tulostiedosto:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Selaa...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Muokkaa</translation>
+    </message>
+    <message>
+        <source>Add After</source>
+        <translation>Lisää perään</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Luo</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Toista</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Viesti</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Sisältö</translation>
+    </message>
+    <message>
+        <source>Next start + </source>
+        <translation>Seuraava lähtö + </translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuuttia</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Siirtymä</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Jälkeen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>(re)Record Message</source>
+        <translation>Äänitä viesti (uudelleen)</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Äänitä</translation>
+    </message>
+    <message>
+        <source>Amplify</source>
+        <translation>Vahvista</translation>
+    </message>
+    <message>
+        <source>Dampen</source>
+        <translation>Vaimenna</translation>
+    </message>
+    <message>
+        <source>Hour of the first start (0-23)</source>
+        <translation>Ensimmäisen lähdön tunti (0-23)</translation>
+    </message>
+    <message>
+        <source>Minute of the first start (0-59)</source>
+        <translation>Ensimmäisen lähdön minuutti (0-59)</translation>
+    </message>
+    <message>
+        <source>Hour of the last start (0-23)</source>
+        <translation>Viimeisen lähdön tunti (0-23)</translation>
+    </message>
+    <message>
+        <source>Minute of the last start (0-59)</source>
+        <translation>Viimeisen lähdön minuutti (0-59)</translation>
+    </message>
+    <message>
+        <source>Minutes between two starts (0-179)</source>
+        <translation>Minuutit kahden lähdön välillä (0-179)</translation>
+    </message>
+    <message>
+        <source>Seconds between two starts (0-59)</source>
+        <translation>Sekunnit kahden lähdön välillä (0-59)</translation>
+    </message>
+    <message>
+        <source>The file Create makes: a name ending .mp3 or .wav</source>
+        <translation>Tiedosto, jonka Luo tekee: nimi, jonka pääte on .mp3 tai .wav</translation>
+    </message>
+    <message>
+        <source>Choose the output file</source>
+        <translation>Valitse tulostiedosto</translation>
+    </message>
+    <message>
+        <source>The messages of each interval, in the order they sound</source>
+        <translation>Kunkin välin viestit siinä järjestyksessä kuin ne kuuluvat</translation>
+    </message>
+    <message>
+        <source>Remove the selected messages from the schedule</source>
+        <translation>Poista valitut viestit aikataulusta</translation>
+    </message>
+    <message>
+        <source>Change the timing of the selected message</source>
+        <translation>Muuta valitun viestin ajoitusta</translation>
+    </message>
+    <message>
+        <source>Add a message that sounds right after the selected one</source>
+        <translation>Lisää viesti, joka kuuluu heti valitun jälkeen</translation>
+    </message>
+    <message>
+        <source>Create the output file for the whole schedule</source>
+        <translation>Luo tulostiedosto koko aikataululle</translation>
+    </message>
+    <message>
+        <source>Play the output file with the desktop&apos;s player</source>
+        <translation>Toista tulostiedosto työpöydän soittimella</translation>
+    </message>
+    <message>
+        <source>Sound a recording, or the time of the next minute</source>
+        <translation>Toista äänite tai seuraavan minuutin aika</translation>
+    </message>
+    <message>
+        <source>The recording or spoken time to sound</source>
+        <translation>Toistettava äänite tai puhuttu aika</translation>
+    </message>
+    <message>
+        <source>Speak the time of the next start plus some minutes</source>
+        <translation>Sano seuraavan lähdön aika lisättynä minuuteilla</translation>
+    </message>
+    <message>
+        <source>Minutes added to the next start</source>
+        <translation>Seuraavaan lähtöön lisättävät minuutit</translation>
+    </message>
+    <message>
+        <source>Sound at a moment within each interval</source>
+        <translation>Kuulu tietyllä hetkellä jokaisessa välissä</translation>
+    </message>
+    <message>
+        <source>Whether the message starts or finishes at that moment</source>
+        <translation>Alkaako vai päättyykö viesti sillä hetkellä</translation>
+    </message>
+    <message>
+        <source>Minutes into the interval (0-59)</source>
+        <translation>Minuutit välin alusta (0-59)</translation>
+    </message>
+    <message>
+        <source>Seconds into the interval (0-59)</source>
+        <translation>Sekunnit välin alusta (0-59)</translation>
+    </message>
+    <message>
+        <source>Tenths of a second</source>
+        <translation>Sekunnin kymmenykset</translation>
+    </message>
+    <message>
+        <source>Sound right after another message</source>
+        <translation>Kuulu heti toisen viestin jälkeen</translation>
+    </message>
+    <message>
+        <source>The message this one follows</source>
+        <translation>Viesti, jota tämä seuraa</translation>
+    </message>
+    <message>
+        <source>Add the message to the schedule; in Update mode, change it</source>
+        <translation>Lisää viesti aikatauluun; päivitystilassa muuta sitä</translation>
+    </message>
+    <message>
+        <source>Leave Update mode without changing the message (Escape)</source>
+        <translation>Poistu päivitystilasta muuttamatta viestiä (Esc)</translation>
+    </message>
+    <message>
+        <source>Lit while recording</source>
+        <translation>Palaa äänityksen aikana</translation>
+    </message>
+    <message>
+        <source>Name of the recording to make, play or change</source>
+        <translation>Tehtävän, toistettavan tai muutettavan äänitteen nimi</translation>
+    </message>
+    <message>
+        <source>Record from the microphone under this name</source>
+        <translation>Äänitä mikrofonista tällä nimellä</translation>
+    </message>
+    <message>
+        <source>Play this recording</source>
+        <translation>Toista tämä äänite</translation>
+    </message>
+    <message>
+        <source>Make this recording louder</source>
+        <translation>Voimista tätä äänitettä</translation>
+    </message>
+    <message>
+        <source>Make this recording quieter</source>
+        <translation>Hiljennä tätä äänitettä</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Alkaa</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Päättyy</translation>
+    </message>
+    <message>
+        <source>After %1 +%2</source>
+        <translation>%1 jälkeen +%2</translation>
+    </message>
+    <message>
+        <source>Finishing %1</source>
+        <translation>Päättyy %1</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>Alkaa %1</translation>
+    </message>
+    <message>
+        <source>, Next start + %1 min</source>
+        <translation>, seuraava lähtö + %1 min</translation>
+    </message>
+    <message>
+        <source> (outside the interval: not heard)</source>
+        <translation> (välin ulkopuolella: ei kuulu)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t add new recording: </source>
+        <translation>Uutta äänitettä ei voitu lisätä: </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete items : %1. Some recording runs after them.</source>
+        <translation>Kohteita ei voitu poistaa: %1. Jokin äänite seuraa niitä.</translation>
+    </message>
+    <message>
+        <source>no program to play %1 files is set up on this desktop</source>
+        <translation>tällä työpöydällä ei ole määritetty ohjelmaa %1-tiedostojen toistoon</translation>
+    </message>
+    <message>
+        <source>the desktop could not start a program to play it</source>
+        <translation>työpöytä ei voinut käynnistää ohjelmaa sen toistamiseen</translation>
+    </message>
+    <message>
+        <source>MP3 Files (*.mp3);;Wave files(*.wav)</source>
+        <translation>MP3-tiedostot (*.mp3);;Wave-tiedostot (*.wav)</translation>
+    </message>
+    <message>
+        <source>Recording Creation</source>
+        <translation>Äänitteen luonti</translation>
+    </message>
+    <message>
+        <source>Created %1.</source>
+        <translation>%1 on luotu.</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>tiedostoa ei ole</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: %2.</source>
+        <translation>Tiedostoa %1 ei voi toistaa: %2.</translation>
+    </message>
+    <message>
+        <source>Speak text...</source>
+        <translation>Puhu teksti...</translation>
+    </message>
+    <message>
+        <source>Make a recording of this name from a typed text</source>
+        <translation>Tee tämänniminen äänite kirjoitetusta tekstistä</translation>
+    </message>
+    <message>
+        <source>Export to new folder</source>
+        <translation>Vie uuteen kansioon</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Vie</translation>
+    </message>
+    <message>
+        <source>%1 already holds a configuration. Replace it?</source>
+        <translation>Kansiossa %1 on jo asetukset. Korvataanko ne?</translation>
+    </message>
+    <message>
+        <source>Import Folder</source>
+        <translation>Tuo kansio</translation>
+    </message>
+    <message>
+        <source>&amp;Start Recording</source>
+        <translation>&amp;Aloita äänitys</translation>
+    </message>
+    <message>
+        <source>Sound recording is not available.</source>
+        <translation>Äänitys ei ole käytettävissä.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Recording</source>
+        <translation>&amp;Lopeta äänitys</translation>
+    </message>
+    <message>
+        <source>No recording selected</source>
+        <translation>Äänitettä ei ole valittu</translation>
+    </message>
+    <message>
+        <source>Message %1: Recording doesn&apos;t exist</source>
+        <translation>Viesti %1: Äänitettä ei ole</translation>
+    </message>
+    <message>
+        <source>Volume modified</source>
+        <translation>Äänenvoimakkuutta muutettu</translation>
+    </message>
+</context>
+<context>
+    <name>CLiveWindow</name>
+    <message>
+        <source>Play on time</source>
+        <translation>Toista ajallaan</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Pysäytä</translation>
+    </message>
+    <message>
+        <source>Starts in %1</source>
+        <translation>Alkaa %1 kuluttua</translation>
+    </message>
+    <message>
+        <source>Next start in %1</source>
+        <translation>Seuraava lähtö %1 kuluttua</translation>
+    </message>
+    <message>
+        <source>No start left</source>
+        <translation>Lähtöjä ei ole jäljellä</translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>Nyt: %1</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Seuraavaksi: %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 klo %2</translation>
+    </message>
+    <message>
+        <source>Measured error: %1 ms (paced by the clock)</source>
+        <translation>Mitattu poikkeama: %1 ms (kellon tahdistama)</translation>
+    </message>
+    <message>
+        <source>Measured error: %1 ms</source>
+        <translation>Mitattu poikkeama: %1 ms</translation>
+    </message>
+    <message>
+        <source>Measured error: -</source>
+        <translation>Mitattu poikkeama: -</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>Pysäytetty: %1</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Valmis</translation>
+    </message>
+    <message>
+        <source>Over: nothing left to play</source>
+        <translation>Ohi: mitään ei ole jäljellä toistettavaksi</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Pysäytetty</translation>
+    </message>
+    <message>
+        <source>Playing %1</source>
+        <translation>Toistetaan %1</translation>
+    </message>
+    <message>
+        <source>Waiting to play %1</source>
+        <translation>Odottaa toistoa: %1</translation>
+    </message>
+    <message>
+        <source>Play the output so that each message sounds at its moment by the clock</source>
+        <translation>Toista tuloste niin, että jokainen viesti kuuluu hetkellään kellon mukaan</translation>
+    </message>
+    <message>
+        <source>Play on &amp;time...</source>
+        <translation>Toista &amp;ajallaan...</translation>
+    </message>
+    <message>
+        <source>Play the output in step with the clock</source>
+        <translation>Toista tuloste kellon tahdissa</translation>
+    </message>
+</context>
+<context>
+    <name>CMaintenanceDlg</name>
+    <message>
+        <source>Recording Maintenance</source>
+        <translation>Äänitteiden ylläpito</translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation>Äänitteen tyyppi</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Viestit</translation>
+    </message>
+    <message>
+        <source>Customised Times and Numbers</source>
+        <translation>Omat ajat ja numerot</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Valmis</translation>
+    </message>
+    <message>
+        <source>List the recordings no message uses</source>
+        <translation>Luettele äänitteet, joita mikään viesti ei käytä</translation>
+    </message>
+    <message>
+        <source>List your own recordings of the hour and number words</source>
+        <translation>Luettele omat äänitteesi tunti- ja lukusanoista</translation>
+    </message>
+    <message>
+        <source>Delete the selected recordings&apos; files</source>
+        <translation>Poista valittujen äänitteiden tiedostot</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Tiedosto</translation>
+    </message>
+    <message>
+        <source>hour: </source>
+        <translation>tunti: </translation>
+    </message>
+    <message>
+        <source>number: </source>
+        <translation>luku: </translation>
+    </message>
+</context>
+<context>
+    <name>CProgressWnd</name>
+    <message>
+        <source>Progress</source>
+        <translation>Edistyminen</translation>
+    </message>
+    <message>
+        <source> Cancel </source>
+        <translation> Peruuta </translation>
+    </message>
+</context>
+<context>
+    <name>CRecordTimesDlg</name>
+    <message>
+        <source>Record Times</source>
+        <translation>Äänitä ajat</translation>
+    </message>
+    <message>
+        <source>%1
+(0 prefix)</source>
+        <translation>%1
+(etunolla)</translation>
+    </message>
+    <message>
+        <source>midnight
+(00:00)</source>
+        <translation>keskiyö
+(00:00)</translation>
+    </message>
+    <message>
+        <source>%1 o&apos;clock
+(%1 a.m.)</source>
+        <translation>kello %1
+(%1 aamupäivällä)</translation>
+    </message>
+    <message>
+        <source>noon
+(12:00)</source>
+        <translation>keskipäivä
+(12:00)</translation>
+    </message>
+    <message>
+        <source>%1 o&apos;clock
+(%1 p.m.)</source>
+        <translation>kello %1
+(%1 iltapäivällä)</translation>
+    </message>
+    <message>
+        <source>Ooops !</source>
+        <translation>Hups!</translation>
+    </message>
+    <message>
+        <source>Time/Number</source>
+        <translation>Aika/Luku</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Toista</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Aloita äänitys</translation>
+    </message>
+    <message>
+        <source>Record sequentially</source>
+        <translation>Äänitä järjestyksessä</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Valmis</translation>
+    </message>
+    <message>
+        <source>Step through the hour and number words (arrow keys)</source>
+        <translation>Selaa tunti- ja lukusanoja (nuolinäppäimet)</translation>
+    </message>
+    <message>
+        <source>Play your own recording of this word</source>
+        <translation>Toista oma äänitteesi tästä sanasta</translation>
+    </message>
+    <message>
+        <source>Record this word from the microphone</source>
+        <translation>Äänitä tämä sana mikrofonista</translation>
+    </message>
+    <message>
+        <source>After each recording, go on to the next word</source>
+        <translation>Siirry jokaisen äänityksen jälkeen seuraavaan sanaan</translation>
+    </message>
+    <message>
+        <source>Lit while recording</source>
+        <translation>Palaa äänityksen aikana</translation>
+    </message>
+    <message>
+        <source>Clock voice in a language...</source>
+        <translation>Kellon ääni kielellä...</translation>
+    </message>
+    <message>
+        <source>Make every hour and number word from a voice of another language</source>
+        <translation>Luo kaikki tunti- ja lukusanat toisen kielen äänellä</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Recording</source>
+        <translation>&amp;Lopeta äänitys</translation>
+    </message>
+    <message>
+        <source>&amp;Start Recording</source>
+        <translation>&amp;Aloita äänitys</translation>
+    </message>
+</context>
+<context>
+    <name>CSpeakTextDlg</name>
+    <message>
+        <source>Speak Text</source>
+        <translation>Puhu teksti</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Teksti:</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Kieli:</translation>
+    </message>
+    <message>
+        <source>&amp;Voice:</source>
+        <translation>&amp;Ääni:</translation>
+    </message>
+    <message>
+        <source>&amp;Recording name:</source>
+        <translation>Äänitteen &amp;nimi:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Toista</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>T&amp;allenna</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made to play the text.</source>
+        <translation>Tekstin toistoon ei voitu luoda väliaikaista tiedostoa.</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Error</source>
+        <translation>Virhe</translation>
+    </message>
+    <message>
+        <source>Import Error</source>
+        <translation>Tuontivirhe</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>Language</source>
+        <translation>Kieli</translation>
+    </message>
+    <message>
+        <source>Kestrune shows the chosen language when it starts next time.</source>
+        <translation>Kestrune näyttää valitun kielen, kun se käynnistetään seuraavan kerran.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Työpöydän kieli</translation>
+    </message>
+</context>
+</TS>

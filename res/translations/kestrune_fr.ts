@@ -1,0 +1,917 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CAboutBox</name>
+    <message>
+        <source>About Kestrune</source>
+        <translation>À propos de Kestrune</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>This is a beta version, it will have bugs</source>
+        <translation>Ceci est une version bêta, elle comportera des bogues</translation>
+    </message>
+    <message>
+        <source>Read This</source>
+        <translation>À lire</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CClockVoiceLanguageDlg</name>
+    <message>
+        <source>Clock Voice in a Language</source>
+        <translation>Voix de l&apos;horloge dans une langue</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue :</translation>
+    </message>
+    <message>
+        <source>&amp;Make Clock Voice</source>
+        <translation>&amp;Créer la voix</translation>
+    </message>
+    <message>
+        <source>The %1 clock voice is made; the spoken times use it from now on.</source>
+        <translation>La voix de l&apos;horloge « %1 » est créée ; les heures parlées l&apos;utilisent désormais.</translation>
+    </message>
+    <message>
+        <source>The Custom folder already holds %1 clock-voice files. Replace them?</source>
+        <translation>Le dossier Custom contient déjà %1 fichiers de voix de l&apos;horloge. Les remplacer ?</translation>
+    </message>
+</context>
+<context>
+    <name>CDisplayDialog</name>
+    <message>
+        <source>Start clock display</source>
+        <translation>Affichage de l&apos;horloge de départ</translation>
+    </message>
+    <message>
+        <source>Shows the time of day, the countdown to the next start and the next message on any screen with a web browser.</source>
+        <translation>Affiche l&apos;heure, le compte à rebours jusqu&apos;au prochain départ et le prochain message sur tout écran doté d&apos;un navigateur web.</translation>
+    </message>
+    <message>
+        <source>Open to the local network (phones, tablets, other computers)</source>
+        <translation>Ouvrir au réseau local (téléphones, tablettes, autres ordinateurs)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>The schedule has no start yet.</source>
+        <translation>Le programme n&apos;a encore aucun départ.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Not serving.</source>
+        <translation>Inactif.</translation>
+    </message>
+    <message>
+        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
+        <translation>Ouvrez &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; dans un navigateur.</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Kestrune Help</source>
+        <translation>Aide de Kestrune</translation>
+    </message>
+</context>
+<context>
+    <name>CKestruneApp</name>
+    <message>
+        <source>%1 was changed by another program after Kestrune read it. Saving here replaces that change with this window&apos;s configuration.</source>
+        <translation>%1 a été modifié par un autre programme après sa lecture par Kestrune. L&apos;enregistrer ici remplace cette modification par la configuration de cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>Save Over It</source>
+        <translation>L&apos;écraser</translation>
+    </message>
+    <message>
+        <source>No file was chosen: the configuration is not saved yet.</source>
+        <translation>Aucun fichier choisi : la configuration n&apos;est pas encore enregistrée.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved, and the changes made would be lost.</source>
+        <translation>La configuration n&apos;a pas pu être enregistrée et les modifications seraient perdues.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere…</source>
+        <translation>Enregistrer ailleurs…</translation>
+    </message>
+    <message>
+        <source>Leave Without Saving</source>
+        <translation>Quitter sans enregistrer</translation>
+    </message>
+    <message>
+        <source>Save the configuration elsewhere</source>
+        <translation>Enregistrer la configuration ailleurs</translation>
+    </message>
+    <message>
+        <source>Configuration (*.xml);;All files (*)</source>
+        <translation>Configuration (*.xml);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>CKestruneDlg</name>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Create</source>
+        <translation>&amp;Créer</translation>
+    </message>
+    <message>
+        <source>Create the recording</source>
+        <translation>Créer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <source>Export files for current recording to a folder</source>
+        <translation>Exporter les fichiers de l&apos;enregistrement actuel vers un dossier</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message>
+        <source>Import data from a folder containing a Kestrune configuration</source>
+        <translation>Importer les données d&apos;un dossier contenant une configuration Kestrune</translation>
+    </message>
+    <message>
+        <source>Start clock &amp;display...</source>
+        <translation>&amp;Affichage de l&apos;horloge de départ...</translation>
+    </message>
+    <message>
+        <source>Show the start clock on other screens</source>
+        <translation>Afficher l&apos;horloge de départ sur d&apos;autres écrans</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Leave the program</source>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>&amp;Message</source>
+        <translation>&amp;Message</translation>
+    </message>
+    <message>
+        <source>&amp;Maintenance...</source>
+        <translation>&amp;Maintenance...</translation>
+    </message>
+    <message>
+        <source>Remove unused messages</source>
+        <translation>Supprimer les messages inutilisés</translation>
+    </message>
+    <message>
+        <source>&amp;Record Clock...</source>
+        <translation>&amp;Enregistrer l&apos;horloge...</translation>
+    </message>
+    <message>
+        <source>Re-record clock voice messages</source>
+        <translation>Réenregistrer les mots de la voix de l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>About Kestrune</source>
+        <translation>À propos de Kestrune</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Max Duration</source>
+        <translation>Durée max.</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Moment</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Retentit</translation>
+    </message>
+    <message>
+        <source>A message must be selected</source>
+        <translation>Un message doit être sélectionné</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Unexpected error: </source>
+        <translation>Erreur inattendue : </translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>From :</source>
+        <translation>De :</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>every</source>
+        <translation>toutes les</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Output File:</source>
+        <translation>Fichier de sortie :</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Add After</source>
+        <translation>Ajouter après</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>Next start + </source>
+        <translation>Prochain départ + </translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>(re)Record Message</source>
+        <translation>(Ré)enregistrer un message</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Amplify</source>
+        <translation>Amplifier</translation>
+    </message>
+    <message>
+        <source>Dampen</source>
+        <translation>Atténuer</translation>
+    </message>
+    <message>
+        <source>Hour of the first start (0-23)</source>
+        <translation>Heure du premier départ (0-23)</translation>
+    </message>
+    <message>
+        <source>Minute of the first start (0-59)</source>
+        <translation>Minute du premier départ (0-59)</translation>
+    </message>
+    <message>
+        <source>Hour of the last start (0-23)</source>
+        <translation>Heure du dernier départ (0-23)</translation>
+    </message>
+    <message>
+        <source>Minute of the last start (0-59)</source>
+        <translation>Minute du dernier départ (0-59)</translation>
+    </message>
+    <message>
+        <source>Minutes between two starts (0-179)</source>
+        <translation>Minutes entre deux départs (0-179)</translation>
+    </message>
+    <message>
+        <source>Seconds between two starts (0-59)</source>
+        <translation>Secondes entre deux départs (0-59)</translation>
+    </message>
+    <message>
+        <source>The file Create makes: a name ending .mp3 or .wav</source>
+        <translation>Le fichier que produit Créer : un nom finissant par .mp3 ou .wav</translation>
+    </message>
+    <message>
+        <source>Choose the output file</source>
+        <translation>Choisir le fichier de sortie</translation>
+    </message>
+    <message>
+        <source>The messages of each interval, in the order they sound</source>
+        <translation>Les messages de chaque intervalle, dans l&apos;ordre où ils retentissent</translation>
+    </message>
+    <message>
+        <source>Remove the selected messages from the schedule</source>
+        <translation>Retirer les messages sélectionnés du programme</translation>
+    </message>
+    <message>
+        <source>Change the timing of the selected message</source>
+        <translation>Modifier le moment du message sélectionné</translation>
+    </message>
+    <message>
+        <source>Add a message that sounds right after the selected one</source>
+        <translation>Ajouter un message qui retentit juste après celui sélectionné</translation>
+    </message>
+    <message>
+        <source>Create the output file for the whole schedule</source>
+        <translation>Créer le fichier de sortie pour tout le programme</translation>
+    </message>
+    <message>
+        <source>Play the output file with the desktop&apos;s player</source>
+        <translation>Écouter le fichier de sortie avec le lecteur du bureau</translation>
+    </message>
+    <message>
+        <source>Sound a recording, or the time of the next minute</source>
+        <translation>Faire retentir un enregistrement ou l&apos;heure de la minute suivante</translation>
+    </message>
+    <message>
+        <source>The recording or spoken time to sound</source>
+        <translation>L&apos;enregistrement ou l&apos;heure parlée à faire retentir</translation>
+    </message>
+    <message>
+        <source>Speak the time of the next start plus some minutes</source>
+        <translation>Annoncer l&apos;heure du prochain départ plus quelques minutes</translation>
+    </message>
+    <message>
+        <source>Minutes added to the next start</source>
+        <translation>Minutes ajoutées au prochain départ</translation>
+    </message>
+    <message>
+        <source>Sound at a moment within each interval</source>
+        <translation>Retentir à un moment dans chaque intervalle</translation>
+    </message>
+    <message>
+        <source>Whether the message starts or finishes at that moment</source>
+        <translation>Si le message commence ou finit à ce moment</translation>
+    </message>
+    <message>
+        <source>Minutes into the interval (0-59)</source>
+        <translation>Minutes dans l&apos;intervalle (0-59)</translation>
+    </message>
+    <message>
+        <source>Seconds into the interval (0-59)</source>
+        <translation>Secondes dans l&apos;intervalle (0-59)</translation>
+    </message>
+    <message>
+        <source>Tenths of a second</source>
+        <translation>Dixièmes de seconde</translation>
+    </message>
+    <message>
+        <source>Sound right after another message</source>
+        <translation>Retentir juste après un autre message</translation>
+    </message>
+    <message>
+        <source>The message this one follows</source>
+        <translation>Le message que celui-ci suit</translation>
+    </message>
+    <message>
+        <source>Add the message to the schedule; in Update mode, change it</source>
+        <translation>Ajouter le message au programme ; en mode Modifier, le modifier</translation>
+    </message>
+    <message>
+        <source>Leave Update mode without changing the message (Escape)</source>
+        <translation>Quitter le mode Modifier sans changer le message (Échap)</translation>
+    </message>
+    <message>
+        <source>Lit while recording</source>
+        <translation>Allumé pendant l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Name of the recording to make, play or change</source>
+        <translation>Nom de l&apos;enregistrement à faire, écouter ou modifier</translation>
+    </message>
+    <message>
+        <source>Record from the microphone under this name</source>
+        <translation>Enregistrer depuis le microphone sous ce nom</translation>
+    </message>
+    <message>
+        <source>Play this recording</source>
+        <translation>Écouter cet enregistrement</translation>
+    </message>
+    <message>
+        <source>Make this recording louder</source>
+        <translation>Rendre cet enregistrement plus fort</translation>
+    </message>
+    <message>
+        <source>Make this recording quieter</source>
+        <translation>Rendre cet enregistrement plus faible</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>After %1 +%2</source>
+        <translation>Après %1 +%2</translation>
+    </message>
+    <message>
+        <source>Finishing %1</source>
+        <translation>Fin %1</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>Début %1</translation>
+    </message>
+    <message>
+        <source>, Next start + %1 min</source>
+        <translation>, prochain départ + %1 min</translation>
+    </message>
+    <message>
+        <source> (outside the interval: not heard)</source>
+        <translation> (hors de l&apos;intervalle : inaudible)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t add new recording: </source>
+        <translation>Impossible d&apos;ajouter le nouvel enregistrement : </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete items : %1. Some recording runs after them.</source>
+        <translation>Impossible de supprimer les éléments : %1. Un enregistrement les suit.</translation>
+    </message>
+    <message>
+        <source>no program to play %1 files is set up on this desktop</source>
+        <translation>aucun programme pour lire les fichiers %1 n&apos;est configuré sur ce bureau</translation>
+    </message>
+    <message>
+        <source>the desktop could not start a program to play it</source>
+        <translation>le bureau n&apos;a pas pu lancer de programme pour la lire</translation>
+    </message>
+    <message>
+        <source>MP3 Files (*.mp3);;Wave files(*.wav)</source>
+        <translation>Fichiers MP3 (*.mp3);;Fichiers Wave (*.wav)</translation>
+    </message>
+    <message>
+        <source>Recording Creation</source>
+        <translation>Création de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Created %1.</source>
+        <translation>%1 a été créé.</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: %2.</source>
+        <translation>Impossible de lire %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Speak text...</source>
+        <translation>Lire un texte...</translation>
+    </message>
+    <message>
+        <source>Make a recording of this name from a typed text</source>
+        <translation>Créer un enregistrement de ce nom à partir d&apos;un texte saisi</translation>
+    </message>
+    <message>
+        <source>Export to new folder</source>
+        <translation>Exporter vers un nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>%1 already holds a configuration. Replace it?</source>
+        <translation>%1 contient déjà une configuration. La remplacer ?</translation>
+    </message>
+    <message>
+        <source>Import Folder</source>
+        <translation>Importer un dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Start Recording</source>
+        <translation>&amp;Démarrer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Sound recording is not available.</source>
+        <translation>L&apos;enregistrement du son n&apos;est pas disponible.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Recording</source>
+        <translation>&amp;Arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>No recording selected</source>
+        <translation>Aucun enregistrement sélectionné</translation>
+    </message>
+    <message>
+        <source>Message %1: Recording doesn&apos;t exist</source>
+        <translation>Message %1 : l&apos;enregistrement n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Volume modified</source>
+        <translation>Volume modifié</translation>
+    </message>
+</context>
+<context>
+    <name>CLiveWindow</name>
+    <message>
+        <source>Play on time</source>
+        <translation>Lecture à l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Starts in %1</source>
+        <translation>Commence dans %1</translation>
+    </message>
+    <message>
+        <source>Next start in %1</source>
+        <translation>Prochain départ dans %1</translation>
+    </message>
+    <message>
+        <source>No start left</source>
+        <translation>Plus aucun départ</translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>Maintenant : %1</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Ensuite : %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Measured error: %1 ms (paced by the clock)</source>
+        <translation>Écart mesuré : %1 ms (cadencé par l&apos;horloge)</translation>
+    </message>
+    <message>
+        <source>Measured error: %1 ms</source>
+        <translation>Écart mesuré : %1 ms</translation>
+    </message>
+    <message>
+        <source>Measured error: -</source>
+        <translation>Écart mesuré : -</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>Arrêté : %1</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Over: nothing left to play</source>
+        <translation>Fini : plus rien à lire</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Playing %1</source>
+        <translation>Lecture de %1</translation>
+    </message>
+    <message>
+        <source>Waiting to play %1</source>
+        <translation>En attente de lire %1</translation>
+    </message>
+    <message>
+        <source>Play the output so that each message sounds at its moment by the clock</source>
+        <translation>Lire la sortie de sorte que chaque message retentisse à son moment selon l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>Play on &amp;time...</source>
+        <translation>Lecture à l&apos;&amp;heure...</translation>
+    </message>
+    <message>
+        <source>Play the output in step with the clock</source>
+        <translation>Lire la sortie au rythme de l&apos;horloge</translation>
+    </message>
+</context>
+<context>
+    <name>CMaintenanceDlg</name>
+    <message>
+        <source>Recording Maintenance</source>
+        <translation>Maintenance des enregistrements</translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation>Type d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Customised Times and Numbers</source>
+        <translation>Heures et nombres personnalisés</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>List the recordings no message uses</source>
+        <translation>Lister les enregistrements qu&apos;aucun message n&apos;utilise</translation>
+    </message>
+    <message>
+        <source>List your own recordings of the hour and number words</source>
+        <translation>Lister vos propres enregistrements des mots d&apos;heures et de nombres</translation>
+    </message>
+    <message>
+        <source>Delete the selected recordings&apos; files</source>
+        <translation>Supprimer les fichiers des enregistrements sélectionnés</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>hour: </source>
+        <translation>heure : </translation>
+    </message>
+    <message>
+        <source>number: </source>
+        <translation>nombre : </translation>
+    </message>
+</context>
+<context>
+    <name>CProgressWnd</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source> Cancel </source>
+        <translation> Annuler </translation>
+    </message>
+</context>
+<context>
+    <name>CRecordTimesDlg</name>
+    <message>
+        <source>Record Times</source>
+        <translation>Enregistrer les heures</translation>
+    </message>
+    <message>
+        <source>%1
+(0 prefix)</source>
+        <translation>%1
+(préfixe 0)</translation>
+    </message>
+    <message>
+        <source>midnight
+(00:00)</source>
+        <translation>minuit
+(00:00)</translation>
+    </message>
+    <message>
+        <source>%1 o&apos;clock
+(%1 a.m.)</source>
+        <translation>%1 heures
+(%1 h du matin)</translation>
+    </message>
+    <message>
+        <source>noon
+(12:00)</source>
+        <translation>midi
+(12:00)</translation>
+    </message>
+    <message>
+        <source>%1 o&apos;clock
+(%1 p.m.)</source>
+        <translation>%1 heures
+(%1 h de l&apos;après-midi)</translation>
+    </message>
+    <message>
+        <source>Ooops !</source>
+        <translation>Oups !</translation>
+    </message>
+    <message>
+        <source>Time/Number</source>
+        <translation>Heure/Nombre</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Démarrer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Record sequentially</source>
+        <translation>Enregistrer à la suite</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Step through the hour and number words (arrow keys)</source>
+        <translation>Parcourir les mots d&apos;heures et de nombres (flèches)</translation>
+    </message>
+    <message>
+        <source>Play your own recording of this word</source>
+        <translation>Écouter votre propre enregistrement de ce mot</translation>
+    </message>
+    <message>
+        <source>Record this word from the microphone</source>
+        <translation>Enregistrer ce mot depuis le microphone</translation>
+    </message>
+    <message>
+        <source>After each recording, go on to the next word</source>
+        <translation>Après chaque enregistrement, passer au mot suivant</translation>
+    </message>
+    <message>
+        <source>Lit while recording</source>
+        <translation>Allumé pendant l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Clock voice in a language...</source>
+        <translation>Voix de l&apos;horloge dans une langue...</translation>
+    </message>
+    <message>
+        <source>Make every hour and number word from a voice of another language</source>
+        <translation>Créer tous les mots d&apos;heures et de nombres avec une voix d&apos;une autre langue</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Recording</source>
+        <translation>&amp;Arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>&amp;Start Recording</source>
+        <translation>&amp;Démarrer l&apos;enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>CSpeakTextDlg</name>
+    <message>
+        <source>Speak Text</source>
+        <translation>Lire un texte</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texte :</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue :</translation>
+    </message>
+    <message>
+        <source>&amp;Voice:</source>
+        <translation>&amp;Voix :</translation>
+    </message>
+    <message>
+        <source>&amp;Recording name:</source>
+        <translation>&amp;Nom de l&apos;enregistrement :</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Écouter</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made to play the text.</source>
+        <translation>Impossible de créer un fichier temporaire pour lire le texte.</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Import Error</source>
+        <translation>Erreur d&apos;importation</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Kestrune shows the chosen language when it starts next time.</source>
+        <translation>Kestrune affichera la langue choisie au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Langue du bureau</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,917 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>CAboutBox</name>
+    <message>
+        <source>About Kestrune</source>
+        <translation>Informazioni su Kestrune</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>This is a beta version, it will have bugs</source>
+        <translation>Questa è una versione beta, conterrà errori</translation>
+    </message>
+    <message>
+        <source>Read This</source>
+        <translation>Leggimi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CClockVoiceLanguageDlg</name>
+    <message>
+        <source>Clock Voice in a Language</source>
+        <translation>Voce dell&apos;orologio in una lingua</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Lingua:</translation>
+    </message>
+    <message>
+        <source>&amp;Make Clock Voice</source>
+        <translation>&amp;Crea voce</translation>
+    </message>
+    <message>
+        <source>The %1 clock voice is made; the spoken times use it from now on.</source>
+        <translation>La voce dell&apos;orologio in %1 è pronta; d&apos;ora in poi gli orari parlati la usano.</translation>
+    </message>
+    <message>
+        <source>The Custom folder already holds %1 clock-voice files. Replace them?</source>
+        <translation>La cartella Custom contiene già %1 file della voce dell&apos;orologio. Sostituirli?</translation>
+    </message>
+</context>
+<context>
+    <name>CDisplayDialog</name>
+    <message>
+        <source>Start clock display</source>
+        <translation>Display dell&apos;orologio di partenza</translation>
+    </message>
+    <message>
+        <source>Shows the time of day, the countdown to the next start and the next message on any screen with a web browser.</source>
+        <translation>Mostra l&apos;ora, il conto alla rovescia fino alla prossima partenza e il prossimo messaggio su qualsiasi schermo con un browser web.</translation>
+    </message>
+    <message>
+        <source>Open to the local network (phones, tablets, other computers)</source>
+        <translation>Apri alla rete locale (telefoni, tablet, altri computer)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>The schedule has no start yet.</source>
+        <translation>Il programma non ha ancora partenze.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Not serving.</source>
+        <translation>Non attivo.</translation>
+    </message>
+    <message>
+        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
+        <translation>Apri &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in un browser.</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Kestrune Help</source>
+        <translation>Guida di Kestrune</translation>
+    </message>
+</context>
+<context>
+    <name>CKestruneApp</name>
+    <message>
+        <source>%1 was changed by another program after Kestrune read it. Saving here replaces that change with this window&apos;s configuration.</source>
+        <translation>%1 è stato modificato da un altro programma dopo che Kestrune lo ha letto. Salvare qui sostituisce quella modifica con la configurazione di questa finestra.</translation>
+    </message>
+    <message>
+        <source>Save Over It</source>
+        <translation>Sovrascrivi</translation>
+    </message>
+    <message>
+        <source>No file was chosen: the configuration is not saved yet.</source>
+        <translation>Nessun file scelto: la configurazione non è ancora salvata.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved, and the changes made would be lost.</source>
+        <translation>Non è stato possibile salvare la configurazione e le modifiche andrebbero perse.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere…</source>
+        <translation>Salva altrove…</translation>
+    </message>
+    <message>
+        <source>Leave Without Saving</source>
+        <translation>Esci senza salvare</translation>
+    </message>
+    <message>
+        <source>Save the configuration elsewhere</source>
+        <translation>Salva la configurazione altrove</translation>
+    </message>
+    <message>
+        <source>Configuration (*.xml);;All files (*)</source>
+        <translation>Configurazione (*.xml);;Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
+    <name>CKestruneDlg</name>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Create</source>
+        <translation>&amp;Crea</translation>
+    </message>
+    <message>
+        <source>Create the recording</source>
+        <translation>Crea la registrazione</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Esporta...</translation>
+    </message>
+    <message>
+        <source>Export files for current recording to a folder</source>
+        <translation>Esporta i file della registrazione corrente in una cartella</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importa...</translation>
+    </message>
+    <message>
+        <source>Import data from a folder containing a Kestrune configuration</source>
+        <translation>Importa i dati da una cartella che contiene una configurazione di Kestrune</translation>
+    </message>
+    <message>
+        <source>Start clock &amp;display...</source>
+        <translation>&amp;Display dell&apos;orologio di partenza...</translation>
+    </message>
+    <message>
+        <source>Show the start clock on other screens</source>
+        <translation>Mostra l&apos;orologio di partenza su altri schermi</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Leave the program</source>
+        <translation>Esci dal programma</translation>
+    </message>
+    <message>
+        <source>&amp;Message</source>
+        <translation>&amp;Messaggio</translation>
+    </message>
+    <message>
+        <source>&amp;Maintenance...</source>
+        <translation>&amp;Manutenzione...</translation>
+    </message>
+    <message>
+        <source>Remove unused messages</source>
+        <translation>Rimuovi i messaggi non usati</translation>
+    </message>
+    <message>
+        <source>&amp;Record Clock...</source>
+        <translation>&amp;Registra l&apos;orologio...</translation>
+    </message>
+    <message>
+        <source>Re-record clock voice messages</source>
+        <translation>Registra di nuovo le parole della voce dell&apos;orologio</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>About Kestrune</source>
+        <translation>Informazioni su Kestrune</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Max Duration</source>
+        <translation>Durata max.</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Momento</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Suona</translation>
+    </message>
+    <message>
+        <source>A message must be selected</source>
+        <translation>È necessario selezionare un messaggio</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Unexpected error: </source>
+        <translation>Errore imprevisto: </translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programma</translation>
+    </message>
+    <message>
+        <source>From :</source>
+        <translation>Da :</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>every</source>
+        <translation>ogni</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>Output File:</source>
+        <translation>File di uscita:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Add After</source>
+        <translation>Aggiungi dopo</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenuto</translation>
+    </message>
+    <message>
+        <source>Next start + </source>
+        <translation>Prossima partenza + </translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuti</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Scostamento</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Dopo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>(re)Record Message</source>
+        <translation>(Ri)registra messaggio</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registra</translation>
+    </message>
+    <message>
+        <source>Amplify</source>
+        <translation>Amplifica</translation>
+    </message>
+    <message>
+        <source>Dampen</source>
+        <translation>Attenua</translation>
+    </message>
+    <message>
+        <source>Hour of the first start (0-23)</source>
+        <translation>Ora della prima partenza (0-23)</translation>
+    </message>
+    <message>
+        <source>Minute of the first start (0-59)</source>
+        <translation>Minuto della prima partenza (0-59)</translation>
+    </message>
+    <message>
+        <source>Hour of the last start (0-23)</source>
+        <translation>Ora dell&apos;ultima partenza (0-23)</translation>
+    </message>
+    <message>
+        <source>Minute of the last start (0-59)</source>
+        <translation>Minuto dell&apos;ultima partenza (0-59)</translation>
+    </message>
+    <message>
+        <source>Minutes between two starts (0-179)</source>
+        <translation>Minuti tra due partenze (0-179)</translation>
+    </message>
+    <message>
+        <source>Seconds between two starts (0-59)</source>
+        <translation>Secondi tra due partenze (0-59)</translation>
+    </message>
+    <message>
+        <source>The file Create makes: a name ending .mp3 or .wav</source>
+        <translation>Il file prodotto da Crea: un nome che termina con .mp3 o .wav</translation>
+    </message>
+    <message>
+        <source>Choose the output file</source>
+        <translation>Scegli il file di uscita</translation>
+    </message>
+    <message>
+        <source>The messages of each interval, in the order they sound</source>
+        <translation>I messaggi di ogni intervallo, nell&apos;ordine in cui suonano</translation>
+    </message>
+    <message>
+        <source>Remove the selected messages from the schedule</source>
+        <translation>Rimuovi i messaggi selezionati dal programma</translation>
+    </message>
+    <message>
+        <source>Change the timing of the selected message</source>
+        <translation>Modifica il momento del messaggio selezionato</translation>
+    </message>
+    <message>
+        <source>Add a message that sounds right after the selected one</source>
+        <translation>Aggiungi un messaggio che suona subito dopo quello selezionato</translation>
+    </message>
+    <message>
+        <source>Create the output file for the whole schedule</source>
+        <translation>Crea il file di uscita per l&apos;intero programma</translation>
+    </message>
+    <message>
+        <source>Play the output file with the desktop&apos;s player</source>
+        <translation>Riproduci il file di uscita con il lettore del desktop</translation>
+    </message>
+    <message>
+        <source>Sound a recording, or the time of the next minute</source>
+        <translation>Fai suonare una registrazione o l&apos;ora del minuto successivo</translation>
+    </message>
+    <message>
+        <source>The recording or spoken time to sound</source>
+        <translation>La registrazione o l&apos;ora parlata da far suonare</translation>
+    </message>
+    <message>
+        <source>Speak the time of the next start plus some minutes</source>
+        <translation>Pronuncia l&apos;ora della prossima partenza più alcuni minuti</translation>
+    </message>
+    <message>
+        <source>Minutes added to the next start</source>
+        <translation>Minuti aggiunti alla prossima partenza</translation>
+    </message>
+    <message>
+        <source>Sound at a moment within each interval</source>
+        <translation>Suonare in un momento di ogni intervallo</translation>
+    </message>
+    <message>
+        <source>Whether the message starts or finishes at that moment</source>
+        <translation>Se il messaggio inizia o finisce in quel momento</translation>
+    </message>
+    <message>
+        <source>Minutes into the interval (0-59)</source>
+        <translation>Minuti nell&apos;intervallo (0-59)</translation>
+    </message>
+    <message>
+        <source>Seconds into the interval (0-59)</source>
+        <translation>Secondi nell&apos;intervallo (0-59)</translation>
+    </message>
+    <message>
+        <source>Tenths of a second</source>
+        <translation>Decimi di secondo</translation>
+    </message>
+    <message>
+        <source>Sound right after another message</source>
+        <translation>Suonare subito dopo un altro messaggio</translation>
+    </message>
+    <message>
+        <source>The message this one follows</source>
+        <translation>Il messaggio che questo segue</translation>
+    </message>
+    <message>
+        <source>Add the message to the schedule; in Update mode, change it</source>
+        <translation>Aggiungi il messaggio al programma; in modalità Aggiorna, modificalo</translation>
+    </message>
+    <message>
+        <source>Leave Update mode without changing the message (Escape)</source>
+        <translation>Esci dalla modalità Aggiorna senza modificare il messaggio (Esc)</translation>
+    </message>
+    <message>
+        <source>Lit while recording</source>
+        <translation>Acceso durante la registrazione</translation>
+    </message>
+    <message>
+        <source>Name of the recording to make, play or change</source>
+        <translation>Nome della registrazione da fare, riprodurre o modificare</translation>
+    </message>
+    <message>
+        <source>Record from the microphone under this name</source>
+        <translation>Registra dal microfono con questo nome</translation>
+    </message>
+    <message>
+        <source>Play this recording</source>
+        <translation>Riproduci questa registrazione</translation>
+    </message>
+    <message>
+        <source>Make this recording louder</source>
+        <translation>Alza il volume di questa registrazione</translation>
+    </message>
+    <message>
+        <source>Make this recording quieter</source>
+        <translation>Abbassa il volume di questa registrazione</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Finisce</translation>
+    </message>
+    <message>
+        <source>After %1 +%2</source>
+        <translation>Dopo %1 +%2</translation>
+    </message>
+    <message>
+        <source>Finishing %1</source>
+        <translation>Finisce %1</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>Inizia %1</translation>
+    </message>
+    <message>
+        <source>, Next start + %1 min</source>
+        <translation>, prossima partenza + %1 min</translation>
+    </message>
+    <message>
+        <source> (outside the interval: not heard)</source>
+        <translation> (fuori dall&apos;intervallo: non si sente)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t add new recording: </source>
+        <translation>Impossibile aggiungere la nuova registrazione: </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete items : %1. Some recording runs after them.</source>
+        <translation>Impossibile eliminare gli elementi: %1. Una registrazione li segue.</translation>
+    </message>
+    <message>
+        <source>no program to play %1 files is set up on this desktop</source>
+        <translation>su questo desktop non è impostato alcun programma per riprodurre file %1</translation>
+    </message>
+    <message>
+        <source>the desktop could not start a program to play it</source>
+        <translation>il desktop non è riuscito ad avviare un programma per riprodurlo</translation>
+    </message>
+    <message>
+        <source>MP3 Files (*.mp3);;Wave files(*.wav)</source>
+        <translation>File MP3 (*.mp3);;File Wave (*.wav)</translation>
+    </message>
+    <message>
+        <source>Recording Creation</source>
+        <translation>Creazione della registrazione</translation>
+    </message>
+    <message>
+        <source>Created %1.</source>
+        <translation>%1 è stato creato.</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: %2.</source>
+        <translation>Impossibile riprodurre %1: %2.</translation>
+    </message>
+    <message>
+        <source>Speak text...</source>
+        <translation>Leggi testo...</translation>
+    </message>
+    <message>
+        <source>Make a recording of this name from a typed text</source>
+        <translation>Crea una registrazione con questo nome da un testo scritto</translation>
+    </message>
+    <message>
+        <source>Export to new folder</source>
+        <translation>Esporta in una nuova cartella</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>%1 already holds a configuration. Replace it?</source>
+        <translation>%1 contiene già una configurazione. Sostituirla?</translation>
+    </message>
+    <message>
+        <source>Import Folder</source>
+        <translation>Importa cartella</translation>
+    </message>
+    <message>
+        <source>&amp;Start Recording</source>
+        <translation>&amp;Avvia registrazione</translation>
+    </message>
+    <message>
+        <source>Sound recording is not available.</source>
+        <translation>La registrazione audio non è disponibile.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Recording</source>
+        <translation>&amp;Ferma registrazione</translation>
+    </message>
+    <message>
+        <source>No recording selected</source>
+        <translation>Nessuna registrazione selezionata</translation>
+    </message>
+    <message>
+        <source>Message %1: Recording doesn&apos;t exist</source>
+        <translation>Messaggio %1: la registrazione non esiste</translation>
+    </message>
+    <message>
+        <source>Volume modified</source>
+        <translation>Volume modificato</translation>
+    </message>
+</context>
+<context>
+    <name>CLiveWindow</name>
+    <message>
+        <source>Play on time</source>
+        <translation>Riproduci in orario</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Starts in %1</source>
+        <translation>Inizia tra %1</translation>
+    </message>
+    <message>
+        <source>Next start in %1</source>
+        <translation>Prossima partenza tra %1</translation>
+    </message>
+    <message>
+        <source>No start left</source>
+        <translation>Nessuna partenza rimasta</translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>Ora: %1</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Prossimo: %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 alle %2</translation>
+    </message>
+    <message>
+        <source>Measured error: %1 ms (paced by the clock)</source>
+        <translation>Scarto misurato: %1 ms (regolato dall&apos;orologio)</translation>
+    </message>
+    <message>
+        <source>Measured error: %1 ms</source>
+        <translation>Scarto misurato: %1 ms</translation>
+    </message>
+    <message>
+        <source>Measured error: -</source>
+        <translation>Scarto misurato: -</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>Fermato: %1</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminato</translation>
+    </message>
+    <message>
+        <source>Over: nothing left to play</source>
+        <translation>Finito: non resta nulla da riprodurre</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Fermato</translation>
+    </message>
+    <message>
+        <source>Playing %1</source>
+        <translation>Riproduzione di %1</translation>
+    </message>
+    <message>
+        <source>Waiting to play %1</source>
+        <translation>In attesa di riprodurre %1</translation>
+    </message>
+    <message>
+        <source>Play the output so that each message sounds at its moment by the clock</source>
+        <translation>Riproduci l&apos;uscita in modo che ogni messaggio suoni al suo momento secondo l&apos;orologio</translation>
+    </message>
+    <message>
+        <source>Play on &amp;time...</source>
+        <translation>Riproduci in &amp;orario...</translation>
+    </message>
+    <message>
+        <source>Play the output in step with the clock</source>
+        <translation>Riproduci l&apos;uscita al passo con l&apos;orologio</translation>
+    </message>
+</context>
+<context>
+    <name>CMaintenanceDlg</name>
+    <message>
+        <source>Recording Maintenance</source>
+        <translation>Manutenzione delle registrazioni</translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation>Tipo di registrazione</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messaggi</translation>
+    </message>
+    <message>
+        <source>Customised Times and Numbers</source>
+        <translation>Orari e numeri personalizzati</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>List the recordings no message uses</source>
+        <translation>Elenca le registrazioni che nessun messaggio usa</translation>
+    </message>
+    <message>
+        <source>List your own recordings of the hour and number words</source>
+        <translation>Elenca le tue registrazioni delle parole di ore e numeri</translation>
+    </message>
+    <message>
+        <source>Delete the selected recordings&apos; files</source>
+        <translation>Elimina i file delle registrazioni selezionate</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>hour: </source>
+        <translation>ora: </translation>
+    </message>
+    <message>
+        <source>number: </source>
+        <translation>numero: </translation>
+    </message>
+</context>
+<context>
+    <name>CProgressWnd</name>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source> Cancel </source>
+        <translation> Annulla </translation>
+    </message>
+</context>
+<context>
+    <name>CRecordTimesDlg</name>
+    <message>
+        <source>Record Times</source>
+        <translation>Registra orari</translation>
+    </message>
+    <message>
+        <source>%1
+(0 prefix)</source>
+        <translation>%1
+(con 0 davanti)</translation>
+    </message>
+    <message>
+        <source>midnight
+(00:00)</source>
+        <translation>mezzanotte
+(00:00)</translation>
+    </message>
+    <message>
+        <source>%1 o&apos;clock
+(%1 a.m.)</source>
+        <translation>le %1
+(%1 del mattino)</translation>
+    </message>
+    <message>
+        <source>noon
+(12:00)</source>
+        <translation>mezzogiorno
+(12:00)</translation>
+    </message>
+    <message>
+        <source>%1 o&apos;clock
+(%1 p.m.)</source>
+        <translation>le %1
+(%1 del pomeriggio)</translation>
+    </message>
+    <message>
+        <source>Ooops !</source>
+        <translation>Ops!</translation>
+    </message>
+    <message>
+        <source>Time/Number</source>
+        <translation>Ora/Numero</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Avvia registrazione</translation>
+    </message>
+    <message>
+        <source>Record sequentially</source>
+        <translation>Registra in sequenza</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Step through the hour and number words (arrow keys)</source>
+        <translation>Scorri le parole di ore e numeri (frecce)</translation>
+    </message>
+    <message>
+        <source>Play your own recording of this word</source>
+        <translation>Riproduci la tua registrazione di questa parola</translation>
+    </message>
+    <message>
+        <source>Record this word from the microphone</source>
+        <translation>Registra questa parola dal microfono</translation>
+    </message>
+    <message>
+        <source>After each recording, go on to the next word</source>
+        <translation>Dopo ogni registrazione, passa alla parola successiva</translation>
+    </message>
+    <message>
+        <source>Lit while recording</source>
+        <translation>Acceso durante la registrazione</translation>
+    </message>
+    <message>
+        <source>Clock voice in a language...</source>
+        <translation>Voce dell&apos;orologio in una lingua...</translation>
+    </message>
+    <message>
+        <source>Make every hour and number word from a voice of another language</source>
+        <translation>Crea tutte le parole di ore e numeri con una voce di un&apos;altra lingua</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Recording</source>
+        <translation>&amp;Ferma registrazione</translation>
+    </message>
+    <message>
+        <source>&amp;Start Recording</source>
+        <translation>&amp;Avvia registrazione</translation>
+    </message>
+</context>
+<context>
+    <name>CSpeakTextDlg</name>
+    <message>
+        <source>Speak Text</source>
+        <translation>Leggi testo</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Testo:</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Lingua:</translation>
+    </message>
+    <message>
+        <source>&amp;Voice:</source>
+        <translation>&amp;Voce:</translation>
+    </message>
+    <message>
+        <source>&amp;Recording name:</source>
+        <translation>&amp;Nome della registrazione:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Riproduci</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made to play the text.</source>
+        <translation>Impossibile creare un file temporaneo per riprodurre il testo.</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Import Error</source>
+        <translation>Errore di importazione</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Kestrune shows the chosen language when it starts next time.</source>
+        <translation>Kestrune mostrerà la lingua scelta al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Lingua del desktop</translation>
+    </message>
+</context>
+</TS>

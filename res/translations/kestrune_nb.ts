@@ -1,0 +1,917 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nb">
+<context>
+    <name>CAboutBox</name>
+    <message>
+        <source>About Kestrune</source>
+        <translation>Om Kestrune</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versjon %1</translation>
+    </message>
+    <message>
+        <source>This is a beta version, it will have bugs</source>
+        <translation>Dette er en betaversjon, den vil ha feil</translation>
+    </message>
+    <message>
+        <source>Read This</source>
+        <translation>Les dette</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CClockVoiceLanguageDlg</name>
+    <message>
+        <source>Clock Voice in a Language</source>
+        <translation>Klokkestemme på et språk</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Språk:</translation>
+    </message>
+    <message>
+        <source>&amp;Make Clock Voice</source>
+        <translation>&amp;Lag klokkestemme</translation>
+    </message>
+    <message>
+        <source>The %1 clock voice is made; the spoken times use it from now on.</source>
+        <translation>Klokkestemmen på %1 er laget; de talte klokkeslettene bruker den fra nå av.</translation>
+    </message>
+    <message>
+        <source>The Custom folder already holds %1 clock-voice files. Replace them?</source>
+        <translation>Mappen Custom har allerede %1 klokkestemmefiler. Erstatte dem?</translation>
+    </message>
+</context>
+<context>
+    <name>CDisplayDialog</name>
+    <message>
+        <source>Start clock display</source>
+        <translation>Startklokke på skjerm</translation>
+    </message>
+    <message>
+        <source>Shows the time of day, the countdown to the next start and the next message on any screen with a web browser.</source>
+        <translation>Viser klokkeslettet, nedtellingen til neste start og neste melding på enhver skjerm med en nettleser.</translation>
+    </message>
+    <message>
+        <source>Open to the local network (phones, tablets, other computers)</source>
+        <translation>Åpne for det lokale nettverket (telefoner, nettbrett, andre datamaskiner)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>The schedule has no start yet.</source>
+        <translation>Planen har ingen start ennå.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Not serving.</source>
+        <translation>Ikke i gang.</translation>
+    </message>
+    <message>
+        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
+        <translation>Åpne &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; i en nettleser.</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Kestrune Help</source>
+        <translation>Hjelp for Kestrune</translation>
+    </message>
+</context>
+<context>
+    <name>CKestruneApp</name>
+    <message>
+        <source>%1 was changed by another program after Kestrune read it. Saving here replaces that change with this window&apos;s configuration.</source>
+        <translation>%1 ble endret av et annet program etter at Kestrune leste den. Å lagre her erstatter den endringen med konfigurasjonen i dette vinduet.</translation>
+    </message>
+    <message>
+        <source>Save Over It</source>
+        <translation>Overskriv</translation>
+    </message>
+    <message>
+        <source>No file was chosen: the configuration is not saved yet.</source>
+        <translation>Ingen fil ble valgt: konfigurasjonen er ikke lagret ennå.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved, and the changes made would be lost.</source>
+        <translation>Konfigurasjonen kunne ikke lagres, og endringene ville gå tapt.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Prøv igjen</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere…</source>
+        <translation>Lagre et annet sted…</translation>
+    </message>
+    <message>
+        <source>Leave Without Saving</source>
+        <translation>Avslutt uten å lagre</translation>
+    </message>
+    <message>
+        <source>Save the configuration elsewhere</source>
+        <translation>Lagre konfigurasjonen et annet sted</translation>
+    </message>
+    <message>
+        <source>Configuration (*.xml);;All files (*)</source>
+        <translation>Konfigurasjon (*.xml);;Alle filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>CKestruneDlg</name>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fil</translation>
+    </message>
+    <message>
+        <source>&amp;Create</source>
+        <translation>&amp;Lag</translation>
+    </message>
+    <message>
+        <source>Create the recording</source>
+        <translation>Lag opptaket</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Eksporter...</translation>
+    </message>
+    <message>
+        <source>Export files for current recording to a folder</source>
+        <translation>Eksporter filene for gjeldende opptak til en mappe</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message>
+        <source>Import data from a folder containing a Kestrune configuration</source>
+        <translation>Importer data fra en mappe med en Kestrune-konfigurasjon</translation>
+    </message>
+    <message>
+        <source>Start clock &amp;display...</source>
+        <translation>Startklokke på &amp;skjerm...</translation>
+    </message>
+    <message>
+        <source>Show the start clock on other screens</source>
+        <translation>Vis startklokken på andre skjermer</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>A&amp;vslutt</translation>
+    </message>
+    <message>
+        <source>Leave the program</source>
+        <translation>Avslutt programmet</translation>
+    </message>
+    <message>
+        <source>&amp;Message</source>
+        <translation>&amp;Melding</translation>
+    </message>
+    <message>
+        <source>&amp;Maintenance...</source>
+        <translation>&amp;Vedlikehold...</translation>
+    </message>
+    <message>
+        <source>Remove unused messages</source>
+        <translation>Fjern ubrukte meldinger</translation>
+    </message>
+    <message>
+        <source>&amp;Record Clock...</source>
+        <translation>&amp;Ta opp klokken...</translation>
+    </message>
+    <message>
+        <source>Re-record clock voice messages</source>
+        <translation>Ta opp klokkestemmens ord på nytt</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjelp</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Om</translation>
+    </message>
+    <message>
+        <source>About Kestrune</source>
+        <translation>Om Kestrune</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Språk</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Max Duration</source>
+        <translation>Maks. lengde</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Tidspunkt</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Høres</translation>
+    </message>
+    <message>
+        <source>A message must be selected</source>
+        <translation>En melding må være valgt</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Oppdater</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Legg til</translation>
+    </message>
+    <message>
+        <source>Unexpected error: </source>
+        <translation>Uventet feil: </translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>From :</source>
+        <translation>Fra :</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>til</translation>
+    </message>
+    <message>
+        <source>every</source>
+        <translation>hvert</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekunder</translation>
+    </message>
+    <message>
+        <source>Output File:</source>
+        <translation>Utdatafil:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Bla gjennom...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Endre</translation>
+    </message>
+    <message>
+        <source>Add After</source>
+        <translation>Legg til etter</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Lag</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spill av</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Melding</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Innhold</translation>
+    </message>
+    <message>
+        <source>Next start + </source>
+        <translation>Neste start + </translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutter</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Forskyvning</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Etter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>(re)Record Message</source>
+        <translation>Ta opp melding (på nytt)</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Ta opp</translation>
+    </message>
+    <message>
+        <source>Amplify</source>
+        <translation>Forsterk</translation>
+    </message>
+    <message>
+        <source>Dampen</source>
+        <translation>Demp</translation>
+    </message>
+    <message>
+        <source>Hour of the first start (0-23)</source>
+        <translation>Time for første start (0-23)</translation>
+    </message>
+    <message>
+        <source>Minute of the first start (0-59)</source>
+        <translation>Minutt for første start (0-59)</translation>
+    </message>
+    <message>
+        <source>Hour of the last start (0-23)</source>
+        <translation>Time for siste start (0-23)</translation>
+    </message>
+    <message>
+        <source>Minute of the last start (0-59)</source>
+        <translation>Minutt for siste start (0-59)</translation>
+    </message>
+    <message>
+        <source>Minutes between two starts (0-179)</source>
+        <translation>Minutter mellom to starter (0-179)</translation>
+    </message>
+    <message>
+        <source>Seconds between two starts (0-59)</source>
+        <translation>Sekunder mellom to starter (0-59)</translation>
+    </message>
+    <message>
+        <source>The file Create makes: a name ending .mp3 or .wav</source>
+        <translation>Filen som Lag lager: et navn som slutter på .mp3 eller .wav</translation>
+    </message>
+    <message>
+        <source>Choose the output file</source>
+        <translation>Velg utdatafilen</translation>
+    </message>
+    <message>
+        <source>The messages of each interval, in the order they sound</source>
+        <translation>Meldingene i hvert intervall, i den rekkefølgen de høres</translation>
+    </message>
+    <message>
+        <source>Remove the selected messages from the schedule</source>
+        <translation>Fjern de valgte meldingene fra planen</translation>
+    </message>
+    <message>
+        <source>Change the timing of the selected message</source>
+        <translation>Endre tidspunktet for den valgte meldingen</translation>
+    </message>
+    <message>
+        <source>Add a message that sounds right after the selected one</source>
+        <translation>Legg til en melding som høres rett etter den valgte</translation>
+    </message>
+    <message>
+        <source>Create the output file for the whole schedule</source>
+        <translation>Lag utdatafilen for hele planen</translation>
+    </message>
+    <message>
+        <source>Play the output file with the desktop&apos;s player</source>
+        <translation>Spill av utdatafilen med skrivebordets spiller</translation>
+    </message>
+    <message>
+        <source>Sound a recording, or the time of the next minute</source>
+        <translation>Spill av et opptak eller klokkeslettet for neste minutt</translation>
+    </message>
+    <message>
+        <source>The recording or spoken time to sound</source>
+        <translation>Opptaket eller det talte klokkeslettet som skal høres</translation>
+    </message>
+    <message>
+        <source>Speak the time of the next start plus some minutes</source>
+        <translation>Si klokkeslettet for neste start pluss noen minutter</translation>
+    </message>
+    <message>
+        <source>Minutes added to the next start</source>
+        <translation>Minutter som legges til neste start</translation>
+    </message>
+    <message>
+        <source>Sound at a moment within each interval</source>
+        <translation>Høres på et tidspunkt i hvert intervall</translation>
+    </message>
+    <message>
+        <source>Whether the message starts or finishes at that moment</source>
+        <translation>Om meldingen begynner eller slutter på det tidspunktet</translation>
+    </message>
+    <message>
+        <source>Minutes into the interval (0-59)</source>
+        <translation>Minutter inn i intervallet (0-59)</translation>
+    </message>
+    <message>
+        <source>Seconds into the interval (0-59)</source>
+        <translation>Sekunder inn i intervallet (0-59)</translation>
+    </message>
+    <message>
+        <source>Tenths of a second</source>
+        <translation>Tideler av et sekund</translation>
+    </message>
+    <message>
+        <source>Sound right after another message</source>
+        <translation>Høres rett etter en annen melding</translation>
+    </message>
+    <message>
+        <source>The message this one follows</source>
+        <translation>Meldingen som denne følger etter</translation>
+    </message>
+    <message>
+        <source>Add the message to the schedule; in Update mode, change it</source>
+        <translation>Legg meldingen til planen; i oppdateringsmodus, endre den</translation>
+    </message>
+    <message>
+        <source>Leave Update mode without changing the message (Escape)</source>
+        <translation>Forlat oppdateringsmodus uten å endre meldingen (Escape)</translation>
+    </message>
+    <message>
+        <source>Lit while recording</source>
+        <translation>Lyser under opptak</translation>
+    </message>
+    <message>
+        <source>Name of the recording to make, play or change</source>
+        <translation>Navn på opptaket som skal lages, spilles av eller endres</translation>
+    </message>
+    <message>
+        <source>Record from the microphone under this name</source>
+        <translation>Ta opp fra mikrofonen under dette navnet</translation>
+    </message>
+    <message>
+        <source>Play this recording</source>
+        <translation>Spill av dette opptaket</translation>
+    </message>
+    <message>
+        <source>Make this recording louder</source>
+        <translation>Gjør dette opptaket sterkere</translation>
+    </message>
+    <message>
+        <source>Make this recording quieter</source>
+        <translation>Gjør dette opptaket svakere</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Begynner</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Slutter</translation>
+    </message>
+    <message>
+        <source>After %1 +%2</source>
+        <translation>Etter %1 +%2</translation>
+    </message>
+    <message>
+        <source>Finishing %1</source>
+        <translation>Slutter %1</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>Begynner %1</translation>
+    </message>
+    <message>
+        <source>, Next start + %1 min</source>
+        <translation>, neste start + %1 min</translation>
+    </message>
+    <message>
+        <source> (outside the interval: not heard)</source>
+        <translation> (utenfor intervallet: høres ikke)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t add new recording: </source>
+        <translation>Kunne ikke legge til nytt opptak: </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete items : %1. Some recording runs after them.</source>
+        <translation>Kunne ikke slette oppføringer: %1. Et opptak følger etter dem.</translation>
+    </message>
+    <message>
+        <source>no program to play %1 files is set up on this desktop</source>
+        <translation>ingen program for å spille av %1-filer er satt opp på dette skrivebordet</translation>
+    </message>
+    <message>
+        <source>the desktop could not start a program to play it</source>
+        <translation>skrivebordet kunne ikke starte et program for å spille den av</translation>
+    </message>
+    <message>
+        <source>MP3 Files (*.mp3);;Wave files(*.wav)</source>
+        <translation>MP3-filer (*.mp3);;Wave-filer (*.wav)</translation>
+    </message>
+    <message>
+        <source>Recording Creation</source>
+        <translation>Lager opptaket</translation>
+    </message>
+    <message>
+        <source>Created %1.</source>
+        <translation>%1 er laget.</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>filen finnes ikke</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: %2.</source>
+        <translation>Kan ikke spille av %1: %2.</translation>
+    </message>
+    <message>
+        <source>Speak text...</source>
+        <translation>Les opp tekst...</translation>
+    </message>
+    <message>
+        <source>Make a recording of this name from a typed text</source>
+        <translation>Lag et opptak med dette navnet fra en skrevet tekst</translation>
+    </message>
+    <message>
+        <source>Export to new folder</source>
+        <translation>Eksporter til ny mappe</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksporter</translation>
+    </message>
+    <message>
+        <source>%1 already holds a configuration. Replace it?</source>
+        <translation>%1 har allerede en konfigurasjon. Erstatte den?</translation>
+    </message>
+    <message>
+        <source>Import Folder</source>
+        <translation>Importer mappe</translation>
+    </message>
+    <message>
+        <source>&amp;Start Recording</source>
+        <translation>&amp;Start opptak</translation>
+    </message>
+    <message>
+        <source>Sound recording is not available.</source>
+        <translation>Lydopptak er ikke tilgjengelig.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Recording</source>
+        <translation>S&amp;topp opptak</translation>
+    </message>
+    <message>
+        <source>No recording selected</source>
+        <translation>Ingen opptak valgt</translation>
+    </message>
+    <message>
+        <source>Message %1: Recording doesn&apos;t exist</source>
+        <translation>Melding %1: Opptaket finnes ikke</translation>
+    </message>
+    <message>
+        <source>Volume modified</source>
+        <translation>Volumet endret</translation>
+    </message>
+</context>
+<context>
+    <name>CLiveWindow</name>
+    <message>
+        <source>Play on time</source>
+        <translation>Spill av på tid</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Starts in %1</source>
+        <translation>Begynner om %1</translation>
+    </message>
+    <message>
+        <source>Next start in %1</source>
+        <translation>Neste start om %1</translation>
+    </message>
+    <message>
+        <source>No start left</source>
+        <translation>Ingen start igjen</translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>Nå: %1</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Neste: %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 kl. %2</translation>
+    </message>
+    <message>
+        <source>Measured error: %1 ms (paced by the clock)</source>
+        <translation>Målt avvik: %1 ms (styrt av klokken)</translation>
+    </message>
+    <message>
+        <source>Measured error: %1 ms</source>
+        <translation>Målt avvik: %1 ms</translation>
+    </message>
+    <message>
+        <source>Measured error: -</source>
+        <translation>Målt avvik: -</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>Stoppet: %1</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Ferdig</translation>
+    </message>
+    <message>
+        <source>Over: nothing left to play</source>
+        <translation>Slutt: ingenting igjen å spille av</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stoppet</translation>
+    </message>
+    <message>
+        <source>Playing %1</source>
+        <translation>Spiller av %1</translation>
+    </message>
+    <message>
+        <source>Waiting to play %1</source>
+        <translation>Venter på å spille av %1</translation>
+    </message>
+    <message>
+        <source>Play the output so that each message sounds at its moment by the clock</source>
+        <translation>Spill av utdataene slik at hver melding høres på sitt tidspunkt etter klokken</translation>
+    </message>
+    <message>
+        <source>Play on &amp;time...</source>
+        <translation>Spill av på &amp;tid...</translation>
+    </message>
+    <message>
+        <source>Play the output in step with the clock</source>
+        <translation>Spill av utdataene i takt med klokken</translation>
+    </message>
+</context>
+<context>
+    <name>CMaintenanceDlg</name>
+    <message>
+        <source>Recording Maintenance</source>
+        <translation>Vedlikehold av opptak</translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation>Type opptak</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Meldinger</translation>
+    </message>
+    <message>
+        <source>Customised Times and Numbers</source>
+        <translation>Egne klokkeslett og tall</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Ferdig</translation>
+    </message>
+    <message>
+        <source>List the recordings no message uses</source>
+        <translation>List opptakene som ingen melding bruker</translation>
+    </message>
+    <message>
+        <source>List your own recordings of the hour and number words</source>
+        <translation>List dine egne opptak av time- og tallordene</translation>
+    </message>
+    <message>
+        <source>Delete the selected recordings&apos; files</source>
+        <translation>Slett filene til de valgte opptakene</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>hour: </source>
+        <translation>time: </translation>
+    </message>
+    <message>
+        <source>number: </source>
+        <translation>tall: </translation>
+    </message>
+</context>
+<context>
+    <name>CProgressWnd</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fremdrift</translation>
+    </message>
+    <message>
+        <source> Cancel </source>
+        <translation> Avbryt </translation>
+    </message>
+</context>
+<context>
+    <name>CRecordTimesDlg</name>
+    <message>
+        <source>Record Times</source>
+        <translation>Ta opp klokkeslett</translation>
+    </message>
+    <message>
+        <source>%1
+(0 prefix)</source>
+        <translation>%1
+(med ledende 0)</translation>
+    </message>
+    <message>
+        <source>midnight
+(00:00)</source>
+        <translation>midnatt
+(00:00)</translation>
+    </message>
+    <message>
+        <source>%1 o&apos;clock
+(%1 a.m.)</source>
+        <translation>klokken %1
+(%1 om formiddagen)</translation>
+    </message>
+    <message>
+        <source>noon
+(12:00)</source>
+        <translation>middag
+(12:00)</translation>
+    </message>
+    <message>
+        <source>%1 o&apos;clock
+(%1 p.m.)</source>
+        <translation>klokken %1
+(%1 om ettermiddagen)</translation>
+    </message>
+    <message>
+        <source>Ooops !</source>
+        <translation>Oisann!</translation>
+    </message>
+    <message>
+        <source>Time/Number</source>
+        <translation>Tid/Tall</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spill av</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Start opptak</translation>
+    </message>
+    <message>
+        <source>Record sequentially</source>
+        <translation>Ta opp etter hverandre</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Ferdig</translation>
+    </message>
+    <message>
+        <source>Step through the hour and number words (arrow keys)</source>
+        <translation>Bla gjennom time- og tallordene (piltaster)</translation>
+    </message>
+    <message>
+        <source>Play your own recording of this word</source>
+        <translation>Spill av ditt eget opptak av dette ordet</translation>
+    </message>
+    <message>
+        <source>Record this word from the microphone</source>
+        <translation>Ta opp dette ordet fra mikrofonen</translation>
+    </message>
+    <message>
+        <source>After each recording, go on to the next word</source>
+        <translation>Gå videre til neste ord etter hvert opptak</translation>
+    </message>
+    <message>
+        <source>Lit while recording</source>
+        <translation>Lyser under opptak</translation>
+    </message>
+    <message>
+        <source>Clock voice in a language...</source>
+        <translation>Klokkestemme på et språk...</translation>
+    </message>
+    <message>
+        <source>Make every hour and number word from a voice of another language</source>
+        <translation>Lag alle time- og tallord med en stemme på et annet språk</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Recording</source>
+        <translation>S&amp;topp opptak</translation>
+    </message>
+    <message>
+        <source>&amp;Start Recording</source>
+        <translation>&amp;Start opptak</translation>
+    </message>
+</context>
+<context>
+    <name>CSpeakTextDlg</name>
+    <message>
+        <source>Speak Text</source>
+        <translation>Les opp tekst</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Tekst:</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Språk:</translation>
+    </message>
+    <message>
+        <source>&amp;Voice:</source>
+        <translation>S&amp;temme:</translation>
+    </message>
+    <message>
+        <source>&amp;Recording name:</source>
+        <translation>&amp;Navn på opptaket:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>S&amp;pill av</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Lagre</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made to play the text.</source>
+        <translation>Ingen midlertidig fil kunne lages for å spille av teksten.</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Error</source>
+        <translation>Feil</translation>
+    </message>
+    <message>
+        <source>Import Error</source>
+        <translation>Importfeil</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Kestrune shows the chosen language when it starts next time.</source>
+        <translation>Kestrune viser det valgte språket neste gang det starter.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Skrivebordets språk</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,917 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name>CAboutBox</name>
+    <message>
+        <source>About Kestrune</source>
+        <translation>Om Kestrune</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>This is a beta version, it will have bugs</source>
+        <translation>Detta är en betaversion, den kommer att ha fel</translation>
+    </message>
+    <message>
+        <source>Read This</source>
+        <translation>Läs detta</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CClockVoiceLanguageDlg</name>
+    <message>
+        <source>Clock Voice in a Language</source>
+        <translation>Klockröst på ett språk</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Språk:</translation>
+    </message>
+    <message>
+        <source>&amp;Make Clock Voice</source>
+        <translation>&amp;Skapa klockröst</translation>
+    </message>
+    <message>
+        <source>The %1 clock voice is made; the spoken times use it from now on.</source>
+        <translation>Klockrösten på %1 är skapad; de talade tiderna använder den från och med nu.</translation>
+    </message>
+    <message>
+        <source>The Custom folder already holds %1 clock-voice files. Replace them?</source>
+        <translation>Mappen Custom innehåller redan %1 klockröstfiler. Ersätta dem?</translation>
+    </message>
+</context>
+<context>
+    <name>CDisplayDialog</name>
+    <message>
+        <source>Start clock display</source>
+        <translation>Startklocka på skärm</translation>
+    </message>
+    <message>
+        <source>Shows the time of day, the countdown to the next start and the next message on any screen with a web browser.</source>
+        <translation>Visar klockslaget, nedräkningen till nästa start och nästa meddelande på varje skärm med en webbläsare.</translation>
+    </message>
+    <message>
+        <source>Open to the local network (phones, tablets, other computers)</source>
+        <translation>Öppna för det lokala nätverket (telefoner, surfplattor, andra datorer)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>The schedule has no start yet.</source>
+        <translation>Schemat har ingen start än.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppa</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starta</translation>
+    </message>
+    <message>
+        <source>Not serving.</source>
+        <translation>Inte igång.</translation>
+    </message>
+    <message>
+        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
+        <translation>Öppna &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; i en webbläsare.</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Kestrune Help</source>
+        <translation>Hjälp för Kestrune</translation>
+    </message>
+</context>
+<context>
+    <name>CKestruneApp</name>
+    <message>
+        <source>%1 was changed by another program after Kestrune read it. Saving here replaces that change with this window&apos;s configuration.</source>
+        <translation>%1 ändrades av ett annat program efter att Kestrune läste den. Att spara här ersätter den ändringen med detta fönsters konfiguration.</translation>
+    </message>
+    <message>
+        <source>Save Over It</source>
+        <translation>Skriv över</translation>
+    </message>
+    <message>
+        <source>No file was chosen: the configuration is not saved yet.</source>
+        <translation>Ingen fil valdes: konfigurationen är inte sparad än.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved, and the changes made would be lost.</source>
+        <translation>Konfigurationen kunde inte sparas, och ändringarna skulle gå förlorade.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere…</source>
+        <translation>Spara någon annanstans…</translation>
+    </message>
+    <message>
+        <source>Leave Without Saving</source>
+        <translation>Avsluta utan att spara</translation>
+    </message>
+    <message>
+        <source>Save the configuration elsewhere</source>
+        <translation>Spara konfigurationen någon annanstans</translation>
+    </message>
+    <message>
+        <source>Configuration (*.xml);;All files (*)</source>
+        <translation>Konfiguration (*.xml);;Alla filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>CKestruneDlg</name>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>&amp;Create</source>
+        <translation>&amp;Skapa</translation>
+    </message>
+    <message>
+        <source>Create the recording</source>
+        <translation>Skapa inspelningen</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportera...</translation>
+    </message>
+    <message>
+        <source>Export files for current recording to a folder</source>
+        <translation>Exportera filerna för aktuell inspelning till en mapp</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importera...</translation>
+    </message>
+    <message>
+        <source>Import data from a folder containing a Kestrune configuration</source>
+        <translation>Importera data från en mapp med en Kestrune-konfiguration</translation>
+    </message>
+    <message>
+        <source>Start clock &amp;display...</source>
+        <translation>Startklocka på &amp;skärm...</translation>
+    </message>
+    <message>
+        <source>Show the start clock on other screens</source>
+        <translation>Visa startklockan på andra skärmar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>A&amp;vsluta</translation>
+    </message>
+    <message>
+        <source>Leave the program</source>
+        <translation>Avsluta programmet</translation>
+    </message>
+    <message>
+        <source>&amp;Message</source>
+        <translation>&amp;Meddelande</translation>
+    </message>
+    <message>
+        <source>&amp;Maintenance...</source>
+        <translation>&amp;Underhåll...</translation>
+    </message>
+    <message>
+        <source>Remove unused messages</source>
+        <translation>Ta bort oanvända meddelanden</translation>
+    </message>
+    <message>
+        <source>&amp;Record Clock...</source>
+        <translation>&amp;Spela in klockan...</translation>
+    </message>
+    <message>
+        <source>Re-record clock voice messages</source>
+        <translation>Spela in klockröstens ord på nytt</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Om</translation>
+    </message>
+    <message>
+        <source>About Kestrune</source>
+        <translation>Om Kestrune</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Språk</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Max Duration</source>
+        <translation>Max längd</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Tidpunkt</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Hörs</translation>
+    </message>
+    <message>
+        <source>A message must be selected</source>
+        <translation>Ett meddelande måste vara valt</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Lägg till</translation>
+    </message>
+    <message>
+        <source>Unexpected error: </source>
+        <translation>Oväntat fel: </translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>From :</source>
+        <translation>Från :</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>till</translation>
+    </message>
+    <message>
+        <source>every</source>
+        <translation>var</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekunder</translation>
+    </message>
+    <message>
+        <source>Output File:</source>
+        <translation>Utdatafil:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Bläddra...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Ändra</translation>
+    </message>
+    <message>
+        <source>Add After</source>
+        <translation>Lägg till efter</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Skapa</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spela</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meddelande</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Innehåll</translation>
+    </message>
+    <message>
+        <source>Next start + </source>
+        <translation>Nästa start + </translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuter</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Förskjutning</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Efter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>(re)Record Message</source>
+        <translation>Spela in meddelande (igen)</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Spela in</translation>
+    </message>
+    <message>
+        <source>Amplify</source>
+        <translation>Förstärk</translation>
+    </message>
+    <message>
+        <source>Dampen</source>
+        <translation>Dämpa</translation>
+    </message>
+    <message>
+        <source>Hour of the first start (0-23)</source>
+        <translation>Timme för första start (0-23)</translation>
+    </message>
+    <message>
+        <source>Minute of the first start (0-59)</source>
+        <translation>Minut för första start (0-59)</translation>
+    </message>
+    <message>
+        <source>Hour of the last start (0-23)</source>
+        <translation>Timme för sista start (0-23)</translation>
+    </message>
+    <message>
+        <source>Minute of the last start (0-59)</source>
+        <translation>Minut för sista start (0-59)</translation>
+    </message>
+    <message>
+        <source>Minutes between two starts (0-179)</source>
+        <translation>Minuter mellan två starter (0-179)</translation>
+    </message>
+    <message>
+        <source>Seconds between two starts (0-59)</source>
+        <translation>Sekunder mellan två starter (0-59)</translation>
+    </message>
+    <message>
+        <source>The file Create makes: a name ending .mp3 or .wav</source>
+        <translation>Filen som Skapa gör: ett namn som slutar på .mp3 eller .wav</translation>
+    </message>
+    <message>
+        <source>Choose the output file</source>
+        <translation>Välj utdatafilen</translation>
+    </message>
+    <message>
+        <source>The messages of each interval, in the order they sound</source>
+        <translation>Meddelandena i varje intervall, i den ordning de hörs</translation>
+    </message>
+    <message>
+        <source>Remove the selected messages from the schedule</source>
+        <translation>Ta bort de valda meddelandena från schemat</translation>
+    </message>
+    <message>
+        <source>Change the timing of the selected message</source>
+        <translation>Ändra tidpunkten för det valda meddelandet</translation>
+    </message>
+    <message>
+        <source>Add a message that sounds right after the selected one</source>
+        <translation>Lägg till ett meddelande som hörs direkt efter det valda</translation>
+    </message>
+    <message>
+        <source>Create the output file for the whole schedule</source>
+        <translation>Skapa utdatafilen för hela schemat</translation>
+    </message>
+    <message>
+        <source>Play the output file with the desktop&apos;s player</source>
+        <translation>Spela utdatafilen med skrivbordets spelare</translation>
+    </message>
+    <message>
+        <source>Sound a recording, or the time of the next minute</source>
+        <translation>Spela en inspelning eller tiden för nästa minut</translation>
+    </message>
+    <message>
+        <source>The recording or spoken time to sound</source>
+        <translation>Inspelningen eller den talade tiden som ska höras</translation>
+    </message>
+    <message>
+        <source>Speak the time of the next start plus some minutes</source>
+        <translation>Säg tiden för nästa start plus några minuter</translation>
+    </message>
+    <message>
+        <source>Minutes added to the next start</source>
+        <translation>Minuter som läggs till nästa start</translation>
+    </message>
+    <message>
+        <source>Sound at a moment within each interval</source>
+        <translation>Höras vid en tidpunkt i varje intervall</translation>
+    </message>
+    <message>
+        <source>Whether the message starts or finishes at that moment</source>
+        <translation>Om meddelandet börjar eller slutar vid den tidpunkten</translation>
+    </message>
+    <message>
+        <source>Minutes into the interval (0-59)</source>
+        <translation>Minuter in i intervallet (0-59)</translation>
+    </message>
+    <message>
+        <source>Seconds into the interval (0-59)</source>
+        <translation>Sekunder in i intervallet (0-59)</translation>
+    </message>
+    <message>
+        <source>Tenths of a second</source>
+        <translation>Tiondels sekunder</translation>
+    </message>
+    <message>
+        <source>Sound right after another message</source>
+        <translation>Höras direkt efter ett annat meddelande</translation>
+    </message>
+    <message>
+        <source>The message this one follows</source>
+        <translation>Meddelandet som detta följer efter</translation>
+    </message>
+    <message>
+        <source>Add the message to the schedule; in Update mode, change it</source>
+        <translation>Lägg till meddelandet i schemat; i uppdateringsläge, ändra det</translation>
+    </message>
+    <message>
+        <source>Leave Update mode without changing the message (Escape)</source>
+        <translation>Lämna uppdateringsläget utan att ändra meddelandet (Escape)</translation>
+    </message>
+    <message>
+        <source>Lit while recording</source>
+        <translation>Lyser under inspelning</translation>
+    </message>
+    <message>
+        <source>Name of the recording to make, play or change</source>
+        <translation>Namn på inspelningen att göra, spela eller ändra</translation>
+    </message>
+    <message>
+        <source>Record from the microphone under this name</source>
+        <translation>Spela in från mikrofonen under detta namn</translation>
+    </message>
+    <message>
+        <source>Play this recording</source>
+        <translation>Spela denna inspelning</translation>
+    </message>
+    <message>
+        <source>Make this recording louder</source>
+        <translation>Gör denna inspelning starkare</translation>
+    </message>
+    <message>
+        <source>Make this recording quieter</source>
+        <translation>Gör denna inspelning svagare</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Börjar</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Slutar</translation>
+    </message>
+    <message>
+        <source>After %1 +%2</source>
+        <translation>Efter %1 +%2</translation>
+    </message>
+    <message>
+        <source>Finishing %1</source>
+        <translation>Slutar %1</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>Börjar %1</translation>
+    </message>
+    <message>
+        <source>, Next start + %1 min</source>
+        <translation>, nästa start + %1 min</translation>
+    </message>
+    <message>
+        <source> (outside the interval: not heard)</source>
+        <translation> (utanför intervallet: hörs inte)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t add new recording: </source>
+        <translation>Kunde inte lägga till ny inspelning: </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete items : %1. Some recording runs after them.</source>
+        <translation>Kunde inte ta bort poster: %1. En inspelning följer efter dem.</translation>
+    </message>
+    <message>
+        <source>no program to play %1 files is set up on this desktop</source>
+        <translation>inget program för att spela %1-filer är inställt på detta skrivbord</translation>
+    </message>
+    <message>
+        <source>the desktop could not start a program to play it</source>
+        <translation>skrivbordet kunde inte starta ett program för att spela den</translation>
+    </message>
+    <message>
+        <source>MP3 Files (*.mp3);;Wave files(*.wav)</source>
+        <translation>MP3-filer (*.mp3);;Wave-filer (*.wav)</translation>
+    </message>
+    <message>
+        <source>Recording Creation</source>
+        <translation>Skapar inspelningen</translation>
+    </message>
+    <message>
+        <source>Created %1.</source>
+        <translation>%1 har skapats.</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>filen finns inte</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: %2.</source>
+        <translation>Kan inte spela %1: %2.</translation>
+    </message>
+    <message>
+        <source>Speak text...</source>
+        <translation>Läs upp text...</translation>
+    </message>
+    <message>
+        <source>Make a recording of this name from a typed text</source>
+        <translation>Gör en inspelning med detta namn från en skriven text</translation>
+    </message>
+    <message>
+        <source>Export to new folder</source>
+        <translation>Exportera till ny mapp</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportera</translation>
+    </message>
+    <message>
+        <source>%1 already holds a configuration. Replace it?</source>
+        <translation>%1 innehåller redan en konfiguration. Ersätta den?</translation>
+    </message>
+    <message>
+        <source>Import Folder</source>
+        <translation>Importera mapp</translation>
+    </message>
+    <message>
+        <source>&amp;Start Recording</source>
+        <translation>&amp;Starta inspelning</translation>
+    </message>
+    <message>
+        <source>Sound recording is not available.</source>
+        <translation>Ljudinspelning är inte tillgänglig.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Recording</source>
+        <translation>S&amp;toppa inspelning</translation>
+    </message>
+    <message>
+        <source>No recording selected</source>
+        <translation>Ingen inspelning vald</translation>
+    </message>
+    <message>
+        <source>Message %1: Recording doesn&apos;t exist</source>
+        <translation>Meddelande %1: Inspelningen finns inte</translation>
+    </message>
+    <message>
+        <source>Volume modified</source>
+        <translation>Volymen ändrad</translation>
+    </message>
+</context>
+<context>
+    <name>CLiveWindow</name>
+    <message>
+        <source>Play on time</source>
+        <translation>Spela på tid</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppa</translation>
+    </message>
+    <message>
+        <source>Starts in %1</source>
+        <translation>Börjar om %1</translation>
+    </message>
+    <message>
+        <source>Next start in %1</source>
+        <translation>Nästa start om %1</translation>
+    </message>
+    <message>
+        <source>No start left</source>
+        <translation>Ingen start kvar</translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>Nu: %1</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Nästa: %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 kl. %2</translation>
+    </message>
+    <message>
+        <source>Measured error: %1 ms (paced by the clock)</source>
+        <translation>Uppmätt avvikelse: %1 ms (styrd av klockan)</translation>
+    </message>
+    <message>
+        <source>Measured error: %1 ms</source>
+        <translation>Uppmätt avvikelse: %1 ms</translation>
+    </message>
+    <message>
+        <source>Measured error: -</source>
+        <translation>Uppmätt avvikelse: -</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>Stoppad: %1</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Over: nothing left to play</source>
+        <translation>Slut: inget kvar att spela</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stoppad</translation>
+    </message>
+    <message>
+        <source>Playing %1</source>
+        <translation>Spelar %1</translation>
+    </message>
+    <message>
+        <source>Waiting to play %1</source>
+        <translation>Väntar på att spela %1</translation>
+    </message>
+    <message>
+        <source>Play the output so that each message sounds at its moment by the clock</source>
+        <translation>Spela utdata så att varje meddelande hörs vid sin tidpunkt enligt klockan</translation>
+    </message>
+    <message>
+        <source>Play on &amp;time...</source>
+        <translation>Spela på &amp;tid...</translation>
+    </message>
+    <message>
+        <source>Play the output in step with the clock</source>
+        <translation>Spela utdata i takt med klockan</translation>
+    </message>
+</context>
+<context>
+    <name>CMaintenanceDlg</name>
+    <message>
+        <source>Recording Maintenance</source>
+        <translation>Underhåll av inspelningar</translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation>Typ av inspelning</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Meddelanden</translation>
+    </message>
+    <message>
+        <source>Customised Times and Numbers</source>
+        <translation>Egna tider och tal</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>List the recordings no message uses</source>
+        <translation>Lista inspelningarna som inget meddelande använder</translation>
+    </message>
+    <message>
+        <source>List your own recordings of the hour and number words</source>
+        <translation>Lista dina egna inspelningar av tim- och talorden</translation>
+    </message>
+    <message>
+        <source>Delete the selected recordings&apos; files</source>
+        <translation>Ta bort de valda inspelningarnas filer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>hour: </source>
+        <translation>timme: </translation>
+    </message>
+    <message>
+        <source>number: </source>
+        <translation>tal: </translation>
+    </message>
+</context>
+<context>
+    <name>CProgressWnd</name>
+    <message>
+        <source>Progress</source>
+        <translation>Förlopp</translation>
+    </message>
+    <message>
+        <source> Cancel </source>
+        <translation> Avbryt </translation>
+    </message>
+</context>
+<context>
+    <name>CRecordTimesDlg</name>
+    <message>
+        <source>Record Times</source>
+        <translation>Spela in tider</translation>
+    </message>
+    <message>
+        <source>%1
+(0 prefix)</source>
+        <translation>%1
+(med inledande 0)</translation>
+    </message>
+    <message>
+        <source>midnight
+(00:00)</source>
+        <translation>midnatt
+(00:00)</translation>
+    </message>
+    <message>
+        <source>%1 o&apos;clock
+(%1 a.m.)</source>
+        <translation>klockan %1
+(%1 på förmiddagen)</translation>
+    </message>
+    <message>
+        <source>noon
+(12:00)</source>
+        <translation>middag
+(12:00)</translation>
+    </message>
+    <message>
+        <source>%1 o&apos;clock
+(%1 p.m.)</source>
+        <translation>klockan %1
+(%1 på eftermiddagen)</translation>
+    </message>
+    <message>
+        <source>Ooops !</source>
+        <translation>Hoppsan!</translation>
+    </message>
+    <message>
+        <source>Time/Number</source>
+        <translation>Tid/Tal</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spela</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Starta inspelning</translation>
+    </message>
+    <message>
+        <source>Record sequentially</source>
+        <translation>Spela in i följd</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Step through the hour and number words (arrow keys)</source>
+        <translation>Bläddra genom tim- och talorden (piltangenter)</translation>
+    </message>
+    <message>
+        <source>Play your own recording of this word</source>
+        <translation>Spela din egen inspelning av detta ord</translation>
+    </message>
+    <message>
+        <source>Record this word from the microphone</source>
+        <translation>Spela in detta ord från mikrofonen</translation>
+    </message>
+    <message>
+        <source>After each recording, go on to the next word</source>
+        <translation>Gå vidare till nästa ord efter varje inspelning</translation>
+    </message>
+    <message>
+        <source>Lit while recording</source>
+        <translation>Lyser under inspelning</translation>
+    </message>
+    <message>
+        <source>Clock voice in a language...</source>
+        <translation>Klockröst på ett språk...</translation>
+    </message>
+    <message>
+        <source>Make every hour and number word from a voice of another language</source>
+        <translation>Skapa alla tim- och talord med en röst på ett annat språk</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Recording</source>
+        <translation>S&amp;toppa inspelning</translation>
+    </message>
+    <message>
+        <source>&amp;Start Recording</source>
+        <translation>&amp;Starta inspelning</translation>
+    </message>
+</context>
+<context>
+    <name>CSpeakTextDlg</name>
+    <message>
+        <source>Speak Text</source>
+        <translation>Läs upp text</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Språk:</translation>
+    </message>
+    <message>
+        <source>&amp;Voice:</source>
+        <translation>&amp;Röst:</translation>
+    </message>
+    <message>
+        <source>&amp;Recording name:</source>
+        <translation>&amp;Inspelningens namn:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>S&amp;pela</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Spara</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made to play the text.</source>
+        <translation>Ingen tillfällig fil kunde skapas för att spela texten.</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Import Error</source>
+        <translation>Importfel</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Kestrune shows the chosen language when it starts next time.</source>
+        <translation>Kestrune visar det valda språket nästa gång det startar.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Skrivbordets språk</translation>
+    </message>
+</context>
+</TS>
