@@ -15,7 +15,8 @@ bool RunGuarded(const std::function<void()>& work, const std::function<void()>& 
     } catch (const std::exception& error) {
         if (beforeSaying)
             beforeSaying();
-        ShowMessage(QCoreApplication::translate("CKestruneDlg", "Unexpected error: ").toStdString() + error.what(), NoticeIcon::Warning);
+        const QString prefix = QCoreApplication::translate("CKestruneDlg", "Unexpected error: ");
+        ShowMessage(prefix.toStdString() + error.what(), NoticeIcon::Warning);
         return false;
     }
 }
