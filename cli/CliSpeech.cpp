@@ -124,7 +124,7 @@ int RunClockVoice(const CCliArgs& args)
         return 1;
     }
     CTerminalProgress progress;
-    progress.SetRange(0, static_cast<int>(ClockVoiceTitles().size()), 1);
+    progress.SetRange(0, static_cast<int>(language->SpokenTitles().size()), 1);
     progress.SetTitle("Speaking the clock voice");
     const bool made = MakeClockVoice(*language, voice, folder, replace, error, [&progress] {
         progress.StepIt();

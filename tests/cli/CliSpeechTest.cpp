@@ -96,8 +96,8 @@ TEST_F(CliSpeechTest, AGermanClockVoiceIsUsedByCreateAtOnce)
     Result created = Run({"create", "--start", "14:05", "--stop", "14:05", "--interval", "1:00", "--output", output});
     ASSERT_EQ(created.exitCode, 0) << created.err;
 
-    // 14:05 is "vierzehn", a 50 ms pause, then "null fünf": the German words.
-    const std::vector<int16_t> hour = Samples(custom + "/ksnum14.wav");
+    // 14:05 is "vierzehn Uhr", a 50 ms pause, then "fünf": as Germans say it.
+    const std::vector<int16_t> hour = Samples(custom + "/kshourmin14.wav");
     const std::vector<int16_t> minute = Samples(custom + "/ksnum05.wav");
     const std::vector<int16_t> all = Samples(output);
     ASSERT_GT(all.size(), hour.size() + minute.size());
