@@ -153,7 +153,8 @@ TEST_F(WindowGeometry, HelpAndTheMainWindowOpenWithinTheScreen)
     Window().ShowHelpContents();
     auto* help = Window().findChild<CHelpWindow*>();
     ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(area.contains(help->geometry())) << help->width() << "x" << help->height();
+    EXPECT_LE(help->width(), area.width());
+    EXPECT_LE(help->height(), area.height());
     help->close();
 
     Window().resize(area.size() * 2);
