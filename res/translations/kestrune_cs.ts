@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nahradit</translation>
     </message>
     <message>
         <source>&amp;Keep Them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponechat je</translation>
     </message>
 </context>
 <context>
@@ -98,7 +98,7 @@
     <name>CFolderDialog</name>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku %1 se nepodařilo vytvořit.</translation>
     </message>
 </context>
 <context>
@@ -152,19 +152,19 @@
     </message>
     <message>
         <source>Kestrune is already open on the data folder %1. Use that window, or close it and start Kestrune again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune je již otevřen s datovou složkou %1. Použijte toto okno, nebo je zavřete a spusťte Kestrune znovu.</translation>
     </message>
     <message>
         <source>Don&apos;t Save Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Teď neukládat</translation>
     </message>
     <message>
         <source>The configuration could not be saved: the changes made since the last save are not kept yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguraci se nepodařilo uložit: změny provedené od posledního uložení zatím nejsou zachovány.</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Teď ne</translation>
     </message>
 </context>
 <context>
@@ -623,253 +623,255 @@
     </message>
     <message>
         <source>From, hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Od, hodina</translation>
     </message>
     <message>
         <source>From, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Od, minuty</translation>
     </message>
     <message>
         <source>To, hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Do, hodina</translation>
     </message>
     <message>
         <source>To, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Do, minuty</translation>
     </message>
     <message>
         <source>Every, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Každých, minut</translation>
     </message>
     <message>
         <source>Every, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Každých, sekund</translation>
     </message>
     <message>
         <source>Offset, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun, minuty</translation>
     </message>
     <message>
         <source>Offset, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun, sekundy</translation>
     </message>
     <message>
         <source>Offset, tenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun, desetiny</translation>
     </message>
     <message>
         <source>Next start +, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Další start +, minuty</translation>
     </message>
     <message>
         <source>Output File</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstupní soubor</translation>
     </message>
     <message>
         <source>Play on &amp;time...</source>
-        <translation type="unfinished">Přehrát &amp;načas...</translation>
+        <translation>Přehrát &amp;načas...</translation>
     </message>
     <message>
         <source>Play the output in step with the clock</source>
-        <translation type="unfinished">Přehrát výstup v souladu s hodinami</translation>
+        <translation>Přehrávat výstup v souladu s hodinami</translation>
     </message>
     <message>
         <source>Sound de&amp;vice...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvukové &amp;zařízení...</translation>
     </message>
     <message>
         <source>Choose the ALSA device that records and plays on time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat zařízení ALSA, které nahrává a přehrává načas</translation>
     </message>
     <message>
         <source>, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1</translation>
     </message>
     <message>
         <source>says the start&apos;s time</source>
-        <translation type="unfinished"></translation>
+        <translation>říká čas startu</translation>
     </message>
     <message>
         <source>Create makes %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit vytvoří %1</translation>
     </message>
     <message>
         <source>Recording and playing on time use the ALSA device &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávání a přehrávání načas používá zařízení ALSA „%1“.</translation>
     </message>
     <message>
         <source>Sound Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvukové zařízení</translation>
     </message>
     <message>
         <source>ALSA device to record from and to play on time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení ALSA pro nahrávání a přehrávání načas:</translation>
     </message>
     <message>
         <source>No sound input could be opened on the ALSA device &quot;%1&quot; (%2). Connect a microphone, or choose another device with File &gt; Sound device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na zařízení ALSA „%1“ se nepodařilo otevřít žádný zvukový vstup (%2). Připojte mikrofon, nebo zvolte jiné zařízení v nabídce Soubor &gt; Zvukové zařízení.</translation>
     </message>
     <message>
         <source>No sound output could be opened on the ALSA device &quot;%1&quot; (%2). Connect speakers or headphones, or choose another device with File &gt; Sound device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na zařízení ALSA „%1“ se nepodařilo otevřít žádný zvukový výstup (%2). Připojte reproduktory nebo sluchátka, nebo zvolte jiné zařízení v nabídce Soubor &gt; Zvukové zařízení.</translation>
     </message>
     <message>
         <source>Play on time</source>
-        <translation type="unfinished">Přehrát načas</translation>
+        <translation>Přehrát načas</translation>
     </message>
     <message>
         <source>Play the output so that each message sounds at its moment by the clock</source>
-        <translation type="unfinished">Přehrát výstup tak, aby každé hlášení zaznělo podle hodin ve svůj okamžik</translation>
+        <translation>Přehrávat výstup tak, aby každé hlášení zaznělo ve svou chvíli podle hodin</translation>
     </message>
     <message>
         <source>says the start&apos;s time + %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>říká čas startu + %1 min</translation>
     </message>
     <message>
         <source>%1: %2 for the %3 start</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 pro start v %3</translation>
     </message>
     <message>
         <source>%1: %2 at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 v %3</translation>
     </message>
     <message>
         <source>%1 is placed at %2, but the starts are only %3 apart: it falls outside the interval and is not heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je umístěno na %2, ale starty jsou od sebe jen %3: padá mimo interval a není slyšet.</translation>
     </message>
     <message>
         <source>This spoken time is not a start: it %1, and the starts are %2 apart. Set its minutes to a multiple of the interval to speak a start&apos;s time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento hlášený čas není start: %1 a starty jsou od sebe %2. Nastavte jeho minuty na násobek intervalu, aby hlásil čas startu.</translation>
     </message>
     <message>
         <source>It %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento čas %1.</translation>
     </message>
     <message>
         <source>Delete %1 from the schedule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit %1 z rozpisu?</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odstranit</translation>
     </message>
     <message>
         <source>&amp;Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponechat</translation>
     </message>
     <message>
         <source>WAV files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory WAV (*.wav)</translation>
     </message>
     <message>
         <source>MP3 files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory MP3 (*.mp3)</translation>
     </message>
     <message>
         <source>Output File: the name must end in .wav or .mp3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstupní soubor: název musí končit na .wav nebo .mp3.</translation>
     </message>
     <message>
         <source>Every, minutes: the interval between starts must be longer than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Každých, minut: interval mezi starty musí být větší než nula.</translation>
     </message>
     <message>
         <source>1 message</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hlášení</translation>
     </message>
     <message>
         <source>%1 messages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hlášení</translation>
     </message>
     <message>
         <source>1 sound</source>
-        <translation type="unfinished"></translation>
+        <translation>1 zvuk</translation>
     </message>
     <message>
         <source>%1 sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zvuků</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nahradit</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zrušit</translation>
     </message>
     <message>
         <source>%1 already holds other files. Export into it? Its files stay; sounds of the same names are copied beside them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 již obsahuje jiné soubory. Exportovat do ní? Její soubory zůstanou; zvuky se stejnými názvy se zkopírují vedle nich.</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportovat</translation>
     </message>
     <message>
         <source>Exported the schedule (%1) and its sounds to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpis (%1) a jeho zvuky byly exportovány do %2.</translation>
     </message>
     <message>
         <source>Import from %1?
 This replaces the schedule (%2) and adds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat z %1?
+Tím se nahradí rozpis (%2) a přidá se %3.</translation>
     </message>
     <message>
         <source>Import from %1?
 This replaces the schedule (%2) and the sounds of the same names: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat z %1?
+Tím se nahradí rozpis (%2) a zvuky se stejnými názvy: %3.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importovat</translation>
     </message>
     <message>
         <source>Imported the schedule (%1) and %2 from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpis (%1) a %2 byly importovány z %3.</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nahrát</translation>
     </message>
     <message>
         <source>A recording named &quot;%1&quot; exists already. Replace it with a new recording from the microphone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávka s názvem „%1“ již existuje. Nahradit ji novou nahrávkou z mikrofonu?</translation>
     </message>
     <message>
         <source>&amp;Keep It</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponechat ji</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 % louder.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ je o %2 % hlasitější.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 % softer.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ je o %2 % tišší.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is as loud as it can be: %2 % more would clip it by %3 dB. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ je tak hlasitá, jak jen může být: o %2 % více by ji přebudilo o %3 dB. Nic nebylo změněno.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 % louder, as loud as it can be: %3 % would have clipped it by %4 dB.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ je o %2 % hlasitější, tak hlasitá, jak jen může být: %3 % by ji přebudilo o %4 dB.</translation>
     </message>
     <message>
         <source>The event&apos;s sound is playing on time. Stop it and leave Kestrune?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk závodu se přehrává načas. Zastavit jej a ukončit Kestrune?</translation>
     </message>
     <message>
         <source>&amp;Stop and Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zastavit a ukončit</translation>
     </message>
     <message>
         <source>&amp;Keep Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pokračovat v přehrávání</translation>
     </message>
 </context>
 <context>
@@ -936,35 +938,35 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zastavit</translation>
     </message>
     <message>
         <source>&amp;Play on time</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrát &amp;načas</translation>
     </message>
     <message>
         <source>Play the output again from the moment the clock has reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrát výstup znovu od okamžiku, kterého dosáhly hodiny</translation>
     </message>
     <message>
         <source>Stop the event&apos;s sound? Nothing more is heard until Play on time is pressed again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit zvuk závodu? Nic dalšího nezazní, dokud znovu nestisknete Přehrát načas.</translation>
     </message>
     <message>
         <source>&amp;Stop the Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zastavit zvuk</translation>
     </message>
     <message>
         <source>&amp;Keep Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pokračovat v přehrávání</translation>
     </message>
     <message>
         <source>Not playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřehrává se</translation>
     </message>
     <message>
         <source>Stopped: the event&apos;s sound is not playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaveno: zvuk závodu se nepřehrává</translation>
     </message>
 </context>
 <context>
@@ -1023,15 +1025,15 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
     </message>
     <message>
         <source>Delete the recordings %1? Their files are removed for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit nahrávky %1? Jejich soubory budou trvale smazány.</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odstranit</translation>
     </message>
     <message>
         <source>&amp;Keep Them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponechat je</translation>
     </message>
 </context>
 <context>
@@ -1182,15 +1184,15 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
     </message>
     <message>
         <source>A recording named &quot;%1&quot; exists already. Replace it with the spoken text?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávka s názvem „%1“ již existuje. Nahradit ji vysloveným textem?</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nahradit</translation>
     </message>
     <message>
         <source>&amp;Keep It</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponechat ji</translation>
     </message>
 </context>
 <context>

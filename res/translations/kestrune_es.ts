@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reemplazar</translation>
     </message>
     <message>
         <source>&amp;Keep Them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conservarlas</translation>
     </message>
 </context>
 <context>
@@ -98,7 +98,7 @@
     <name>CFolderDialog</name>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta %1.</translation>
     </message>
 </context>
 <context>
@@ -152,19 +152,19 @@
     </message>
     <message>
         <source>Kestrune is already open on the data folder %1. Use that window, or close it and start Kestrune again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune ya está abierto con la carpeta de datos %1. Use esa ventana, o ciérrela e inicie Kestrune de nuevo.</translation>
     </message>
     <message>
         <source>Don&apos;t Save Now</source>
-        <translation type="unfinished"></translation>
+        <translation>No guardar ahora</translation>
     </message>
     <message>
         <source>The configuration could not be saved: the changes made since the last save are not kept yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la configuración: los cambios hechos desde el último guardado aún no se conservan.</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
 </context>
 <context>
@@ -623,253 +623,255 @@
     </message>
     <message>
         <source>From, hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde, hora</translation>
     </message>
     <message>
         <source>From, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde, minutos</translation>
     </message>
     <message>
         <source>To, hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta, hora</translation>
     </message>
     <message>
         <source>To, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta, minutos</translation>
     </message>
     <message>
         <source>Every, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada, minutos</translation>
     </message>
     <message>
         <source>Every, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada, segundos</translation>
     </message>
     <message>
         <source>Offset, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfase, minutos</translation>
     </message>
     <message>
         <source>Offset, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfase, segundos</translation>
     </message>
     <message>
         <source>Offset, tenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfase, décimas</translation>
     </message>
     <message>
         <source>Next start +, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente salida +, minutos</translation>
     </message>
     <message>
         <source>Output File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de salida</translation>
     </message>
     <message>
         <source>Play on &amp;time...</source>
-        <translation type="unfinished">Reproducir a la &amp;hora...</translation>
+        <translation>Reproducir a la &amp;hora...</translation>
     </message>
     <message>
         <source>Play the output in step with the clock</source>
-        <translation type="unfinished">Reproducir la salida al ritmo del reloj</translation>
+        <translation>Reproducir la salida al compás del reloj</translation>
     </message>
     <message>
         <source>Sound de&amp;vice...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dispositivo de sonido...</translation>
     </message>
     <message>
         <source>Choose the ALSA device that records and plays on time</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el dispositivo ALSA que graba y reproduce a la hora</translation>
     </message>
     <message>
         <source>, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1</translation>
     </message>
     <message>
         <source>says the start&apos;s time</source>
-        <translation type="unfinished"></translation>
+        <translation>dice la hora de la salida</translation>
     </message>
     <message>
         <source>Create makes %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear genera %1</translation>
     </message>
     <message>
         <source>Recording and playing on time use the ALSA device &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabación y la reproducción a la hora usan el dispositivo ALSA «%1».</translation>
     </message>
     <message>
         <source>Sound Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo de sonido</translation>
     </message>
     <message>
         <source>ALSA device to record from and to play on time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo ALSA para grabar y reproducir a la hora:</translation>
     </message>
     <message>
         <source>No sound input could be opened on the ALSA device &quot;%1&quot; (%2). Connect a microphone, or choose another device with File &gt; Sound device.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir ninguna entrada de sonido en el dispositivo ALSA «%1» (%2). Conecte un micrófono o elija otro dispositivo con Archivo &gt; Dispositivo de sonido.</translation>
     </message>
     <message>
         <source>No sound output could be opened on the ALSA device &quot;%1&quot; (%2). Connect speakers or headphones, or choose another device with File &gt; Sound device.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir ninguna salida de sonido en el dispositivo ALSA «%1» (%2). Conecte altavoces o auriculares, o elija otro dispositivo con Archivo &gt; Dispositivo de sonido.</translation>
     </message>
     <message>
         <source>Play on time</source>
-        <translation type="unfinished">Reproducir a la hora</translation>
+        <translation>Reproducir a la hora</translation>
     </message>
     <message>
         <source>Play the output so that each message sounds at its moment by the clock</source>
-        <translation type="unfinished">Reproducir la salida para que cada mensaje suene en su momento según el reloj</translation>
+        <translation>Reproducir la salida de modo que cada mensaje suene en su momento según el reloj</translation>
     </message>
     <message>
         <source>says the start&apos;s time + %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>dice la hora de la salida + %1 min</translation>
     </message>
     <message>
         <source>%1: %2 for the %3 start</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 para la salida de las %3</translation>
     </message>
     <message>
         <source>%1: %2 at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 a las %3</translation>
     </message>
     <message>
         <source>%1 is placed at %2, but the starts are only %3 apart: it falls outside the interval and is not heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está situado en %2, pero las salidas solo están separadas %3: queda fuera del intervalo y no se oye.</translation>
     </message>
     <message>
         <source>This spoken time is not a start: it %1, and the starts are %2 apart. Set its minutes to a multiple of the interval to speak a start&apos;s time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta hora hablada no es una salida: %1, y las salidas están separadas %2. Ajuste sus minutos a un múltiplo del intervalo para que diga la hora de una salida.</translation>
     </message>
     <message>
         <source>It %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta hora %1.</translation>
     </message>
     <message>
         <source>Delete %1 from the schedule?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar %1 del horario?</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conservar</translation>
     </message>
     <message>
         <source>WAV files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos WAV (*.wav)</translation>
     </message>
     <message>
         <source>MP3 files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos MP3 (*.mp3)</translation>
     </message>
     <message>
         <source>Output File: the name must end in .wav or .mp3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de salida: el nombre debe terminar en .wav o .mp3.</translation>
     </message>
     <message>
         <source>Every, minutes: the interval between starts must be longer than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada, minutos: el intervalo entre salidas debe ser mayor que cero.</translation>
     </message>
     <message>
         <source>1 message</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mensaje</translation>
     </message>
     <message>
         <source>%1 messages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mensajes</translation>
     </message>
     <message>
         <source>1 sound</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sonido</translation>
     </message>
     <message>
         <source>%1 sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sonidos</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reemplazar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>%1 already holds other files. Export into it? Its files stay; sounds of the same names are copied beside them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya contiene otros archivos. ¿Exportar en ella? Sus archivos se mantienen; los sonidos con los mismos nombres se copian junto a ellos.</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar</translation>
     </message>
     <message>
         <source>Exported the schedule (%1) and its sounds to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se exportó el horario (%1) y sus sonidos a %2.</translation>
     </message>
     <message>
         <source>Import from %1?
 This replaces the schedule (%2) and adds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Importar desde %1?
+Esto reemplaza el horario (%2) y añade %3.</translation>
     </message>
     <message>
         <source>Import from %1?
 This replaces the schedule (%2) and the sounds of the same names: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Importar desde %1?
+Esto reemplaza el horario (%2) y los sonidos con los mismos nombres: %3.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar</translation>
     </message>
     <message>
         <source>Imported the schedule (%1) and %2 from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se importó el horario (%1) y %2 desde %3.</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grabar</translation>
     </message>
     <message>
         <source>A recording named &quot;%1&quot; exists already. Replace it with a new recording from the microphone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una grabación llamada «%1». ¿Reemplazarla por una nueva grabación del micrófono?</translation>
     </message>
     <message>
         <source>&amp;Keep It</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onservarla</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 % louder.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» suena un %2 % más fuerte.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 % softer.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» suena un %2 % más suave.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is as loud as it can be: %2 % more would clip it by %3 dB. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» está al máximo volumen posible: un %2 % más la saturaría en %3 dB. No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 % louder, as loud as it can be: %3 % would have clipped it by %4 dB.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» suena un %2 % más fuerte, al máximo volumen posible: un %3 % la habría saturado en %4 dB.</translation>
     </message>
     <message>
         <source>The event&apos;s sound is playing on time. Stop it and leave Kestrune?</source>
-        <translation type="unfinished"></translation>
+        <translation>El sonido de la prueba se está reproduciendo a la hora. ¿Detenerlo y salir de Kestrune?</translation>
     </message>
     <message>
         <source>&amp;Stop and Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detener y salir</translation>
     </message>
     <message>
         <source>&amp;Keep Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seguir reproduciendo</translation>
     </message>
 </context>
 <context>
@@ -936,35 +938,35 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
         <source>&amp;Play on time</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir a la &amp;hora</translation>
     </message>
     <message>
         <source>Play the output again from the moment the clock has reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir la salida de nuevo desde el momento que ha alcanzado el reloj</translation>
     </message>
     <message>
         <source>Stop the event&apos;s sound? Nothing more is heard until Play on time is pressed again.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Detener el sonido de la prueba? No se oirá nada más hasta que se vuelva a pulsar Reproducir a la hora.</translation>
     </message>
     <message>
         <source>&amp;Stop the Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detener el sonido</translation>
     </message>
     <message>
         <source>&amp;Keep Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seguir reproduciendo</translation>
     </message>
     <message>
         <source>Not playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin reproducción</translation>
     </message>
     <message>
         <source>Stopped: the event&apos;s sound is not playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido: el sonido de la prueba no se está reproduciendo</translation>
     </message>
 </context>
 <context>
@@ -1023,15 +1025,15 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
     </message>
     <message>
         <source>Delete the recordings %1? Their files are removed for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar las grabaciones %1? Sus archivos se borran definitivamente.</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Keep Them</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onservarlas</translation>
     </message>
 </context>
 <context>
@@ -1182,15 +1184,15 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
     </message>
     <message>
         <source>A recording named &quot;%1&quot; exists already. Replace it with the spoken text?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una grabación llamada «%1». ¿Reemplazarla por el texto hablado?</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reemplazar</translation>
     </message>
     <message>
         <source>&amp;Keep It</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onservarla</translation>
     </message>
 </context>
 <context>

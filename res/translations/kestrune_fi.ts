@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Korvaa</translation>
     </message>
     <message>
         <source>&amp;Keep Them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Säilytä ne</translation>
     </message>
 </context>
 <context>
@@ -98,7 +98,7 @@
     <name>CFolderDialog</name>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansiota %1 ei voitu luoda.</translation>
     </message>
 </context>
 <context>
@@ -152,19 +152,19 @@
     </message>
     <message>
         <source>Kestrune is already open on the data folder %1. Use that window, or close it and start Kestrune again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune on jo auki datakansiolla %1. Käytä sitä ikkunaa tai sulje se ja käynnistä Kestrune uudelleen.</translation>
     </message>
     <message>
         <source>Don&apos;t Save Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Älä tallenna nyt</translation>
     </message>
     <message>
         <source>The configuration could not be saved: the changes made since the last save are not kept yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetuksia ei voitu tallentaa: edellisen tallennuksen jälkeen tehtyjä muutoksia ei ole vielä tallessa.</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei nyt</translation>
     </message>
 </context>
 <context>
@@ -623,253 +623,255 @@
     </message>
     <message>
         <source>From, hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkaen, tunti</translation>
     </message>
     <message>
         <source>From, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkaen, minuutit</translation>
     </message>
     <message>
         <source>To, hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Asti, tunti</translation>
     </message>
     <message>
         <source>To, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Asti, minuutit</translation>
     </message>
     <message>
         <source>Every, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Välein, minuutit</translation>
     </message>
     <message>
         <source>Every, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Välein, sekunnit</translation>
     </message>
     <message>
         <source>Offset, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirtymä, minuutit</translation>
     </message>
     <message>
         <source>Offset, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirtymä, sekunnit</translation>
     </message>
     <message>
         <source>Offset, tenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirtymä, kymmenykset</translation>
     </message>
     <message>
         <source>Next start +, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuraava lähtö +, minuutit</translation>
     </message>
     <message>
         <source>Output File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulostiedosto</translation>
     </message>
     <message>
         <source>Play on &amp;time...</source>
-        <translation type="unfinished">Toista &amp;ajallaan...</translation>
+        <translation>Toista &amp;ajallaan...</translation>
     </message>
     <message>
         <source>Play the output in step with the clock</source>
-        <translation type="unfinished">Toista tuloste kellon tahdissa</translation>
+        <translation>Toista tuloste kellon tahdissa</translation>
     </message>
     <message>
         <source>Sound de&amp;vice...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ää&amp;nilaite...</translation>
     </message>
     <message>
         <source>Choose the ALSA device that records and plays on time</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse ALSA-laite, joka äänittää ja toistaa ajallaan</translation>
     </message>
     <message>
         <source>, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1</translation>
     </message>
     <message>
         <source>says the start&apos;s time</source>
-        <translation type="unfinished"></translation>
+        <translation>kertoo lähdön ajan</translation>
     </message>
     <message>
         <source>Create makes %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Luo tekee %1</translation>
     </message>
     <message>
         <source>Recording and playing on time use the ALSA device &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Äänitys ja ajallaan toisto käyttävät ALSA-laitetta ”%1”.</translation>
     </message>
     <message>
         <source>Sound Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Äänilaite</translation>
     </message>
     <message>
         <source>ALSA device to record from and to play on time:</source>
-        <translation type="unfinished"></translation>
+        <translation>ALSA-laite äänitykseen ja ajallaan toistoon:</translation>
     </message>
     <message>
         <source>No sound input could be opened on the ALSA device &quot;%1&quot; (%2). Connect a microphone, or choose another device with File &gt; Sound device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ALSA-laitteen ”%1” äänituloa ei voitu avata (%2). Kytke mikrofoni tai valitse toinen laite kohdasta Tiedosto &gt; Äänilaite.</translation>
     </message>
     <message>
         <source>No sound output could be opened on the ALSA device &quot;%1&quot; (%2). Connect speakers or headphones, or choose another device with File &gt; Sound device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ALSA-laitteen ”%1” äänilähtöä ei voitu avata (%2). Kytke kaiuttimet tai kuulokkeet tai valitse toinen laite kohdasta Tiedosto &gt; Äänilaite.</translation>
     </message>
     <message>
         <source>Play on time</source>
-        <translation type="unfinished">Toista ajallaan</translation>
+        <translation>Toista ajallaan</translation>
     </message>
     <message>
         <source>Play the output so that each message sounds at its moment by the clock</source>
-        <translation type="unfinished">Toista tuloste niin, että jokainen viesti kuuluu hetkellään kellon mukaan</translation>
+        <translation>Toista tuloste niin, että jokainen viesti kuuluu kellon mukaan omalla hetkellään</translation>
     </message>
     <message>
         <source>says the start&apos;s time + %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>kertoo lähdön ajan + %1 min</translation>
     </message>
     <message>
         <source>%1: %2 for the %3 start</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 lähdölle %3</translation>
     </message>
     <message>
         <source>%1: %2 at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 klo %3</translation>
     </message>
     <message>
         <source>%1 is placed at %2, but the starts are only %3 apart: it falls outside the interval and is not heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on sijoitettu kohtaan %2, mutta lähtöjen väli on vain %3: se jää välin ulkopuolelle eikä kuulu.</translation>
     </message>
     <message>
         <source>This spoken time is not a start: it %1, and the starts are %2 apart. Set its minutes to a multiple of the interval to speak a start&apos;s time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä puhuttu aika ei ole lähtö: se %1, ja lähtöjen väli on %2. Aseta sen minuutit välin monikerraksi, jotta se kertoo lähdön ajan.</translation>
     </message>
     <message>
         <source>It %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se %1.</translation>
     </message>
     <message>
         <source>Delete %1 from the schedule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko %1 aikataulusta?</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poista</translation>
     </message>
     <message>
         <source>&amp;Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Säilytä</translation>
     </message>
     <message>
         <source>WAV files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV-tiedostot (*.wav)</translation>
     </message>
     <message>
         <source>MP3 files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-tiedostot (*.mp3)</translation>
     </message>
     <message>
         <source>Output File: the name must end in .wav or .mp3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulostiedosto: nimen on päätyttävä .wav tai .mp3.</translation>
     </message>
     <message>
         <source>Every, minutes: the interval between starts must be longer than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välein, minuutit: lähtöjen välin on oltava suurempi kuin nolla.</translation>
     </message>
     <message>
         <source>1 message</source>
-        <translation type="unfinished"></translation>
+        <translation>1 viesti</translation>
     </message>
     <message>
         <source>%1 messages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 viestiä</translation>
     </message>
     <message>
         <source>1 sound</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ääni</translation>
     </message>
     <message>
         <source>%1 sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ääntä</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Korvaa</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Peruuta</translation>
     </message>
     <message>
         <source>%1 already holds other files. Export into it? Its files stay; sounds of the same names are copied beside them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sisältää jo muita tiedostoja. Viedäänkö siihen? Sen tiedostot säilyvät; samannimiset äänet kopioidaan niiden rinnalle.</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vie</translation>
     </message>
     <message>
         <source>Exported the schedule (%1) and its sounds to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aikataulu (%1) ja sen äänet vietiin kohteeseen %2.</translation>
     </message>
     <message>
         <source>Import from %1?
 This replaces the schedule (%2) and adds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuodaanko kohteesta %1?
+Tämä korvaa aikataulun (%2) ja lisää %3.</translation>
     </message>
     <message>
         <source>Import from %1?
 This replaces the schedule (%2) and the sounds of the same names: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuodaanko kohteesta %1?
+Tämä korvaa aikataulun (%2) ja samannimiset äänet: %3.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuo</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tuo</translation>
     </message>
     <message>
         <source>Imported the schedule (%1) and %2 from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aikataulu (%1) ja %2 tuotiin kohteesta %3.</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Äänitä</translation>
     </message>
     <message>
         <source>A recording named &quot;%1&quot; exists already. Replace it with a new recording from the microphone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Äänite nimeltä ”%1” on jo olemassa. Korvataanko se uudella äänitteellä mikrofonista?</translation>
     </message>
     <message>
         <source>&amp;Keep It</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Säilytä se</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 % louder.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” on %2 % voimakkaampi.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 % softer.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” on %2 % hiljaisempi.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is as loud as it can be: %2 % more would clip it by %3 dB. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” on niin voimakas kuin voi olla: %2 % lisää säröyttäisi sitä %3 dB. Mitään ei muutettu.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 % louder, as loud as it can be: %3 % would have clipped it by %4 dB.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” on %2 % voimakkaampi, niin voimakas kuin voi olla: %3 % olisi säröyttänyt sitä %4 dB.</translation>
     </message>
     <message>
         <source>The event&apos;s sound is playing on time. Stop it and leave Kestrune?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilpailun ääntä toistetaan ajallaan. Pysäytetäänkö se ja lopetetaan Kestrune?</translation>
     </message>
     <message>
         <source>&amp;Stop and Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pysäytä ja lopeta</translation>
     </message>
     <message>
         <source>&amp;Keep Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jatka toistoa</translation>
     </message>
 </context>
 <context>
@@ -936,35 +938,35 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pysäytä</translation>
     </message>
     <message>
         <source>&amp;Play on time</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista &amp;ajallaan</translation>
     </message>
     <message>
         <source>Play the output again from the moment the clock has reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista tuloste uudelleen siitä hetkestä, johon kello on edennyt</translation>
     </message>
     <message>
         <source>Stop the event&apos;s sound? Nothing more is heard until Play on time is pressed again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pysäytetäänkö kilpailun ääni? Mitään ei kuulu ennen kuin Toista ajallaan painetaan uudelleen.</translation>
     </message>
     <message>
         <source>&amp;Stop the Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pysäytä ääni</translation>
     </message>
     <message>
         <source>&amp;Keep Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jatka toistoa</translation>
     </message>
     <message>
         <source>Not playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei toistoa</translation>
     </message>
     <message>
         <source>Stopped: the event&apos;s sound is not playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pysäytetty: kilpailun ääntä ei toisteta</translation>
     </message>
 </context>
 <context>
@@ -1023,15 +1025,15 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
     </message>
     <message>
         <source>Delete the recordings %1? Their files are removed for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko äänitteet %1? Niiden tiedostot poistetaan pysyvästi.</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poista</translation>
     </message>
     <message>
         <source>&amp;Keep Them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Säilytä ne</translation>
     </message>
 </context>
 <context>
@@ -1182,15 +1184,15 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
     </message>
     <message>
         <source>A recording named &quot;%1&quot; exists already. Replace it with the spoken text?</source>
-        <translation type="unfinished"></translation>
+        <translation>Äänite nimeltä ”%1” on jo olemassa. Korvataanko se puhutulla tekstillä?</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Korvaa</translation>
     </message>
     <message>
         <source>&amp;Keep It</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Säilytä se</translation>
     </message>
 </context>
 <context>

@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sostituisci</translation>
     </message>
     <message>
         <source>&amp;Keep Them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mantienile</translation>
     </message>
 </context>
 <context>
@@ -98,7 +98,7 @@
     <name>CFolderDialog</name>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella %1.</translation>
     </message>
 </context>
 <context>
@@ -152,19 +152,19 @@
     </message>
     <message>
         <source>Kestrune is already open on the data folder %1. Use that window, or close it and start Kestrune again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune è già aperto sulla cartella dati %1. Usa quella finestra, oppure chiudila e avvia di nuovo Kestrune.</translation>
     </message>
     <message>
         <source>Don&apos;t Save Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Non salvare ora</translation>
     </message>
     <message>
         <source>The configuration could not be saved: the changes made since the last save are not kept yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la configurazione: le modifiche fatte dall&apos;ultimo salvataggio non sono ancora conservate.</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ora</translation>
     </message>
 </context>
 <context>
@@ -623,253 +623,255 @@
     </message>
     <message>
         <source>From, hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Da, ora</translation>
     </message>
     <message>
         <source>From, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Da, minuti</translation>
     </message>
     <message>
         <source>To, hour</source>
-        <translation type="unfinished"></translation>
+        <translation>A, ora</translation>
     </message>
     <message>
         <source>To, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>A, minuti</translation>
     </message>
     <message>
         <source>Every, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni, minuti</translation>
     </message>
     <message>
         <source>Every, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni, secondi</translation>
     </message>
     <message>
         <source>Offset, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scostamento, minuti</translation>
     </message>
     <message>
         <source>Offset, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Scostamento, secondi</translation>
     </message>
     <message>
         <source>Offset, tenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Scostamento, decimi</translation>
     </message>
     <message>
         <source>Next start +, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Partenza successiva +, minuti</translation>
     </message>
     <message>
         <source>Output File</source>
-        <translation type="unfinished"></translation>
+        <translation>File di uscita</translation>
     </message>
     <message>
         <source>Play on &amp;time...</source>
-        <translation type="unfinished">Riproduci in &amp;orario...</translation>
+        <translation>Riproduci in &amp;orario...</translation>
     </message>
     <message>
         <source>Play the output in step with the clock</source>
-        <translation type="unfinished">Riproduci l&apos;uscita al passo con l&apos;orologio</translation>
+        <translation>Riproduci l&apos;uscita al passo con l&apos;orologio</translation>
     </message>
     <message>
         <source>Sound de&amp;vice...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dispositivo audio...</translation>
     </message>
     <message>
         <source>Choose the ALSA device that records and plays on time</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il dispositivo ALSA che registra e riproduce in orario</translation>
     </message>
     <message>
         <source>, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1</translation>
     </message>
     <message>
         <source>says the start&apos;s time</source>
-        <translation type="unfinished"></translation>
+        <translation>dice l&apos;ora della partenza</translation>
     </message>
     <message>
         <source>Create makes %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea genera %1</translation>
     </message>
     <message>
         <source>Recording and playing on time use the ALSA device &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La registrazione e la riproduzione in orario usano il dispositivo ALSA «%1».</translation>
     </message>
     <message>
         <source>Sound Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo audio</translation>
     </message>
     <message>
         <source>ALSA device to record from and to play on time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo ALSA per registrare e riprodurre in orario:</translation>
     </message>
     <message>
         <source>No sound input could be opened on the ALSA device &quot;%1&quot; (%2). Connect a microphone, or choose another device with File &gt; Sound device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire un ingresso audio sul dispositivo ALSA «%1» (%2). Collega un microfono, oppure scegli un altro dispositivo con File &gt; Dispositivo audio.</translation>
     </message>
     <message>
         <source>No sound output could be opened on the ALSA device &quot;%1&quot; (%2). Connect speakers or headphones, or choose another device with File &gt; Sound device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire un&apos;uscita audio sul dispositivo ALSA «%1» (%2). Collega altoparlanti o cuffie, oppure scegli un altro dispositivo con File &gt; Dispositivo audio.</translation>
     </message>
     <message>
         <source>Play on time</source>
-        <translation type="unfinished">Riproduci in orario</translation>
+        <translation>Riproduci in orario</translation>
     </message>
     <message>
         <source>Play the output so that each message sounds at its moment by the clock</source>
-        <translation type="unfinished">Riproduci l&apos;uscita in modo che ogni messaggio suoni al suo momento secondo l&apos;orologio</translation>
+        <translation>Riproduci l&apos;uscita in modo che ogni messaggio suoni al suo momento secondo l&apos;orologio</translation>
     </message>
     <message>
         <source>says the start&apos;s time + %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>dice l&apos;ora della partenza + %1 min</translation>
     </message>
     <message>
         <source>%1: %2 for the %3 start</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 per la partenza delle %3</translation>
     </message>
     <message>
         <source>%1: %2 at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 alle %3</translation>
     </message>
     <message>
         <source>%1 is placed at %2, but the starts are only %3 apart: it falls outside the interval and is not heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è posto a %2, ma le partenze distano solo %3: cade fuori dall&apos;intervallo e non si sente.</translation>
     </message>
     <message>
         <source>This spoken time is not a start: it %1, and the starts are %2 apart. Set its minutes to a multiple of the interval to speak a start&apos;s time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quest&apos;ora pronunciata non è una partenza: %1, e le partenze distano %2. Imposta i suoi minuti su un multiplo dell&apos;intervallo per pronunciare l&apos;ora di una partenza.</translation>
     </message>
     <message>
         <source>It %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quest&apos;ora %1.</translation>
     </message>
     <message>
         <source>Delete %1 from the schedule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare %1 dal programma?</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <source>&amp;Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mantieni</translation>
     </message>
     <message>
         <source>WAV files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>File WAV (*.wav)</translation>
     </message>
     <message>
         <source>MP3 files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>File MP3 (*.mp3)</translation>
     </message>
     <message>
         <source>Output File: the name must end in .wav or .mp3.</source>
-        <translation type="unfinished"></translation>
+        <translation>File di uscita: il nome deve terminare con .wav o .mp3.</translation>
     </message>
     <message>
         <source>Every, minutes: the interval between starts must be longer than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni, minuti: l&apos;intervallo tra le partenze deve essere maggiore di zero.</translation>
     </message>
     <message>
         <source>1 message</source>
-        <translation type="unfinished"></translation>
+        <translation>1 messaggio</translation>
     </message>
     <message>
         <source>%1 messages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 messaggi</translation>
     </message>
     <message>
         <source>1 sound</source>
-        <translation type="unfinished"></translation>
+        <translation>1 suono</translation>
     </message>
     <message>
         <source>%1 sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 suoni</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sostituisci</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>%1 already holds other files. Export into it? Its files stay; sounds of the same names are copied beside them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene già altri file. Esportare lì? I suoi file restano; i suoni con gli stessi nomi vengono copiati accanto.</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esporta</translation>
     </message>
     <message>
         <source>Exported the schedule (%1) and its sounds to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportati il programma (%1) e i suoi suoni in %2.</translation>
     </message>
     <message>
         <source>Import from %1?
 This replaces the schedule (%2) and adds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importare da %1?
+Questo sostituisce il programma (%2) e aggiunge %3.</translation>
     </message>
     <message>
         <source>Import from %1?
 This replaces the schedule (%2) and the sounds of the same names: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importare da %1?
+Questo sostituisce il programma (%2) e i suoni con gli stessi nomi: %3.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importa</translation>
     </message>
     <message>
         <source>Imported the schedule (%1) and %2 from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importati il programma (%1) e %2 da %3.</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Registra</translation>
     </message>
     <message>
         <source>A recording named &quot;%1&quot; exists already. Replace it with a new recording from the microphone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già una registrazione chiamata «%1». Sostituirla con una nuova registrazione dal microfono?</translation>
     </message>
     <message>
         <source>&amp;Keep It</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mantienila</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 % louder.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è più forte del %2 %.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 % softer.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è più debole del %2 %.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is as loud as it can be: %2 % more would clip it by %3 dB. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è al volume massimo possibile: un %2 % in più la saturerebbe di %3 dB. Nulla è stato modificato.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 % louder, as loud as it can be: %3 % would have clipped it by %4 dB.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è più forte del %2 %, al volume massimo possibile: un %3 % l&apos;avrebbe saturata di %4 dB.</translation>
     </message>
     <message>
         <source>The event&apos;s sound is playing on time. Stop it and leave Kestrune?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il suono dell&apos;evento è in riproduzione in orario. Fermarlo e uscire da Kestrune?</translation>
     </message>
     <message>
         <source>&amp;Stop and Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ferma ed esci</translation>
     </message>
     <message>
         <source>&amp;Keep Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continua la riproduzione</translation>
     </message>
 </context>
 <context>
@@ -936,35 +938,35 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ferma</translation>
     </message>
     <message>
         <source>&amp;Play on time</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci in &amp;orario</translation>
     </message>
     <message>
         <source>Play the output again from the moment the clock has reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci di nuovo l&apos;uscita dal momento raggiunto dall&apos;orologio</translation>
     </message>
     <message>
         <source>Stop the event&apos;s sound? Nothing more is heard until Play on time is pressed again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermare il suono dell&apos;evento? Non si sentirà più nulla finché non si premerà di nuovo Riproduci in orario.</translation>
     </message>
     <message>
         <source>&amp;Stop the Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ferma il suono</translation>
     </message>
     <message>
         <source>&amp;Keep Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continua la riproduzione</translation>
     </message>
     <message>
         <source>Not playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Non in riproduzione</translation>
     </message>
     <message>
         <source>Stopped: the event&apos;s sound is not playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermato: il suono dell&apos;evento non è in riproduzione</translation>
     </message>
 </context>
 <context>
@@ -1023,15 +1025,15 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
     </message>
     <message>
         <source>Delete the recordings %1? Their files are removed for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare le registrazioni %1? I loro file vengono rimossi definitivamente.</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <source>&amp;Keep Them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mantienile</translation>
     </message>
 </context>
 <context>
@@ -1182,15 +1184,15 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
     </message>
     <message>
         <source>A recording named &quot;%1&quot; exists already. Replace it with the spoken text?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già una registrazione chiamata «%1». Sostituirla con il testo pronunciato?</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sostituisci</translation>
     </message>
     <message>
         <source>&amp;Keep It</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mantienila</translation>
     </message>
 </context>
 <context>

@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erstatt</translation>
     </message>
     <message>
         <source>&amp;Keep Them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Behold dem</translation>
     </message>
 </context>
 <context>
@@ -98,7 +98,7 @@
     <name>CFolderDialog</name>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen %1 kunne ikke opprettes.</translation>
     </message>
 </context>
 <context>
@@ -152,19 +152,19 @@
     </message>
     <message>
         <source>Kestrune is already open on the data folder %1. Use that window, or close it and start Kestrune again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune er allerede åpent med datamappen %1. Bruk det vinduet, eller lukk det og start Kestrune på nytt.</translation>
     </message>
     <message>
         <source>Don&apos;t Save Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke lagre nå</translation>
     </message>
     <message>
         <source>The configuration could not be saved: the changes made since the last save are not kept yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurasjonen kunne ikke lagres: endringene siden forrige lagring er ikke tatt vare på ennå.</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke nå</translation>
     </message>
 </context>
 <context>
@@ -623,253 +623,255 @@
     </message>
     <message>
         <source>From, hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra, time</translation>
     </message>
     <message>
         <source>From, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra, minutter</translation>
     </message>
     <message>
         <source>To, hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Til, time</translation>
     </message>
     <message>
         <source>To, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Til, minutter</translation>
     </message>
     <message>
         <source>Every, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvert, minutter</translation>
     </message>
     <message>
         <source>Every, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvert, sekunder</translation>
     </message>
     <message>
         <source>Offset, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Forskyvning, minutter</translation>
     </message>
     <message>
         <source>Offset, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Forskyvning, sekunder</translation>
     </message>
     <message>
         <source>Offset, tenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Forskyvning, tideler</translation>
     </message>
     <message>
         <source>Next start +, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste start +, minutter</translation>
     </message>
     <message>
         <source>Output File</source>
-        <translation type="unfinished"></translation>
+        <translation>Utdatafil</translation>
     </message>
     <message>
         <source>Play on &amp;time...</source>
-        <translation type="unfinished">Spill av på &amp;tid...</translation>
+        <translation>Spill av på &amp;tid...</translation>
     </message>
     <message>
         <source>Play the output in step with the clock</source>
-        <translation type="unfinished">Spill av utdataene i takt med klokken</translation>
+        <translation>Spill av utdata i takt med klokken</translation>
     </message>
     <message>
         <source>Sound de&amp;vice...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyd&amp;enhet...</translation>
     </message>
     <message>
         <source>Choose the ALSA device that records and plays on time</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg ALSA-enheten som tar opp og spiller av på tid</translation>
     </message>
     <message>
         <source>, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1</translation>
     </message>
     <message>
         <source>says the start&apos;s time</source>
-        <translation type="unfinished"></translation>
+        <translation>sier startens tid</translation>
     </message>
     <message>
         <source>Create makes %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opprett lager %1</translation>
     </message>
     <message>
         <source>Recording and playing on time use the ALSA device &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opptak og avspilling på tid bruker ALSA-enheten «%1».</translation>
     </message>
     <message>
         <source>Sound Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydenhet</translation>
     </message>
     <message>
         <source>ALSA device to record from and to play on time:</source>
-        <translation type="unfinished"></translation>
+        <translation>ALSA-enhet for opptak og avspilling på tid:</translation>
     </message>
     <message>
         <source>No sound input could be opened on the ALSA device &quot;%1&quot; (%2). Connect a microphone, or choose another device with File &gt; Sound device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen lydinngang kunne åpnes på ALSA-enheten «%1» (%2). Koble til en mikrofon, eller velg en annen enhet med Fil &gt; Lydenhet.</translation>
     </message>
     <message>
         <source>No sound output could be opened on the ALSA device &quot;%1&quot; (%2). Connect speakers or headphones, or choose another device with File &gt; Sound device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen lydutgang kunne åpnes på ALSA-enheten «%1» (%2). Koble til høyttalere eller hodetelefoner, eller velg en annen enhet med Fil &gt; Lydenhet.</translation>
     </message>
     <message>
         <source>Play on time</source>
-        <translation type="unfinished">Spill av på tid</translation>
+        <translation>Spill av på tid</translation>
     </message>
     <message>
         <source>Play the output so that each message sounds at its moment by the clock</source>
-        <translation type="unfinished">Spill av utdataene slik at hver melding høres på sitt tidspunkt etter klokken</translation>
+        <translation>Spill av utdata slik at hver melding høres på sitt tidspunkt etter klokken</translation>
     </message>
     <message>
         <source>says the start&apos;s time + %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>sier startens tid + %1 min</translation>
     </message>
     <message>
         <source>%1: %2 for the %3 start</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 for starten %3</translation>
     </message>
     <message>
         <source>%1: %2 at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 kl. %3</translation>
     </message>
     <message>
         <source>%1 is placed at %2, but the starts are only %3 apart: it falls outside the interval and is not heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er plassert ved %2, men startene er bare %3 fra hverandre: den faller utenfor intervallet og høres ikke.</translation>
     </message>
     <message>
         <source>This spoken time is not a start: it %1, and the starts are %2 apart. Set its minutes to a multiple of the interval to speak a start&apos;s time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne oppleste tiden er ikke en start: den %1, og startene er %2 fra hverandre. Sett minuttene til et multiplum av intervallet for å lese opp en starts tid.</translation>
     </message>
     <message>
         <source>It %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den %1.</translation>
     </message>
     <message>
         <source>Delete %1 from the schedule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slette %1 fra planen?</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Slett</translation>
     </message>
     <message>
         <source>&amp;Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Behold</translation>
     </message>
     <message>
         <source>WAV files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV-filer (*.wav)</translation>
     </message>
     <message>
         <source>MP3 files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-filer (*.mp3)</translation>
     </message>
     <message>
         <source>Output File: the name must end in .wav or .mp3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utdatafil: navnet må slutte på .wav eller .mp3.</translation>
     </message>
     <message>
         <source>Every, minutes: the interval between starts must be longer than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvert, minutter: intervallet mellom startene må være større enn null.</translation>
     </message>
     <message>
         <source>1 message</source>
-        <translation type="unfinished"></translation>
+        <translation>1 melding</translation>
     </message>
     <message>
         <source>%1 messages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meldinger</translation>
     </message>
     <message>
         <source>1 sound</source>
-        <translation type="unfinished"></translation>
+        <translation>1 lyd</translation>
     </message>
     <message>
         <source>%1 sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lyder</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erstatt</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>%1 already holds other files. Export into it? Its files stay; sounds of the same names are copied beside them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 inneholder allerede andre filer. Eksportere dit? Filene der blir værende; lyder med samme navn kopieres ved siden av.</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksporter</translation>
     </message>
     <message>
         <source>Exported the schedule (%1) and its sounds to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporterte planen (%1) og lydene til %2.</translation>
     </message>
     <message>
         <source>Import from %1?
 This replaces the schedule (%2) and adds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importere fra %1?
+Dette erstatter planen (%2) og legger til %3.</translation>
     </message>
     <message>
         <source>Import from %1?
 This replaces the schedule (%2) and the sounds of the same names: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importere fra %1?
+Dette erstatter planen (%2) og lydene med samme navn: %3.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer</translation>
     </message>
     <message>
         <source>Imported the schedule (%1) and %2 from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importerte planen (%1) og %2 fra %3.</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta opp</translation>
     </message>
     <message>
         <source>A recording named &quot;%1&quot; exists already. Replace it with a new recording from the microphone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Et opptak med navnet «%1» finnes allerede. Erstatte det med et nytt opptak fra mikrofonen?</translation>
     </message>
     <message>
         <source>&amp;Keep It</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Behold det</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 % louder.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» er %2 % sterkere.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 % softer.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» er %2 % svakere.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is as loud as it can be: %2 % more would clip it by %3 dB. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» er så sterkt som mulig: %2 % mer ville klippet det med %3 dB. Ingenting ble endret.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 % louder, as loud as it can be: %3 % would have clipped it by %4 dB.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» er %2 % sterkere, så sterkt som mulig: %3 % ville ha klippet det med %4 dB.</translation>
     </message>
     <message>
         <source>The event&apos;s sound is playing on time. Stop it and leave Kestrune?</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrangementets lyd spilles av på tid. Stoppe den og avslutte Kestrune?</translation>
     </message>
     <message>
         <source>&amp;Stop and Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stopp og avslutt</translation>
     </message>
     <message>
         <source>&amp;Keep Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fortsett avspillingen</translation>
     </message>
 </context>
 <context>
@@ -936,35 +938,35 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stopp</translation>
     </message>
     <message>
         <source>&amp;Play on time</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill av på &amp;tid</translation>
     </message>
     <message>
         <source>Play the output again from the moment the clock has reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill av utdata igjen fra tidspunktet klokken har nådd</translation>
     </message>
     <message>
         <source>Stop the event&apos;s sound? Nothing more is heard until Play on time is pressed again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppe arrangementets lyd? Ingenting mer høres før Spill av på tid trykkes igjen.</translation>
     </message>
     <message>
         <source>&amp;Stop the Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stopp lyden</translation>
     </message>
     <message>
         <source>&amp;Keep Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fortsett avspillingen</translation>
     </message>
     <message>
         <source>Not playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiller ikke</translation>
     </message>
     <message>
         <source>Stopped: the event&apos;s sound is not playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppet: arrangementets lyd spilles ikke av</translation>
     </message>
 </context>
 <context>
@@ -1023,15 +1025,15 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
     </message>
     <message>
         <source>Delete the recordings %1? Their files are removed for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slette opptakene %1? Filene deres fjernes for godt.</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Slett</translation>
     </message>
     <message>
         <source>&amp;Keep Them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Behold dem</translation>
     </message>
 </context>
 <context>
@@ -1182,15 +1184,15 @@ This replaces the schedule (%2) and the sounds of the same names: %3.</source>
     </message>
     <message>
         <source>A recording named &quot;%1&quot; exists already. Replace it with the spoken text?</source>
-        <translation type="unfinished"></translation>
+        <translation>Et opptak med navnet «%1» finnes allerede. Erstatte det med den oppleste teksten?</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erstatt</translation>
     </message>
     <message>
         <source>&amp;Keep It</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Behold det</translation>
     </message>
 </context>
 <context>
