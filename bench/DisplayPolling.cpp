@@ -28,7 +28,7 @@ CDisplaySchedule LongSchedule()
         const CHighTime start = first + CHighTimeSpan(0, 0, i, 0);
         schedule.starts.push_back(start);
         for (int m = 0; m < 5; ++m)
-            schedule.moments.push_back({start + CHighTimeSpan(0, 0, 0, m * 10), start, "Message " + std::to_string(m), "Message " + std::to_string(m)});
+            schedule.moments.push_back({start + CHighTimeSpan(0, 0, 0, m * 10), start, "Message " + std::to_string(m), 0, 0, "Message " + std::to_string(m)});
     }
     return schedule;
 }

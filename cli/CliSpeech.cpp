@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "cli/CliCommands.h"
-#include "capture/RecordingName.h"
+#include "core/RecordingName.h"
 #include "cli/TerminalUi.h"
 #include "core/AppPaths.h"
 #include "core/TextException.h"

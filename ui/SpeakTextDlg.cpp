@@ -14,7 +14,7 @@
 #include <set>
 #include <unistd.h>
 
-#include "capture/RecordingName.h"
+#include "core/RecordingName.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
 #include "platform/PlaySound.h"
