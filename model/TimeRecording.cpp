@@ -32,6 +32,10 @@ std::string HourNumberFile(int hour)
 
 std::string MinuteNumberFile(int minute) { return FileName("ksnum%02d.wav", minute); }
 
+// Languages whose hour is said differently before the minutes ("vierzehn
+// Uhr fünf") have a file for it; other clock voices say the hour number.
+std::string HourBeforeMinutesFile(int hour) { return FileName("kshourmin%02d.wav", hour); }
+
 // A clock-voice file: a personal one in the custom folder wins over the
 // stock one; empty when neither exists.
 std::string LocateSoundFile(const std::string& customFolder, const std::string& soundsFolder,
@@ -113,7 +117,8 @@ float CTimeRecording::GetDuration()
 }
 
 // The files spoken for a moment: the hour file alone on the full hour,
-// otherwise the hour number and the minute number (with a pause between).
+// otherwise the hour (its own word before minutes where the clock voice has
+// one, else its number) and the minute number, with a pause between.
 std::vector<std::string> CTimeRecording::GetSpokenFiles(const CHighTime& moment) const
 {
     const CHighTime t = moment + MinutesToSpan(m_OffsetTime);
@@ -121,6 +126,9 @@ std::vector<std::string> CTimeRecording::GetSpokenFiles(const CHighTime& moment)
     const int minute = t.GetMinute();
     if (minute == 0)
         return {HourFile(hour)};
+    const std::string hourFile = HourBeforeMinutesFile(hour);
+    if (!LocateSoundFile(m_CustomFolder, m_SoundsFolder, hourFile).empty())
+        return {hourFile, MinuteNumberFile(minute)};
     return {HourNumberFile(hour), MinuteNumberFile(minute)};
 }
 

@@ -30,8 +30,10 @@ std::string Title(const char* format, int value)
 
 bool IsTitle(const std::string& key)
 {
-    const auto& titles = ClockVoiceTitles();
-    return std::find(titles.begin(), titles.end(), key) != titles.end();
+    for (const auto* titles : {&ClockVoiceTitles(), &ClockVoiceHourTitles()})
+        if (std::find(titles->begin(), titles->end(), key) != titles->end())
+            return true;
+    return false;
 }
 
 } // namespace
@@ -51,6 +53,26 @@ const std::vector<std::string>& ClockVoiceTitles()
     return titles;
 }
 
+const std::vector<std::string>& ClockVoiceHourTitles()
+{
+    static const std::vector<std::string> titles = [] {
+        std::vector<std::string> all;
+        for (int hour = 0; hour < 24; ++hour)
+            all.push_back(Title("kshourmin%02d", hour));
+        return all;
+    }();
+    return titles;
+}
+
+std::vector<std::string> CClockLanguage::SpokenTitles() const
+{
+    std::vector<std::string> titles = ClockVoiceTitles();
+    for (const std::string& title : ClockVoiceHourTitles())
+        if (phrases.count(title))
+            titles.push_back(title);
+    return titles;
+}
+
 std::vector<std::string> CClockLanguage::MissingTitles() const
 {
     std::vector<std::string> missing;
@@ -58,6 +80,13 @@ std::vector<std::string> CClockLanguage::MissingTitles() const
         if (!phrases.count(title))
             missing.push_back(title);
     }
+    // The hour words before minutes are all there or none: a time must not
+    // mix them with hour numbers.
+    const auto& hours = ClockVoiceHourTitles();
+    if (std::any_of(hours.begin(), hours.end(), [this](const std::string& t) { return phrases.count(t) > 0; }))
+        for (const std::string& title : hours)
+            if (!phrases.count(title))
+                missing.push_back(title);
     return missing;
 }
 

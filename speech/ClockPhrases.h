@@ -8,6 +8,11 @@
 // serve as the hour before the minutes) and "ksnum1".."ksnum9" (hours 1 to 9
 // before the minutes).
 const std::vector<std::string>& ClockVoiceTitles();
+// Optional titles "kshourmin00".."kshourmin23": the hour as said before the
+// minutes, for languages that say it unlike the number ("vierzehn Uhr" in
+// "vierzehn Uhr fünf"). Where a clock voice has one, it replaces the hour
+// number in spoken times.
+const std::vector<std::string>& ClockVoiceHourTitles();
 
 // What one language says in each clock-voice file, and its usual voice.
 struct CClockLanguage {
@@ -15,8 +20,11 @@ struct CClockLanguage {
     std::string name;
     std::string voice; // empty: the language's usual speech voice
     std::map<std::string, std::string> phrases; // title -> words
-    // The titles without a phrase, in ClockVoiceTitles order.
+    // The titles without a phrase, in ClockVoiceTitles order, then any hour
+    // words before minutes missing from a language that has some.
     std::vector<std::string> MissingTitles() const;
+    // The 93 titles and the optional ones the language has.
+    std::vector<std::string> SpokenTitles() const;
 };
 
 // The phrase tables, read from a text a translator can extend:

@@ -10,11 +10,12 @@
 std::vector<std::string> ExistingClockVoiceFiles(const std::string& folder)
 {
     std::vector<std::string> existing;
-    for (const std::string& title : ClockVoiceTitles()) {
-        const std::string path = FindFileNoCase(folder, title + ".wav");
-        if (!path.empty())
-            existing.push_back(path);
-    }
+    for (const auto* titles : {&ClockVoiceTitles(), &ClockVoiceHourTitles()})
+        for (const std::string& title : *titles) {
+            const std::string path = FindFileNoCase(folder, title + ".wav");
+            if (!path.empty())
+                existing.push_back(path);
+        }
     return existing;
 }
 
@@ -34,8 +35,9 @@ bool MakeClockVoice(const CClockLanguage& language, const CSpeechVoice& voice, c
         return false;
     }
     // Spoken in full first, so a voice that fails half-way changes nothing.
+    const std::vector<std::string> titles = language.SpokenTitles();
     std::vector<std::vector<int16_t>> sounds;
-    for (const std::string& title : ClockVoiceTitles()) {
+    for (const std::string& title : titles) {
         sounds.emplace_back();
         if (!SpeakText(language.phrases.at(title), voice, sounds.back(), error)) {
             error = title + ": " + error;
@@ -49,12 +51,17 @@ bool MakeClockVoice(const CClockLanguage& language, const CSpeechVoice& voice, c
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     for (size_t i = 0; i < sounds.size(); ++i) {
-        const std::string name = ClockVoiceTitles()[i] + ".wav";
+        const std::string name = titles[i] + ".wav";
         std::string path = FindFileNoCase(folder, name);
         if (path.empty())
             path = folder + "/" + name;
         if (!WriteWaveSamples(path, sounds[i], error))
             return false;
     }
+    // A previous language's hour words would otherwise speak in this one's times.
+    for (const std::string& title : ClockVoiceHourTitles())
+        if (!language.phrases.count(title))
+            if (const std::string path = FindFileNoCase(folder, title + ".wav"); !path.empty())
+                std::filesystem::remove(path, ec);
     return true;
 }

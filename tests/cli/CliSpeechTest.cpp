@@ -68,6 +68,24 @@ TEST_F(CliSpeechTest, SaidGoSoundsAtItsMomentInTheOutput)
     EXPECT_TRUE(std::equal(go.begin(), go.end(), all.begin() + moment));
 }
 
+// An existing recording (here a microphone one, whatever the case of its
+// name) is replaced only when --replace says so.
+TEST_F(CliSpeechTest, SayReplacesAnExistingRecordingOnlyWithReplace)
+{
+    std::filesystem::create_directories(custom);
+    WriteWav(custom + "/go.wav", std::vector<int16_t>(4410, 1000));
+    const std::vector<int16_t> microphone = Samples(custom + "/go.wav");
+    Result refused = Run({"say", "Go", "thirty seconds"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, "warning: The recording " + custom +
+                               "/go.wav exists already; nothing was changed. Add --replace to replace it.\n");
+    EXPECT_EQ(Samples(custom + "/go.wav"), microphone);
+
+    Result replaced = Run({"say", "Go", "thirty seconds", "--replace"});
+    ASSERT_EQ(replaced.exitCode, 0) << replaced.err;
+    EXPECT_NE(Samples(custom + "/go.wav"), microphone);
+}
+
 TEST_F(CliSpeechTest, AGermanClockVoiceIsUsedByCreateAtOnce)
 {
     Result made = Run({"clock-voice", "--language", "de"});
@@ -78,8 +96,8 @@ TEST_F(CliSpeechTest, AGermanClockVoiceIsUsedByCreateAtOnce)
     Result created = Run({"create", "--start", "14:05", "--stop", "14:05", "--interval", "1:00", "--output", output});
     ASSERT_EQ(created.exitCode, 0) << created.err;
 
-    // 14:05 is "vierzehn", a 50 ms pause, then "null fünf": the German words.
-    const std::vector<int16_t> hour = Samples(custom + "/ksnum14.wav");
+    // 14:05 is "vierzehn Uhr", a 50 ms pause, then "fünf": as Germans say it.
+    const std::vector<int16_t> hour = Samples(custom + "/kshourmin14.wav");
     const std::vector<int16_t> minute = Samples(custom + "/ksnum05.wav");
     const std::vector<int16_t> all = Samples(output);
     ASSERT_GT(all.size(), hour.size() + minute.size());

@@ -122,6 +122,35 @@ TEST_F(TimeRecordingTest, DurationAtAddsWholeMilliseconds)
     }
 }
 
+// A clock voice with its own hour words before minutes ("vierzehn Uhr" in
+// "vierzehn Uhr fünf") speaks them there; hours without one keep the number.
+TEST_F(TimeRecordingTest, HourWordBeforeMinutesReplacesTheHourNumberWhereThere)
+{
+    const std::vector<int16_t> hourWord(300, 77);
+    WriteWav(folders.Custom("KSHOURMIN14.wav"), hourWord);
+    struct Case {
+        int hour, minute;
+        std::vector<int16_t> expected;
+    } cases[] = {
+        {14, 0, Spoken({"kshour14.wav"})},
+        {9, 30, Spoken({"ksnum9.wav", "ksnum30.wav"})},
+    };
+    std::vector<int16_t> fourteenFive = hourWord;
+    fourteenFive.insert(fourteenFive.end(), 1103, 0);
+    fourteenFive.insert(fourteenFive.end(), Voice("ksnum05.wav").samples, Voice("ksnum05.wav").value);
+    for (Case& c : cases) {
+        std::filesystem::remove(out);
+        CTimeRecording r("Time", false, "00:00.0", "00");
+        ASSERT_TRUE(r.CreateSound(At(c.hour, c.minute), out));
+        EXPECT_EQ(ReadBytes(out), MakeWavBytes(c.expected)) << c.hour << ":" << c.minute;
+    }
+    std::filesystem::remove(out);
+    CTimeRecording r("Time", false, "00:00.0", "00");
+    ASSERT_TRUE(r.CreateSound(At(14, 5), out));
+    EXPECT_EQ(ReadBytes(out), MakeWavBytes(fourteenFive));
+    EXPECT_EQ(r.GetDurationAt(At(14, 5)), CHighTimeSpan(0, 0, 0, 0, 300 * 1000 / 22050 + 50 + Millis("ksnum05.wav")));
+}
+
 TEST_F(TimeRecordingTest, AppendsToWhatIsAlreadyThere)
 {
     WriteWav(out, std::vector<int16_t>(100, 7));

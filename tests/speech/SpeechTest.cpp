@@ -258,19 +258,24 @@ TEST(ClockPhrases, TheShippedTablesHoldAll93WordsOfEachLanguage)
     ASSERT_EQ(ClockVoiceTitles().size(), 93u);
     for (const CClockLanguage& language : phrases.Languages()) {
         SCOPED_TRACE(language.code);
-        EXPECT_EQ(language.phrases.size(), 93u);
+        EXPECT_EQ(language.phrases.size(), language.SpokenTitles().size());
+        EXPECT_TRUE(language.phrases.size() == 93u || language.phrases.size() == 93u + 24u);
         EXPECT_EQ(language.MissingTitles(), std::vector<std::string>());
         CSpeechVoice voice;
         EXPECT_TRUE(ChooseSpeechVoice(language.code, language.voice, voice, error)) << error;
     }
-    // Spoken times are composed of these files: 14:05 is the hour number,
-    // then the minute number.
+    // Spoken times are composed of these files: 14:05 is the hour before
+    // minutes where the language has one ("vierzehn Uhr fünf"), else the
+    // hour number, then the minute number ("fourteen oh five").
     const CClockLanguage* de = phrases.Find("DE");
     ASSERT_NE(de, nullptr);
     EXPECT_EQ(de->phrases.at("kshour14"), "vierzehn Uhr");
+    EXPECT_EQ(de->phrases.at("kshourmin14"), "vierzehn Uhr");
+    EXPECT_EQ(de->phrases.at("kshourmin00"), "null Uhr");
     EXPECT_EQ(de->phrases.at("ksnum14"), "vierzehn");
-    EXPECT_EQ(de->phrases.at("ksnum05"), "null fünf");
-    EXPECT_EQ(de->phrases.at("ksnum5"), "fünf");
+    EXPECT_EQ(de->phrases.at("ksnum05"), "fünf");
+    EXPECT_EQ(phrases.Find("fr")->phrases.at("kshourmin12"), "douze heures");
+    EXPECT_EQ(phrases.Find("en")->phrases.count("kshourmin14"), 0u);
     EXPECT_EQ(phrases.Find("en")->phrases.at("ksnum05"), "oh five");
     EXPECT_EQ(phrases.Find("en")->phrases.at("kshour00"), "midnight");
 }
@@ -326,14 +331,25 @@ TEST_F(ClockVoiceTest, AllNinetyThreeWordsAreWrittenAsRecordings)
 {
     std::string error;
     ASSERT_TRUE(Make("de", false, error)) << error;
-    ASSERT_EQ(ExistingClockVoiceFiles(custom).size(), 93u);
-    for (const std::string& title : ClockVoiceTitles()) {
+    ASSERT_EQ(ExistingClockVoiceFiles(custom).size(), 93u + 24u) << "with the hours said before minutes";
+    std::vector<std::string> titles = ClockVoiceTitles();
+    titles.insert(titles.end(), ClockVoiceHourTitles().begin(), ClockVoiceHourTitles().end());
+    for (const std::string& title : titles) {
         const std::string path = custom + "/" + title + ".wav";
         const std::vector<int16_t> samples = Samples(path);
         ASSERT_EQ(ReadBytes(path), MakeWavBytes(samples)) << title;
         EXPECT_LE(FirstAudible(samples), 22u) << title;
         EXPECT_NEAR(LoudnessDb(samples), 0.0, 0.5) << title << " as loud as the stock word";
     }
+}
+
+TEST_F(ClockVoiceTest, ALanguageWithoutHourWordsRemovesTheLastOnes)
+{
+    std::string error;
+    ASSERT_TRUE(Make("de", false, error)) << error;
+    ASSERT_TRUE(Make("sv", true, error)) << error;
+    EXPECT_EQ(ExistingClockVoiceFiles(custom).size(), 93u);
+    EXPECT_FALSE(std::filesystem::exists(custom + "/kshourmin14.wav"));
 }
 
 TEST_F(ClockVoiceTest, ExistingClockVoiceFilesAreOnlyReplacedWhenAsked)
