@@ -12,10 +12,12 @@
 #include <set>
 #include <unistd.h>
 
+#include "capture/RecordingName.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
 #include "platform/PlaySound.h"
 #include "speech/SpeakText.h"
+#include "ui/Question.h"
 
 namespace {
 
@@ -148,9 +150,24 @@ void CSpeakTextDlg::OnSave()
     if (!ChosenVoice(voice))
         return;
     const std::string name = m_name->text().toStdString();
+    if (!FindRecordingFile(name).empty() &&
+        !AskBeforeProceeding(this, windowTitle(),
+                             tr("A recording named \"%1\" exists already. Replace it with the spoken text?")
+                                 .arg(m_name->text()),
+                             tr("&Replace"), tr("&Keep It"))) {
+        m_name->setFocus();
+        m_name->selectAll();
+        return;
+    }
     std::string path, error;
     if (!SpeakIntoRecording(name, m_text->text().toStdString(), voice, path, error)) {
         ShowMessage(error, NoticeIcon::Warning);
+        // The field at fault takes the focus: the name when it is refused,
+        // else the text.
+        std::string fileName, refusal;
+        QLineEdit* field = MakeRecordingFileName(name, fileName, refusal) ? m_text : m_name;
+        field->setFocus();
+        field->selectAll();
         return;
     }
     m_strSavedName = name;
