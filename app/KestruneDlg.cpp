@@ -138,9 +138,6 @@ CKestruneDlg::CKestruneDlg(CRecordCollection& collection, QWidget* parent)
 
 CKestruneDlg::~CKestruneDlg() = default;
 
-namespace {
-}
-
 void CKestruneDlg::BuildMenu()
 {
     struct Item {

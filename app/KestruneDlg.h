@@ -68,7 +68,7 @@ enum KestruneCommand {
     ID_FILE_DISPLAY = 32782, // the start clock display
     ID_FILE_PLAYONTIME = 32783,
     ID_FILE_SOUNDDEVICE = 32784, // the ALSA device to record from and play to
-    ID_FILE_STARTLIST = 32785,   // the start list
+    ID_FILE_STARTLIST = 32785, // the start list
 };
 
 // The main window (kIdMainWindow): the schedule, the message list, the

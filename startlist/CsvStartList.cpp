@@ -205,7 +205,8 @@ bool ReadCsvStartList(const std::string& text, CStartTimeConverter& times, std::
                 found + ".";
         return false;
     }
-    const bool export_ = columns[Given] >= 0 && columns[Family] >= 0 && (columns[ClassShort] >= 0 || columns[Bib] >= 0);
+    // The exports name a class by a short and a long name; people's tables do not.
+    const bool export_ = columns[ClassShort] >= 0;
     format = FoldCase(header.front()).rfind("oe0001", 0) == 0 ? "CSV export (OE0001 layout)"
              : export_                                       ? "CSV export"
                                                              : "table";

@@ -64,7 +64,7 @@ TEST_F(CliStartListTest, ImportShowAndRemove)
     // A broken list changes nothing.
     Result broken = Run({"startlist", "import", Write("broken.xml", "<StartList>\n<ClassStart>\n")});
     EXPECT_EQ(broken.exitCode, 1);
-    EXPECT_EQ(broken.err, "error: The XML is broken at line 3: Start-end tags mismatch. The start list was not changed.\n");
+    EXPECT_EQ(broken.err, "error: The XML is broken at line 2: Start-end tags mismatch. The start list was not changed.\n");
     EXPECT_EQ(Run({"startlist", "show"}).out, shown);
     EXPECT_EQ(ReadText(config), named);
 

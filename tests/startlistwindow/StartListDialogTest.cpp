@@ -13,6 +13,7 @@
 
 #include "app/StartListDialog.h"
 #include "core/AppPaths.h"
+#include "core/ScheduleText.h"
 #include "model/RecordCollection.h"
 #include "tests/support/TestSupport.h"
 
