@@ -44,8 +44,7 @@ CAboutBox::CAboutBox(QWidget* parent)
     icon->setAlignment(Qt::AlignTop);
     auto* titles = new QVBoxLayout;
     titles->addWidget(AddLabel(this, QStringLiteral("Kestrune")));
-    titles->addWidget(AddLabel(this, tr("Version %1").arg(QStringLiteral("0.8.5"))));
-    titles->addWidget(AddLabel(this, tr("This is a beta version, it will have bugs")));
+    titles->addWidget(AddLabel(this, tr("Version %1").arg(QStringLiteral(KESTRUNE_VERSION))));
     auto* head = new QHBoxLayout;
     head->addWidget(icon);
     head->addLayout(titles, 1);

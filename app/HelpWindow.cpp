@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "res/Resources.h"
+#include "ui/ScreenFit.h"
 
 CHelpWindow& CHelpWindow::Instance(QWidget* owner)
 {
@@ -53,6 +54,7 @@ QString CHelpWindow::CurrentAnchor() const
 
 void CHelpWindow::Present()
 {
+    FitOnScreen(this);
     show();
     raise();
     activateWindow();

@@ -4,9 +4,11 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
 
+#include "app/CloseSignals.h"
 #include "app/KestruneDlg.h"
 #include "capture/CaptureThreads.h"
 #include "capture/RecordSound.h"
@@ -38,8 +40,22 @@ CKestruneApp::~CKestruneApp()
 bool CKestruneApp::InitInstance()
 {
     Startup();
+    if (!m_hasFolder) {
+        ShowMessage(tr("Kestrune is already open on the data folder %1. Use that window, or close it and "
+                                "start Kestrune again.")
+                        .arg(QString::fromStdString(m_DataFolder))
+                        .toStdString(),
+                    NoticeIcon::Warning);
+        return false;
+    }
     CKestruneDlg dialog(m_RecordCollection);
     dialog.SetRecordThread(m_pRecordThread);
+    dialog.SetWriteThread(m_pWriteThread);
+    dialog.SetChangeSaver([this] { SaveChanges(); });
+    CCloseSignals closeSignals([this, &dialog] {
+        EndWithoutQuestions();
+        dialog.CloseWithoutQuestions();
+    });
     dialog.exec();
     return false;
 }
@@ -65,10 +81,11 @@ void CKestruneApp::Startup()
     std::filesystem::create_directories(m_DataFolder, error);
     std::filesystem::create_directories(m_CustomFolder, error);
 
-    // Held to the end, so that a command-line change cannot be lost when
-    // this run saves at exit. Without it (another window has it), the
-    // check at exit still asks before overwriting another's change.
-    m_configLock.HoldOpen(m_ConfigFile);
+    // Held to the end, so that a command-line change cannot be lost under
+    // this run's saves. Another desktop program holding it is said at start
+    // (InitInstance); when the lock cannot be made at all, the check at each
+    // save still asks before overwriting another's change.
+    m_hasFolder = m_configLock.HoldOpen(m_ConfigFile) || !m_configLock.IsHeldElsewhere();
     LoadConfiguration();
 }
 
@@ -89,7 +106,7 @@ void CKestruneApp::LoadConfiguration()
 
 int CKestruneApp::ExitInstance()
 {
-    if (!m_ConfigFile.empty())
+    if (!m_ConfigFile.empty() && m_hasFolder)
         SaveAtExit();
     m_configLock.Release();
     StopThreads();
@@ -110,13 +127,13 @@ std::string CKestruneApp::ConfigStamp() const
 // leaves without saving, knowing why.
 void CKestruneApp::SaveAtExit()
 {
+    if (m_quietExit) {
+        SaveWithoutQuestions();
+        return;
+    }
     std::string path = m_ConfigFile;
     if (ConfigStamp() != m_loadedStamp) {
-        const ExitChoice choice =
-            AskAtExit(tr("%1 was changed by another program after Kestrune read it. Saving here replaces "
-                                "that change with this window's configuration.")
-                          .arg(QString::fromStdString(m_ConfigFile)),
-                      tr("Save Over It"));
+        const ExitChoice choice = AskAboutSave(ChangedElsewhereText(), tr("Save Over It"), tr("Leave Without Saving"));
         if (choice == ExitChoice::Leave)
             return;
         if (choice == ExitChoice::SaveElsewhere)
@@ -126,17 +143,86 @@ void CKestruneApp::SaveAtExit()
         std::string reason;
         if (!path.empty() && SaveConfiguration(path, reason))
             return;
-        const ExitChoice choice = AskAtExit(
-            path.empty() ? tr("No file was chosen: the configuration is not saved yet.")
-                         : tr("The configuration could not be saved, and the changes made would be lost.") +
-                               QLatin1Char('\n') + QString::fromStdString(reason),
-            tr("Try Again"));
+        const ExitChoice choice = AskAboutSave(
+            path.empty() ? tr("No file was chosen: the configuration is not saved yet.").toStdString()
+                         : (tr("The configuration could not be saved, and the changes made would be lost.") +
+                            QLatin1Char('\n') + QString::fromStdString(reason))
+                               .toStdString(),
+            tr("Try Again"), tr("Leave Without Saving"));
         if (choice == ExitChoice::Leave)
             return;
         if (choice == ExitChoice::SaveElsewhere)
             path = AskSavePath();
         else if (path.empty())
             path = m_ConfigFile;
+    }
+}
+
+std::string CKestruneApp::ChangedElsewhereText() const
+{
+    return tr("%1 was changed by another program after Kestrune read it. Saving here replaces that change with "
+              "this window's configuration.")
+        .arg(QString::fromStdString(m_ConfigFile))
+        .toStdString();
+}
+
+void CKestruneApp::SaveWithoutQuestions()
+{
+    std::string reason;
+    if (ConfigStamp() != m_loadedStamp)
+        reason = ChangedElsewhereText() + " It was left as it is.";
+    else if (SaveConfiguration(m_ConfigFile, reason))
+        return;
+    std::fprintf(stderr, "kestrune: the configuration was not saved: %s\n", reason.c_str());
+}
+
+bool CKestruneApp::SaveChanges()
+{
+    if (m_saving || !m_hasFolder || m_ConfigFile.empty())
+        return false;
+    if (m_quietExit) {
+        SaveWithoutQuestions();
+        return true;
+    }
+    m_saving = true;
+    const bool saved = SaveChangesAsking();
+    m_saving = false;
+    return saved;
+}
+
+bool CKestruneApp::SaveChangesAsking()
+{
+    const std::string stamp = ConfigStamp();
+    if (stamp != m_loadedStamp) {
+        if (stamp == m_acceptedStamp)
+            return false;
+        const ExitChoice choice =
+            AskAboutSave(ChangedElsewhereText(), tr("Save Over It"), tr("Don't Save Now"));
+        if (choice != ExitChoice::SaveHere) {
+            m_acceptedStamp = stamp;
+            std::string reason;
+            const std::string elsewhere = choice == ExitChoice::SaveElsewhere ? AskSavePath() : std::string();
+            return !elsewhere.empty() && SaveConfiguration(elsewhere, reason);
+        }
+    }
+    for (;;) {
+        std::string reason;
+        if (SaveConfiguration(m_ConfigFile, reason)) {
+            m_failureSaid = false;
+            return true;
+        }
+        if (m_failureSaid)
+            return false;
+        const ExitChoice choice = AskAboutSave(
+            (tr("The configuration could not be saved: the changes made since the last save are not kept yet.") +
+             QLatin1Char('\n') + QString::fromStdString(reason))
+                .toStdString(),
+            tr("Try Again"), tr("Not Now"));
+        if (choice == ExitChoice::SaveHere)
+            continue;
+        m_failureSaid = true;
+        const std::string elsewhere = choice == ExitChoice::SaveElsewhere ? AskSavePath() : std::string();
+        return !elsewhere.empty() && SaveConfiguration(elsewhere, reason);
     }
 }
 
@@ -159,12 +245,13 @@ bool CKestruneApp::SaveConfiguration(const std::string& path, std::string& reaso
     return true;
 }
 
-CKestruneApp::ExitChoice CKestruneApp::AskAtExit(const QString& text, const QString& saveHereText) const
+CKestruneApp::ExitChoice CKestruneApp::AskAboutSave(const std::string& text, const QString& saveHereText,
+                                                    const QString& leaveText) const
 {
-    QMessageBox box(QMessageBox::Warning, tr("Kestrune"), text);
+    QMessageBox box(QMessageBox::Warning, tr("Kestrune"), QString::fromStdString(text));
     box.addButton(QMessageBox::Retry)->setText(saveHereText);
     box.addButton(QMessageBox::Save)->setText(tr("Save Elsewhere…"));
-    box.addButton(QMessageBox::Discard)->setText(tr("Leave Without Saving"));
+    box.addButton(QMessageBox::Discard)->setText(leaveText);
     box.setDefaultButton(QMessageBox::Retry);
     box.setEscapeButton(QMessageBox::Retry); // closing the box leaves nothing unsaved
     switch (box.exec()) {
@@ -209,10 +296,4 @@ bool CKestruneApp::ReloadConfig()
     std::string sentence;
     m_mustKeepOriginal = !m_RecordCollection.GetErrorText().empty() && !KeepConfigurationCopy(m_ConfigFile, sentence);
     return loaded;
-}
-
-void CKestruneApp::SetRecordingNotifyWindow(IRecordingNotify* window)
-{
-    if (m_pWriteThread)
-        m_pWriteThread->SetNotifyWindow(window);
 }

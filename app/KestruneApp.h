@@ -9,7 +9,6 @@
 
 class CRecordSound;
 class CWriteSoundFile;
-class IRecordingNotify;
 
 // The application: exists once, owns the configuration and the two capture
 // threads, knows the data folders, and runs the main window modally.
@@ -25,6 +24,8 @@ public:
 
     // Start-up: threads, folders, configuration, then the main window until
     // it closes. Returns false: there is no message loop of its own after it.
+    // When another desktop program has the data folder, says so and opens
+    // no window.
     bool InitInstance();
     // Start-up without the main window (the threads, folders and loading).
     void Startup();
@@ -32,8 +33,19 @@ public:
     // seconds for each. Returns the exit code.
     int ExitInstance();
 
+    // Saves the configuration as it is now: the window calls it after every
+    // change. Another program's change since this run read or wrote the file
+    // is not overwritten unasked, and a failure is said; after the user has
+    // answered either, later saves stay quiet about it until the exit asks
+    // again. False when nothing was saved.
+    bool SaveChanges();
+    // Whether this run has the data folder to itself (see InitInstance).
+    bool HasDataFolder() const { return m_hasFolder; }
+    // A signal ends the run as a close does, but nothing may wait for an
+    // answer then: the exit saves when it can and writes why not to stderr.
+    void EndWithoutQuestions() { m_quietExit = true; }
+
     bool ReloadConfig();
-    void SetRecordingNotifyWindow(IRecordingNotify* window);
 
     CRecordCollection m_RecordCollection;
     CRecordSound* m_pRecordThread = nullptr;
@@ -50,14 +62,22 @@ private:
     void StopThreads();
     void LoadConfiguration();
     void SaveAtExit();
+    void SaveWithoutQuestions();
+    bool SaveChangesAsking();
+    std::string ChangedElsewhereText() const;
     bool SaveConfiguration(const std::string& path, std::string& reason);
-    ExitChoice AskAtExit(const QString& text, const QString& saveHereText) const;
+    ExitChoice AskAboutSave(const std::string& text, const QString& saveHereText, const QString& leaveText) const;
     std::string AskSavePath() const;
     std::string ConfigStamp() const;
 
     CConfigLock m_configLock;
     std::string m_loadedStamp;       // the file as this run read or wrote it
     bool m_mustKeepOriginal = false; // read in part, and not yet kept as .bak
+    bool m_hasFolder = true;         // no other desktop program has it
+    bool m_quietExit = false;
+    bool m_saving = false;             // a save is asking the user
+    std::string m_acceptedStamp;       // another program's file the user chose not to overwrite now
+    bool m_failureSaid = false;        // the last save failed and the user was told
 
     std::string m_requestedDataFolder;
     std::unique_ptr<CRecordSound> m_recordThread;

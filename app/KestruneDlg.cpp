@@ -1,11 +1,10 @@
 #include "app/KestruneDlg.h"
-#include "app/LiveWindow.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +17,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/AboutBox.h"
@@ -31,6 +31,8 @@
 #include "ui/DialogUnits.h"
 #include "ui/DynamicLED.h"
 #include "ui/ListCtrlEx.h"
+#include "ui/ProgressWnd.h"
+#include "ui/ScreenFit.h"
 
 namespace {
 
@@ -41,6 +43,57 @@ std::string PadLeft(std::string text, size_t width, char fill)
     if (text.size() < width)
         text.insert(0, width - text.size(), fill);
     return text;
+}
+
+// The words a field error starts with: the field as the window labels it.
+QString FieldName(int id)
+{
+    switch (id) {
+    case kIdStartHour:
+        return CKestruneDlg::tr("From, hour");
+    case kIdStartMinute:
+        return CKestruneDlg::tr("From, minutes");
+    case kIdStopHour:
+        return CKestruneDlg::tr("To, hour");
+    case kIdStopMinute:
+        return CKestruneDlg::tr("To, minutes");
+    case kIdIntervalMinutes:
+        return CKestruneDlg::tr("Every, minutes");
+    case kIdIntervalSeconds:
+        return CKestruneDlg::tr("Every, seconds");
+    case kIdOffsetMinutes:
+        return CKestruneDlg::tr("Offset, minutes");
+    case kIdOffsetSeconds:
+        return CKestruneDlg::tr("Offset, seconds");
+    case kIdOffsetTenths:
+        return CKestruneDlg::tr("Offset, tenths");
+    case kIdNextStartMinutes:
+        return CKestruneDlg::tr("Next start +, minutes");
+    case kIdOutputFile:
+        return CKestruneDlg::tr("Output File");
+    default:
+        return {};
+    }
+}
+
+// "To, minutes: please enter an integer between 0 and 59."
+std::string NamingTheField(const QWidget* field, const std::string& problem)
+{
+    const QString name = FieldName(GetControlId(field));
+    if (name.isEmpty() || problem.empty())
+        return problem;
+    QString text = QString::fromStdString(problem);
+    if (text.startsWith(QStringLiteral("Please ")))
+        text[0] = text[0].toLower();
+    return (name + QStringLiteral(": ") + text).toStdString();
+}
+
+// An empty field is refused as a wrong one is, never read as 0.
+std::optional<std::string> CheckFilledField(const std::string& text, int low, int high)
+{
+    if (text.find_first_not_of(' ') == std::string::npos)
+        return CheckIntegerField("x", low, high);
+    return CheckIntegerField(text, low, high);
 }
 
 void FailOn(QWidget* field)
@@ -69,14 +122,16 @@ CKestruneDlg::CKestruneDlg(CRecordCollection& collection, QWidget* parent)
     layout->addWidget(m_client, 1);
     layout->addWidget(m_statusBar);
 
+    m_saveTimer = new QTimer(this);
+    m_saveTimer->setSingleShot(true);
+    m_saveTimer->setInterval(400);
+    connect(m_saveTimer, &QTimer::timeout, this, &CKestruneDlg::SaveChanges);
     BuildControls();
-    AddSpeechControls();
     BuildMenu();
     ConnectControls();
     ConnectCommands();
     OnInitDialog();
-    // Playing on the clock keeps to its own files.
-    AttachPlayOnTime(*this, m_collection);
+    RestoreSoundDevice();
     RestorePlacement();
 }
 
@@ -104,11 +159,13 @@ void CKestruneDlg::BuildMenu()
         }
     };
     addMenuNamed("fileMenu", QT_TR_NOOP("&File"), {{ID_FILE_CREATE, QT_TR_NOOP("&Create"), QT_TR_NOOP("Create the recording")},
+                      {ID_FILE_PLAYONTIME, QT_TR_NOOP("Play on &time..."), QT_TR_NOOP("Play the output in step with the clock")},
                       {0, nullptr, nullptr},
                       {ID_FILE_EXPORT, QT_TR_NOOP("Export..."), QT_TR_NOOP("Export files for current recording to a folder")},
                       {ID_FILE_IMPORT, QT_TR_NOOP("Import..."), QT_TR_NOOP("Import data from a folder containing a Kestrune configuration")},
                       {0, nullptr, nullptr},
                       {ID_FILE_DISPLAY, QT_TR_NOOP("Start clock &display..."), QT_TR_NOOP("Show the start clock on other screens")},
+                      {ID_FILE_SOUNDDEVICE, QT_TR_NOOP("Sound de&vice..."), QT_TR_NOOP("Choose the ALSA device that records and plays on time")},
                       {0, nullptr, nullptr},
                       {ID_FILE_EXIT, QT_TR_NOOP("E&xit"), QT_TR_NOOP("Leave the program")}});
     addMenuNamed("messageMenu", QT_TR_NOOP("&Message"), {{ID_MESSAGE_MAINTENANCE, QT_TR_NOOP("&Maintenance..."), QT_TR_NOOP("Remove unused messages")},
@@ -117,6 +174,7 @@ void CKestruneDlg::BuildMenu()
 
     connect(GetCommand(ID_FILE_EXIT), &QAction::triggered, this, &CKestruneDlg::OnExit);
     connect(GetCommand(ID_FILE_DISPLAY), &QAction::triggered, this, &CKestruneDlg::OnStartClockDisplay);
+    connect(GetCommand(ID_FILE_SOUNDDEVICE), &QAction::triggered, this, &CKestruneDlg::OnSoundDevice);
     connect(GetCommand(ID_HELP_HELP), &QAction::triggered, this, &CKestruneDlg::ShowHelpContents);
     connect(GetCommand(ID_HELP_ABOUT), &QAction::triggered, this, [this] {
         CAboutBox about(this);
@@ -137,8 +195,16 @@ void CKestruneDlg::BuildMenu()
 void CKestruneDlg::ConnectControls()
 {
     for (QLineEdit* field : {m_startHour, m_startMinute, m_stopHour, m_stopMinute, m_freqMinutes, m_freqSeconds,
-                             m_outputFile, m_offsetMinutes, m_offsetSeconds, m_offsetTenths, m_nextStartMinutes})
+                             m_outputFile, m_offsetMinutes, m_offsetSeconds, m_offsetTenths, m_nextStartMinutes,
+                             m_recordingName->lineEdit()})
         field->installEventFilter(this);
+    // Delete in the list does what the Delete button does, question and all.
+    auto* remove = new QShortcut(QKeySequence::Delete, m_list);
+    remove->setContext(Qt::WidgetShortcut);
+    connect(remove, &QShortcut::activated, this, [this] {
+        if (GetDlgItem(kIdDelete)->isEnabled())
+            OnDelete();
+    });
     auto update = [this] {
         if (!m_bWriting)
             UpdateControls();
@@ -154,6 +220,12 @@ void CKestruneDlg::ConnectControls()
         m_values.outputFile = text.toStdString();
         update();
     });
+    for (QLineEdit* field : {m_startHour, m_startMinute, m_stopHour, m_stopMinute, m_outputFile})
+        connect(field, &QLineEdit::textChanged, this, &CKestruneDlg::OnScheduleFieldEdited);
+    for (QLineEdit* field : {m_nextStartMinutes, m_offsetMinutes, m_offsetSeconds, m_offsetTenths})
+        connect(field, &QLineEdit::textChanged, this, &CKestruneDlg::UpdateSpokenTimeHint);
+    connect(m_messageChoice, &QComboBox::currentIndexChanged, this, &CKestruneDlg::UpdateSpokenTimeHint);
+    connect(m_startFinish, &QComboBox::currentIndexChanged, this, &CKestruneDlg::UpdateSpokenTimeHint);
     connect(m_freqMinutes, &QLineEdit::textChanged, this, [this] { OnScheduleIntervalEdited(m_freqMinutes, 179); });
     connect(m_freqSeconds, &QLineEdit::textChanged, this, [this] { OnScheduleIntervalEdited(m_freqSeconds, 59); });
 }
@@ -169,12 +241,17 @@ void CKestruneDlg::OnInitDialog()
     m_list->InsertColumn(0, tr("Name"), Qt::AlignLeft, width(QStringLiteral("Really Long Name")) + 40);
     m_list->InsertColumn(1, tr("Max Duration"), Qt::AlignRight, width(tr("Max Duration")) + 16);
     m_list->InsertColumn(2, tr("Timing"), Qt::AlignHCenter, width(QStringLiteral("A long message about Timing")));
-    m_list->InsertColumn(3, tr("Sounds"), Qt::AlignLeft, width(tr("Finishing %1").arg(QStringLiteral("00:00.0")) + tr(", Next start + %1 min").arg(0)));
+    m_list->InsertColumn(3, tr("Sounds"), Qt::AlignLeft, width(tr("Finishing %1").arg(QStringLiteral("00:00.0")) + tr(", %1").arg(tr("says the start's time"))));
     m_list->header()->setStretchLastSection(true);
     m_led->SetOnOffColors(QColor(255, 0, 0), QColor(100, 40, 40));
     m_led->SetBlink(0);
     m_led->SwitchOn(false);
     m_led->setFixedSize(12, 12);
+    // The editor starts on the interval's first moment: an empty field is
+    // refused, never read as 0.
+    m_offsetMinutes->setText(QStringLiteral("00"));
+    m_offsetSeconds->setText(QStringLiteral("00"));
+    m_offsetTenths->setText(QStringLiteral("0"));
     LoadFromCollection();
 }
 
@@ -214,18 +291,20 @@ bool CKestruneDlg::ReadWindow(unsigned checks)
 
 bool CKestruneDlg::CheckRange(QLineEdit* field, const std::string& text, int low, int high)
 {
-    const std::optional<std::string> problem = CheckIntegerField(text, low, high);
+    const std::optional<std::string> problem = CheckFilledField(text, low, high);
     if (!problem)
         return true;
-    ShowMessage(*problem, NoticeIcon::Information);
+    ShowMessage(NamingTheField(field, *problem), NoticeIcon::Information);
     FailOn(field);
     return false;
 }
 
 bool CKestruneDlg::CheckMessageEditor()
 {
-    if (!CheckRange(m_offsetMinutes, m_values.offsetMinutes, 0, 59) ||
-        !CheckRange(m_offsetSeconds, m_values.offsetSeconds, 0, 59))
+    // An After message has no offset: its fields are off and not read.
+    if (m_values.timing == 0 && (!CheckRange(m_offsetMinutes, m_values.offsetMinutes, 0, 59) ||
+                                 !CheckRange(m_offsetSeconds, m_values.offsetSeconds, 0, 59) ||
+                                 !CheckRange(m_offsetTenths, m_values.offsetTenths, 0, 9)))
         return false;
     if (m_values.content == 1 &&
         !CheckRange(m_nextStartMinutes, m_values.nextStartMinutes, 0, kLastSpokenMinute))
@@ -245,11 +324,22 @@ bool CKestruneDlg::CheckSchedule(unsigned checks)
     const CScheduleFields fields{m_values.startHour,       m_values.startMinute,     m_values.stopHour,
                                  m_values.stopMinute,      m_values.intervalMinutes, m_values.intervalSeconds,
                                  m_values.outputFile};
+    if (checks & kReadScheduleRanges) {
+        const std::pair<QLineEdit*, int> ranges[] = {{m_startHour, 23},   {m_startMinute, 59},
+                                                     {m_stopHour, 23},    {m_stopMinute, 59},
+                                                     {m_freqMinutes, 179}, {m_freqSeconds, 59}};
+        for (const auto& [field, high] : ranges)
+            if (!CheckRange(field, TextOf(field), 0, high))
+                return false;
+    }
     if (const auto problem = ::CheckSchedule(fields, checks & kCheckAll, m_request)) {
-        ShowMessage(problem->message, NoticeIcon::Information);
-        FailOn(FieldOf(problem->field));
+        QLineEdit* field = FieldOf(problem->field);
+        ShowMessage(problem->field == ScheduleField::Output ? NamingTheField(field, problem->message) : problem->message,
+                    NoticeIcon::Information);
+        FailOn(field);
         return false;
     }
+    m_request.output = ResolveOutputPath(m_request.output);
     if (checks & kReadScheduleRanges) {
         m_values.intervalMinutes = PadLeft(m_values.intervalMinutes, 1, '0');
         m_values.intervalSeconds = PadLeft(m_values.intervalSeconds, 2, '0');
@@ -355,7 +445,10 @@ void CKestruneDlg::UpdateControls()
     const bool hasOutput = !m_outputFile->text().isEmpty();
     GetDlgItem(kIdCreate)->setEnabled(hasOutput);
     GetCommand(ID_FILE_CREATE)->setEnabled(hasOutput);
-    GetDlgItem(kIdPlayOutput)->setEnabled(FileExists(TextOf(m_outputFile)));
+    const std::string output = OutputPath();
+    GetDlgItem(kIdPlayOutput)->setEnabled(FileExists(output));
+    m_outputFile->setToolTip(output.empty() ? tr("The file Create makes: a name ending .mp3 or .wav")
+                                            : tr("Create makes %1").arg(QString::fromStdString(output)));
 
     const bool hasName = !m_recordingName->currentText().isEmpty();
     for (int id : {kIdRecord, kIdPlayRecording, kIdAmplify, kIdDampen})
@@ -368,6 +461,7 @@ void CKestruneDlg::UpdateControls()
     m_list->setEnabled(!m_bModify);
     GetDlgItem(kIdCancelUpdate)->setEnabled(m_bModify);
     m_add->setText(m_bModify ? tr("Update") : tr("Add"));
+    UpdateSpokenTimeHint();
 }
 
 std::string CKestruneDlg::SelectionMarkName() const
@@ -384,13 +478,40 @@ void CKestruneDlg::OnScheduleIntervalEdited(QLineEdit* field, int high)
         return;
     UpdateControls();
     if (const auto problem = CheckIntegerField(TextOf(field), 0, high)) {
-        ShowMessage(*problem, NoticeIcon::Information);
+        ShowMessage(NamingTheField(field, *problem), NoticeIcon::Information);
         field->setFocus();
         return;
     }
-    if (!CheckIntegerField(TextOf(m_freqMinutes), 0, 179) && !CheckIntegerField(TextOf(m_freqSeconds), 0, 59))
+    if (!CheckIntegerField(TextOf(m_freqMinutes), 0, 179) && !CheckIntegerField(TextOf(m_freqSeconds), 0, 59)) {
         m_collection.SetFrequency(PadLeft(TextOf(m_freqMinutes), 1, '0') + ":" + PadLeft(TextOf(m_freqSeconds), 2, '0'));
+        SaveChangesSoon();
+    }
     FillList();
+}
+
+// The schedule's times and output name go to the collection as typed, as
+// they would at exit, and are saved once the typing pauses.
+void CKestruneDlg::OnScheduleFieldEdited()
+{
+    if (m_bWriting)
+        return;
+    m_collection.SetStartTime(TextOf(m_startHour) + ":" + TextOf(m_startMinute));
+    m_collection.SetStopTime(TextOf(m_stopHour) + ":" + TextOf(m_stopMinute));
+    m_collection.SetFileName(TextOf(m_outputFile));
+    UpdateSpokenTimeHint();
+    SaveChangesSoon();
+}
+
+void CKestruneDlg::SaveChanges()
+{
+    m_saveTimer->stop();
+    if (m_saveChanges)
+        m_saveChanges();
+}
+
+void CKestruneDlg::SaveChangesSoon()
+{
+    m_saveTimer->start();
 }
 
 // The interval the bars are drawn for: the fields' when they are good,
@@ -414,11 +535,16 @@ void CKestruneDlg::ShowHelpTopic(int context)
 
 void CKestruneDlg::OnExit()
 {
-    EndWindow(true);
+    if (MayEndLiveSound())
+        EndWindow(true);
 }
 
 void CKestruneDlg::closeEvent(QCloseEvent* event)
 {
+    if (isVisible() && !MayEndLiveSound()) {
+        event->ignore();
+        return;
+    }
     if (isVisible())
         EndWindow(false);
     event->accept();
@@ -442,8 +568,9 @@ bool CKestruneDlg::event(QEvent* event)
     return QDialog::event(event);
 }
 
-// Enter in a schedule or timing field moves on, as Tab does: it must not
-// press Add, the window's default button, with a half-typed value.
+// Enter in a schedule, timing or recording-name field moves on, as Tab
+// does: it must not press Add, the window's default button, with a
+// half-typed value.
 bool CKestruneDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
@@ -469,10 +596,10 @@ void CKestruneDlg::RestorePlacement()
         // Room for every column of the list, within the screen.
         const int columns = m_list->header()->length() + 2 * m_list->frameWidth() + 40;
         QSize size = sizeHint().expandedTo(QSize(columns, sizeHint().height()));
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            size = size.boundedTo(screen->availableSize());
         resize(size.expandedTo(minimumSizeHint()));
     }
+    // A window left on a larger screen, or at a smaller scale, still fits.
+    FitOnScreen(this);
 }
 
 void CKestruneDlg::SavePlacement()
@@ -485,7 +612,20 @@ void CKestruneDlg::EndWindow(bool keepInterval)
     SavePlacement();
     ReadWindow(0);
     StoreSchedule(keepInterval);
+    if (m_saveTimer->isActive())
+        SaveChanges();
     done(QDialog::Accepted);
+}
+
+void CKestruneDlg::CloseWithoutQuestions()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* progress = qobject_cast<CProgressWnd*>(window))
+            progress->Cancel();
+        else if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog != this && dialog->isModal())
+            dialog->done(QDialog::Rejected);
+    }
+    EndWindow(false);
 }
 
 // The schedule of the last read goes to the collection.

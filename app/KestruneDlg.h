@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 class CRecordCollection;
 class CRecording;
 class CRecordSound;
+class CWriteSoundFile;
 class CListCtrlEx;
 class CDynamicLED;
 class QAction;
@@ -20,6 +22,7 @@ class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QStatusBar;
+class QTimer;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
@@ -62,6 +65,8 @@ enum KestruneCommand {
     ID_FILE_EXPORT = 32780,
     ID_FILE_IMPORT = 32781,
     ID_FILE_DISPLAY = 32782, // the start clock display
+    ID_FILE_PLAYONTIME = 32783,
+    ID_FILE_SOUNDDEVICE = 32784, // the ALSA device to record from and play to
 };
 
 // The main window (kIdMainWindow): the schedule, the message list, the
@@ -77,7 +82,10 @@ public:
     explicit CKestruneDlg(CRecordCollection& collection, QWidget* parent = nullptr);
     ~CKestruneDlg() override;
 
+    // The capture threads Record and Record Clock use; without both,
+    // recording says it is not available.
     void SetRecordThread(CRecordSound* thread) { m_pRecordThread = thread; }
+    void SetWriteThread(CWriteSoundFile* thread) { m_pWriteThread = thread; }
 
     // Reads every field into Values(); runs the checks asked for (a
     // ReadCheck set), each refusal shown with the focus on its field.
@@ -101,6 +109,14 @@ public:
 
     // Leaving: from E&xit (which also keeps the interval) or the window's close.
     void OnExit();
+    // A signal (logout, shutdown) ends the program as a close does, without
+    // a question: the questions and progress windows open are answered as
+    // cancelled first.
+    void CloseWithoutQuestions();
+
+    // Called after every change to the configuration, so that it is saved as
+    // it is made (the program's; tests may leave it unset).
+    void SetChangeSaver(std::function<void()> save) { m_saveChanges = std::move(save); }
 
     const CWindowValues& Values() const { return m_values; }
     // The schedule the last successful ReadWindow read, as Create takes it.
@@ -125,18 +141,32 @@ public:
     void OnRecordingFinished();
     void OnRecordingFailed(const std::string& text);
     void OnBrowse();
+    // Where the output file is: a name without a folder is in the user's
+    // Music folder.
+    static std::string ResolveOutputPath(const std::string& name);
+    std::string OutputPath() const;
     void OnCreate();
     void OnPlayOutput();
+    // Opens the live window (LiveWindow.cpp), or raises the one playing.
+    void OnPlayOnTime();
+    // False when the user keeps the event's sound playing rather than leave.
+    bool MayEndLiveSound();
     void OnExport();
     void OnImport();
+
+    // The sound device (KestruneDlgDevice.cpp): chosen, remembered, and
+    // named with what to do when it cannot be opened.
+    void OnSoundDevice();
+    void UseSoundDevice(const std::string& name);
+    static void RestoreSoundDevice();
+    static std::string SoundInputProblem(const std::string& reason);
+    static std::string SoundOutputProblem(const std::string& reason);
 
     // The start clock display (KestruneDlgDisplay.cpp).
     void OnStartClockDisplay();
     std::optional<CDisplaySchedule> ReadDisplaySchedule();
 
     // Speech (KestruneDlgSpeech.cpp): "Speak text..." in the voice panel.
-    static constexpr int kSpeakTextId = kIdSpeakText;
-    void AddSpeechControls();
     void OnSpeakText();
 
 protected:
@@ -144,7 +174,12 @@ protected:
     // Virtual so that tests answer them without a modal loop.
     virtual std::string AskSaveFileName(const QString& title, const std::string& initial, const QString& filter,
                                         const QString& defaultSuffix);
-    virtual std::string AskFolder(const QString& caption);
+    // `mayMake`: a folder the user names that does not exist yet is made.
+    virtual std::string AskFolder(const QString& caption, bool mayMake = false);
+    // A question before a step that cannot be undone, No the default (see
+    // AskBeforeProceeding); true to go on.
+    virtual bool AskToProceed(const QString& title, const QString& text, const QString& proceed,
+                              const QString& keep);
     // Empty when a player took the file, else why none could.
     virtual std::string OpenWithPlayer(const std::string& path);
 
@@ -157,6 +192,7 @@ private:
     CWindowValues m_values;
     CScheduleRequest m_request; // what the last schedule read asks Create for
     CRecordSound* m_pRecordThread = nullptr;
+    CWriteSoundFile* m_pWriteThread = nullptr;
     bool m_bRecording = false;
     bool m_bModify = false;
     // The message Modify put in the editor: the list may be rebuilt (a new
@@ -180,6 +216,9 @@ private:
     void RestorePlacement();
     void SavePlacement();
     void StoreSchedule(bool withInterval);
+    void OnScheduleFieldEdited();
+    void SaveChanges();
+    void SaveChangesSoon();
 
     bool CheckRange(QLineEdit* field, const std::string& text, int low, int high);
     bool CheckSchedule(unsigned checks);
@@ -191,15 +230,19 @@ private:
     float Remember(CRecording* message, float start);
     float DurationOf(CRecording* message);
     std::string SoundsText(CRecording* message, float start, float duration, int interval);
+    std::string SpokenTimeText(int minutes, float secondsIn) const;
+    void WarnIfNoStartIsSpoken(int minutes);
+    void UpdateSpokenTimeHint();
     std::string SelectionMarkName() const;
     void OnScheduleIntervalEdited(QLineEdit* field, int high);
     int ShownIntervalSeconds();
 
     CRecordCollection& m_collection;
+    std::function<void()> m_saveChanges;
+    QTimer* m_saveTimer = nullptr; // typing saves once it pauses
 
     QMenuBar* m_menu = nullptr;
     QStatusBar* m_statusBar = nullptr;
-    QHBoxLayout* m_voiceRow = nullptr; // the voice panel's buttons
     QWidget* m_client = nullptr;
     CListCtrlEx* m_list = nullptr;
     CDynamicLED* m_led = nullptr;

@@ -56,6 +56,7 @@ const CControlSpec kControls[] = {
     {kIdAddAfter, Kind::Button, QT_TRANSLATE_NOOP("CKestruneDlg", "Add After")},
     {kIdCreate, Kind::Button, QT_TRANSLATE_NOOP("CKestruneDlg", "Create")},
     {kIdPlayOutput, Kind::Button, QT_TRANSLATE_NOOP("CKestruneDlg", "Play")},
+    {kIdPlayOnTime, Kind::Button, QT_TRANSLATE_NOOP("CKestruneDlg", "Play on time")},
     {0, Kind::Group, QT_TRANSLATE_NOOP("CKestruneDlg", "Message")},
     {0, Kind::Group, QT_TRANSLATE_NOOP("CKestruneDlg", "Content")},
     {kIdContentMessage, Kind::Radio, QT_TRANSLATE_NOOP("CKestruneDlg", "Message")},
@@ -63,6 +64,7 @@ const CControlSpec kControls[] = {
     {kIdContentNextStart, Kind::Radio, QT_TRANSLATE_NOOP("CKestruneDlg", "Next start + ")},
     {kIdNextStartMinutes, Kind::Edit, "", 3},
     {0, Kind::Label, QT_TRANSLATE_NOOP("CKestruneDlg", "minutes")},
+    {kIdSpokenTimeHint, Kind::Label, ""},
     {0, Kind::Group, QT_TRANSLATE_NOOP("CKestruneDlg", "Timing")},
     {kIdTimingOffset, Kind::Radio, QT_TRANSLATE_NOOP("CKestruneDlg", "Offset")},
     {kIdStartFinish, Kind::DropList, ""},
@@ -83,6 +85,7 @@ const CControlSpec kControls[] = {
     {kIdPlayRecording, Kind::Button, QT_TRANSLATE_NOOP("CKestruneDlg", "Play")},
     {kIdAmplify, Kind::Button, QT_TRANSLATE_NOOP("CKestruneDlg", "Amplify")},
     {kIdDampen, Kind::Button, QT_TRANSLATE_NOOP("CKestruneDlg", "Dampen")},
+    {kIdSpeakText, Kind::Button, QT_TRANSLATE_NOOP("CKestruneDlg", "Speak text...")},
 };
 
 // What each control is for, shown when the pointer rests on it.
@@ -101,6 +104,7 @@ const std::pair<int, const char*> kTips[] = {
     {kIdAddAfter, QT_TRANSLATE_NOOP("CKestruneDlg", "Add a message that sounds right after the selected one")},
     {kIdCreate, QT_TRANSLATE_NOOP("CKestruneDlg", "Create the output file for the whole schedule")},
     {kIdPlayOutput, QT_TRANSLATE_NOOP("CKestruneDlg", "Play the output file with the desktop's player")},
+    {kIdPlayOnTime, QT_TRANSLATE_NOOP("CKestruneDlg", "Play the output so that each message sounds at its moment by the clock")},
     {kIdContentMessage, QT_TRANSLATE_NOOP("CKestruneDlg", "Sound a recording, or the time of the next minute")},
     {kIdMessageChoice, QT_TRANSLATE_NOOP("CKestruneDlg", "The recording or spoken time to sound")},
     {kIdContentNextStart, QT_TRANSLATE_NOOP("CKestruneDlg", "Speak the time of the next start plus some minutes")},
@@ -120,6 +124,7 @@ const std::pair<int, const char*> kTips[] = {
     {kIdPlayRecording, QT_TRANSLATE_NOOP("CKestruneDlg", "Play this recording")},
     {kIdAmplify, QT_TRANSLATE_NOOP("CKestruneDlg", "Make this recording louder")},
     {kIdDampen, QT_TRANSLATE_NOOP("CKestruneDlg", "Make this recording quieter")},
+    {kIdSpeakText, QT_TRANSLATE_NOOP("CKestruneDlg", "Make a recording of this name from a typed text")},
 };
 
 QWidget* MakeControl(const CControlSpec& entry, QWidget* parent)
@@ -141,7 +146,7 @@ QWidget* MakeControl(const CControlSpec& entry, QWidget* parent)
             edit->setMaxLength(entry.maxLength);
         if (entry.id == kIdNextStartMinutes || entry.kind == Kind::Digits)
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (entry.kind == Kind::Digits)
+        if (entry.kind == Kind::Digits || entry.id == kIdNextStartMinutes)
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
         return edit;
     }
@@ -284,7 +289,7 @@ void CKestruneDlg::BuildLayout(const std::vector<QGroupBox*>& groups, const std:
     scheduleLayout->addLayout(top);
     scheduleLayout->addWidget(m_list, 1);
     scheduleLayout->addLayout(Row({item(kIdDelete), item(kIdModify), item(kIdAddAfter), nullptr, item(kIdCreate),
-                                   item(kIdPlayOutput)}));
+                                   item(kIdPlayOutput), item(kIdPlayOnTime)}));
 
     auto* contentLayout = new QGridLayout(content);
     contentLayout->addWidget(m_contentMessage, 0, 0);
@@ -292,6 +297,7 @@ void CKestruneDlg::BuildLayout(const std::vector<QGroupBox*>& groups, const std:
     contentLayout->addWidget(m_contentNextStart, 1, 0);
     contentLayout->addWidget(m_nextStartMinutes, 1, 1);
     contentLayout->addWidget(labels[5], 1, 2);
+    contentLayout->addWidget(item(kIdSpokenTimeHint), 2, 0, 1, 4);
     contentLayout->setColumnStretch(3, 1);
 
     auto* timingLayout = new QGridLayout(timing);
@@ -313,10 +319,10 @@ void CKestruneDlg::BuildLayout(const std::vector<QGroupBox*>& groups, const std:
     messageLayout->addLayout(buttons);
 
     m_recordingName->setMinimumContentsLength(16);
-    m_voiceRow = Row({m_led, m_recordingName, item(kIdRecord), item(kIdPlayRecording), item(kIdAmplify),
-                      item(kIdDampen)});
-    m_voiceRow->setStretch(1, 1);
-    record->setLayout(m_voiceRow);
+    QHBoxLayout* voice = Row({m_led, m_recordingName, item(kIdRecord), item(kIdPlayRecording), item(kIdAmplify),
+                              item(kIdDampen), item(kIdSpeakText)});
+    voice->setStretch(1, 1);
+    record->setLayout(voice);
 
     auto* client = new QVBoxLayout(m_client);
     client->addWidget(schedule, 1);

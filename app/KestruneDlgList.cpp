@@ -160,6 +160,28 @@ void CKestruneDlg::InsertRow(CRecording* message, int position)
     m_list->topLevelItem(row)->setToolTip(2, sounds);
 }
 
+// What a spoken time says, shown for the schedule's first start: "says the
+// start's time + 1 min: 10:01 at 10:00:45". `secondsIn` is where it sounds
+// in the interval; negative: not known (the editor, for an After message).
+std::string CKestruneDlg::SpokenTimeText(int minutes, float secondsIn) const
+{
+    QString text = minutes == 0 ? tr("says the start's time") : tr("says the start's time + %1 min").arg(minutes);
+    const std::string first = m_collection.GetStartTime();
+    const int hour = AtoI(GetField(first, 0, ':', "")), minute = AtoI(GetField(first, 1, ':', ""));
+    if (first.empty() || hour < 0 || hour > 23 || minute < 0 || minute > 59)
+        return text.toStdString();
+    const int spoken = (hour * 60 + minute + minutes) % (24 * 60);
+    const QString said = QString::asprintf("%02d:%02d", spoken / 60, spoken % 60);
+    if (secondsIn < 0)
+        return tr("%1: %2 for the %3 start").arg(text, said, QString::asprintf("%02d:%02d", hour, minute)).toStdString();
+    const int day = 24 * 3600 * 10;
+    const int at = ((static_cast<int>(std::lround(secondsIn * 10)) + (hour * 60 + minute) * 600) % day + day) % day;
+    QString when = QString::asprintf("%02d:%02d:%02d", at / 36000, at / 600 % 60, at / 10 % 60);
+    if (at % 10)
+        when += QString::asprintf(".%d", at % 10);
+    return tr("%1: %2 at %3").arg(text, said, when).toStdString();
+}
+
 // When the row's message sounds, in words: "Starting 00:15.0", "Finishing
 // 01:00.0", "After go +00:01.0" (where it starts in the interval), a spoken
 // time's minute, and whether the bar is empty because it falls outside.
@@ -175,7 +197,7 @@ std::string CKestruneDlg::SoundsText(CRecording* message, float start, float dur
                    .arg(QString::fromStdString(message->GetTimingTime()))
                    .toStdString();
     if (auto* spoken = dynamic_cast<CTimeRecording*>(message))
-        text += tr(", Next start + %1 min").arg(AtoI(spoken->GetOffsetTime())).toStdString();
+        text += tr(", %1").arg(QString::fromStdString(SpokenTimeText(AtoI(spoken->GetOffsetTime()), start))).toStdString();
     if (interval > 0 && (start >= interval || start + duration <= 0))
         text += tr(" (outside the interval: not heard)").toStdString();
     return text;

@@ -25,6 +25,28 @@
 
 namespace {
 
+int IntervalSeconds(const std::string& frequency)
+{
+    return AtoI(GetField(frequency, 0, ':', "")) * 60 + AtoI(GetField(frequency, 1, ':', ""));
+}
+
+// A message placed at or after the interval's end is never heard: said at
+// Add and Update, as the list's row says it.
+void WarnIfOutsideTheInterval(const CRecordCollection& collection, const CRecording* message)
+{
+    const int interval = IntervalSeconds(collection.GetFrequency());
+    if (!message || message->IsAfterMsg() || interval <= 0 ||
+        SpanToSeconds(TextToSpan(message->GetTimingTime())) < static_cast<float>(interval))
+        return;
+    ShowMessage(CKestruneDlg::tr("%1 is placed at %2, but the starts are only %3 apart: it falls outside the "
+                                 "interval and is not heard.")
+                    .arg(QString::fromStdString(message->GetName()),
+                         QString::fromStdString(message->GetTimingTime()),
+                         QString::fromStdString(collection.GetFrequency()))
+                    .toStdString(),
+                NoticeIcon::Warning);
+}
+
 // The minutes text of a spoken time chosen as "<Next Minute + n>": "0" and
 // the entry's first digit, or "00" for "<Next Minute>".
 std::string NextMinuteText(const std::string& entry)
@@ -52,14 +74,18 @@ void CKestruneDlg::ConnectCommands()
     button(kIdBrowse, &CKestruneDlg::OnBrowse);
     button(kIdCreate, &CKestruneDlg::OnCreate);
     button(kIdPlayOutput, &CKestruneDlg::OnPlayOutput);
+    button(kIdPlayOnTime, &CKestruneDlg::OnPlayOnTime);
+    button(kIdSpeakText, &CKestruneDlg::OnSpeakText);
 
     connect(GetCommand(ID_FILE_CREATE), &QAction::triggered, this, &CKestruneDlg::OnCreate);
+    connect(GetCommand(ID_FILE_PLAYONTIME), &QAction::triggered, this, &CKestruneDlg::OnPlayOnTime);
     connect(GetCommand(ID_FILE_EXPORT), &QAction::triggered, this, &CKestruneDlg::OnExport);
     connect(GetCommand(ID_FILE_IMPORT), &QAction::triggered, this, &CKestruneDlg::OnImport);
     connect(GetCommand(ID_MESSAGE_RECORDCLOCK), &QAction::triggered, this, [this] {
-        CKestruneApp* app = GetApp();
-        CRecordTimesDlg dialog(this, m_pRecordThread, app ? app->m_pWriteThread : nullptr);
+        CRecordTimesDlg dialog(this, m_pRecordThread, m_pWriteThread);
         dialog.exec();
+        // A new clock voice changes the spoken times' lengths and bars now.
+        FillList();
     });
     connect(GetCommand(ID_MESSAGE_MAINTENANCE), &QAction::triggered, this, [this] {
         CMaintenanceDlg dialog(this, m_collection);
@@ -107,6 +133,10 @@ void CKestruneDlg::OnAdd()
         ShowMessage(tr("Couldn't add new recording: ").toStdString() + m_collection.GetErrorText(), NoticeIcon::Warning);
         return;
     }
+    SaveChanges();
+    WarnIfOutsideTheInterval(m_collection, added);
+    if (auto* spoken = dynamic_cast<CTimeRecording*>(added))
+        WarnIfNoStartIsSpoken(AtoI(spoken->GetOffsetTime()));
     FillList();
     UpdateControls();
     FillCombos();
@@ -119,9 +149,50 @@ void CKestruneDlg::OnUpdate()
     m_collection.ModifyRecord(m_strModifyName, m_values.content == 0, m_values.timing == 1, MakeOffsetText(), IsFinishing(),
                               m_values.afterMessage, m_values.nextStartMinutes);
     m_bModify = false;
+    SaveChanges();
+    WarnIfOutsideTheInterval(m_collection, m_collection.Find(m_strModifyName));
+    if (auto* spoken = dynamic_cast<CTimeRecording*>(m_collection.Find(m_strModifyName)))
+        WarnIfNoStartIsSpoken(AtoI(spoken->GetOffsetTime()));
     FillCombos();
     FillList();
     UpdateControls();
+}
+
+// A spoken time is kept as set (saved schedules rely on what it says), but a
+// time that no runner starts at is said once, when it is added or changed.
+void CKestruneDlg::WarnIfNoStartIsSpoken(int minutes)
+{
+    const int interval = IntervalSeconds(m_collection.GetFrequency());
+    if (interval <= 0 || minutes * 60 % interval == 0)
+        return;
+    ShowMessage(tr("This spoken time is not a start: it %1, and the starts are %2 apart. Set its minutes to a "
+                   "multiple of the interval to speak a start's time.")
+                    .arg(QString::fromStdString(SpokenTimeText(minutes, -1)),
+                         QString::fromStdString(m_collection.GetFrequency()))
+                    .toStdString(),
+                NoticeIcon::Warning);
+}
+
+// What the spoken time in the editor will say, under its minutes.
+void CKestruneDlg::UpdateSpokenTimeHint()
+{
+    const std::string choice = GetText(m_messageChoice);
+    std::string minutes;
+    if (m_contentNextStart->isChecked())
+        minutes = m_nextStartMinutes->text().toStdString();
+    else if (!choice.empty() && choice[0] == '<')
+        minutes = NextMinuteText(choice);
+    QString hint;
+    if (!minutes.empty() && !CheckIntegerField(minutes, 0, kLastSpokenMinute)) {
+        const bool starting = m_timingOffset->isChecked() && !IsFinishing();
+        const float at = starting ? SpanToSeconds(TextToSpan(
+                                      (m_offsetMinutes->text() + ":" + m_offsetSeconds->text() + "." +
+                                       m_offsetTenths->text()).toStdString()))
+                                  : -1;
+        const std::string text = SpokenTimeText(AtoI(minutes), at);
+        hint = tr("It %1.").arg(QString::fromStdString(text));
+    }
+    GetDlgItem(kIdSpokenTimeHint)->setProperty("text", hint);
 }
 
 void CKestruneDlg::OnModify()
@@ -182,6 +253,13 @@ void CKestruneDlg::OnDelete()
     for (int row = 0; row < m_list->GetItemCount(); ++row)
         if (m_list->IsSelected(row))
             selected.push_back(m_list->GetItemText(row, 0).toStdString());
+    QStringList names;
+    for (const std::string& name : selected)
+        names << QString::fromStdString(name);
+    if (selected.empty() ||
+        !AskToProceed(tr("Delete"), tr("Delete %1 from the schedule?").arg(names.join(QStringLiteral(", "))),
+                      tr("&Delete"), tr("&Keep")))
+        return;
 
     std::set<std::string> removed;
     for (bool again = true; again;) {
@@ -193,6 +271,8 @@ void CKestruneDlg::OnDelete()
             }
         }
     }
+    if (!removed.empty())
+        SaveChanges();
     FillCombos();
     FillList();
 

@@ -1,12 +1,15 @@
 // The output commands: Browse for the output file, Create it (the engine's
 // MakeOutput) and Play it.
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
+#include <filesystem>
 
 #include "app/KestruneDlg.h"
 #include "core/OutputName.h"
@@ -16,6 +19,24 @@
 #include "engine/MakeOutput.h"
 #include "model/RecordCollection.h"
 #include "ui/ProgressWnd.h"
+
+// A name without a folder goes to the user's Music folder (as the desktop
+// names it, else ~/Music): never the program's working folder, which the
+// user cannot see.
+std::string CKestruneDlg::ResolveOutputPath(const std::string& name)
+{
+    if (name.empty() || std::filesystem::path(name).is_absolute())
+        return name;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath() + QStringLiteral("/Music");
+    return (std::filesystem::path(folder.toStdString()) / name).lexically_normal().string();
+}
+
+std::string CKestruneDlg::OutputPath() const
+{
+    return ResolveOutputPath(m_outputFile->text().toStdString());
+}
 
 std::string CKestruneDlg::AskSaveFileName(const QString& title, const std::string& initial, const QString& filter,
                                           const QString& defaultSuffix)
@@ -48,9 +69,12 @@ std::string CKestruneDlg::OpenWithPlayer(const std::string& path)
 void CKestruneDlg::OnBrowse()
 {
     m_values.outputFile = m_outputFile->text().toStdString();
-    const std::string chosen = AskSaveFileName(QString(), m_values.outputFile,
-                                               tr("MP3 Files (*.mp3);;Wave files(*.wav)"),
-                                               QStringLiteral("mp3"));
+    // The filter of the name's own kind comes first, and gives the suffix.
+    const QString wav = tr("WAV files (*.wav)"), mp3 = tr("MP3 files (*.mp3)");
+    const bool isWav = IsWavOutputName(m_values.outputFile);
+    const std::string chosen =
+        AskSaveFileName(QString(), OutputPath(), isWav ? wav + ";;" + mp3 : mp3 + ";;" + wav,
+                        isWav ? QStringLiteral("wav") : QStringLiteral("mp3"));
     if (chosen.empty())
         return;
     m_outputFile->setText(QString::fromStdString(chosen));
@@ -70,11 +94,33 @@ void CKestruneDlg::OnCreate()
     UpdateControls();
     if (!ReadWindow(kReadSchedule | kReadStartBeforeStop))
         return;
+    // What Create would refuse in a field is said before it starts, naming
+    // the field and putting the focus on it.
+    QLineEdit* field = nullptr;
+    QString problem;
+    if (!IsWavOutputName(m_request.output) && !IsMp3OutputName(m_request.output)) {
+        field = m_outputFile;
+        problem = tr("Output File: the name must end in .wav or .mp3.");
+    } else if (AtoI(m_values.intervalMinutes) == 0 && AtoI(m_values.intervalSeconds) == 0) {
+        field = m_freqMinutes;
+        problem = tr("Every, minutes: the interval between starts must be longer than zero.");
+    }
+    if (field) {
+        ShowMessage(problem.toStdString(), NoticeIcon::Information);
+        field->setFocus();
+        field->selectAll();
+        return;
+    }
     std::optional<COutputResult> result;
     {
         CProgressWnd progress(this, tr("Recording Creation"));
         EnableWindow(false);
         try {
+            // The Music folder a bare name goes to is made when missing; a
+            // folder the user typed must exist.
+            std::error_code ignored;
+            if (!std::filesystem::path(m_values.outputFile).has_parent_path())
+                std::filesystem::create_directories(std::filesystem::path(m_request.output).parent_path(), ignored);
             result = MakeOutput(m_collection, m_request, &progress);
         } catch (const std::exception& error) {
             progress.Hide();
@@ -91,7 +137,7 @@ void CKestruneDlg::OnCreate()
 
 void CKestruneDlg::OnPlayOutput()
 {
-    const std::string path = m_outputFile->text().toStdString();
+    const std::string path = OutputPath();
     const std::string reason = FileExists(path) ? OpenWithPlayer(path) : tr("the file does not exist").toStdString();
     if (!reason.empty())
         ShowMessage(tr("Cannot play %1: %2.").arg(QString::fromStdString(path), QString::fromStdString(reason)).toStdString(),

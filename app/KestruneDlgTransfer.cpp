@@ -1,7 +1,10 @@
 // Export and Import of the File menu: the window asks for the folder; the
 // copying and the checks are the transfer layer's.
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <filesystem>
 
 #include "app/KestruneApp.h"
 #include "app/KestruneDlg.h"
@@ -9,16 +12,72 @@
 #include "core/UserNotifier.h"
 #include "model/RecordCollection.h"
 #include "transfer/ConfigTransfer.h"
+#include "ui/Question.h"
 
-std::string CKestruneDlg::AskFolder(const QString& caption)
+namespace {
+
+// Qt's own folder dialog, the same on every desktop, with its New Folder
+// button; with `mayMake` a name typed for a folder not there yet makes it.
+class CFolderDialog : public QFileDialog {
+public:
+    CFolderDialog(QWidget* parent, const QString& caption, bool mayMake) : QFileDialog(parent, caption), m_mayMake(mayMake)
+    {
+        setFileMode(QFileDialog::Directory);
+        setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    }
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (m_mayMake && !chosen.isEmpty() && !QFileInfo::exists(chosen.first()) &&
+            !QDir().mkpath(chosen.first())) {
+            QMessageBox::warning(this, windowTitle(), tr("The folder %1 could not be made.").arg(chosen.first()));
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    bool m_mayMake;
+};
+
+QString Names(const std::vector<std::string>& names)
 {
-    // Qt's own dialog, the same on every desktop, with its New Folder button.
-    QFileDialog dialog(this, caption);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    QStringList list;
+    for (const std::string& name : names)
+        list << QString::fromStdString(name);
+    return list.join(QStringLiteral(", "));
+}
+
+QString Messages(int count)
+{
+    return count == 1 ? CKestruneDlg::tr("1 message") : CKestruneDlg::tr("%1 messages").arg(count);
+}
+
+QString Sounds(int count)
+{
+    return count == 1 ? CKestruneDlg::tr("1 sound") : CKestruneDlg::tr("%1 sounds").arg(count);
+}
+
+bool HoldsFiles(const std::string& folder)
+{
+    std::error_code ec;
+    return std::filesystem::is_directory(folder, ec) && !std::filesystem::is_empty(folder, ec);
+}
+
+} // namespace
+
+std::string CKestruneDlg::AskFolder(const QString& caption, bool mayMake)
+{
+    CFolderDialog dialog(this, caption, mayMake);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first().toStdString();
+}
+
+bool CKestruneDlg::AskToProceed(const QString& title, const QString& text, const QString& proceed, const QString& keep)
+{
+    return AskBeforeProceeding(this, title, text, proceed, keep);
 }
 
 // What is exported is the schedule on screen: the window is read (a
@@ -28,23 +87,48 @@ void CKestruneDlg::OnExport()
     if (!ReadWindow(kReadSchedule))
         return;
     StoreSchedule(true);
-    const std::string folder = AskFolder(tr("Export to new folder"));
+    const std::string folder = AskFolder(tr("Export to new folder"), true);
     if (folder.empty())
         return;
-    // A configuration already there is replaced only when the user says so.
+    // A configuration already there is replaced, and other files joined,
+    // only when the user says so.
+    const QString where = QString::fromStdString(folder);
     const bool replace = ExportWouldReplace(folder, GetAppPaths());
-    if (replace && QMessageBox::question(this, tr("Export"),
-                                         tr("%1 already holds a configuration. Replace it?")
-                                             .arg(QString::fromStdString(folder))) !=
-                       QMessageBox::Yes)
+    if (replace && !AskToProceed(tr("Export"), tr("%1 already holds a configuration. Replace it?").arg(where),
+                                 tr("&Replace"), tr("&Cancel")))
         return;
-    ExportConfiguration(m_collection, folder, GetAppPaths(), replace);
+    if (!replace && HoldsFiles(folder) &&
+        !AskToProceed(tr("Export"),
+                      tr("%1 already holds other files. Export into it? Its files stay; sounds of the same names "
+                         "are copied beside them.")
+                          .arg(where),
+                      tr("&Export"), tr("&Cancel")))
+        return;
+    if (ExportConfiguration(m_collection, folder, GetAppPaths(), replace))
+        ShowMessage(tr("Exported the schedule (%1) and its sounds to %2.")
+                        .arg(Messages(m_collection.GetCount()), where)
+                        .toStdString(),
+                    NoticeIcon::Information);
 }
 
 void CKestruneDlg::OnImport()
 {
     const std::string folder = AskFolder(tr("Import Folder"));
-    if (folder.empty() || !ImportConfiguration(folder, GetAppPaths()))
+    if (folder.empty())
+        return;
+    // A folder without a configuration is refused by the import itself.
+    const CImportEffect effect = DescribeImport(folder, GetAppPaths());
+    if (ExportWouldReplace(folder, GetAppPaths())) {
+        const QString text =
+            effect.replaced.empty()
+                ? tr("Import from %1?\nThis replaces the schedule (%2) and adds %3.")
+                      .arg(QString::fromStdString(folder), Messages(m_collection.GetCount()), Sounds(effect.sounds))
+                : tr("Import from %1?\nThis replaces the schedule (%2) and the sounds of the same names: %3.")
+                      .arg(QString::fromStdString(folder), Messages(m_collection.GetCount()), Names(effect.replaced));
+        if (!AskToProceed(tr("Import"), text, tr("&Import"), tr("&Cancel")))
+            return;
+    }
+    if (!ImportConfiguration(folder, GetAppPaths()))
         return;
     CKestruneApp* app = GetApp();
     if (app && &app->m_RecordCollection == &m_collection)
@@ -58,4 +142,8 @@ void CKestruneDlg::OnImport()
     // read) must not vanish without a word.
     if (!m_collection.GetErrorText().empty())
         ShowMessage(m_collection.GetErrorText(), NoticeIcon::Warning);
+    ShowMessage(tr("Imported the schedule (%1) and %2 from %3.")
+                    .arg(Messages(m_collection.GetCount()), Sounds(effect.sounds), QString::fromStdString(folder))
+                    .toStdString(),
+                NoticeIcon::Information);
 }

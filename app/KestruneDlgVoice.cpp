@@ -2,9 +2,12 @@
 // play, amplify and dampen the recording named in the recording-name box.
 #include <QComboBox>
 #include <QPushButton>
+#include <QStatusBar>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 
-#include "app/KestruneApp.h"
 #include "app/KestruneDlg.h"
 #include "capture/RecordSound.h"
 #include "capture/RecordingName.h"
@@ -21,6 +24,15 @@
 
 namespace {
 
+// The largest sample magnitude of 16-bit little-endian samples.
+int PeakOf(const std::vector<uint8_t>& data)
+{
+    int peak = 0;
+    for (size_t i = 0; i + 1 < data.size(); i += 2)
+        peak = std::max(peak, std::abs(static_cast<int>(static_cast<int16_t>(data[i] | data[i + 1] << 8))));
+    return peak;
+}
+
 QPushButton* RecordButton(const CKestruneDlg& dlg)
 {
     return qobject_cast<QPushButton*>(dlg.GetDlgItem(kIdRecord));
@@ -34,7 +46,7 @@ void CKestruneDlg::OnRecord()
     if (m_bRecording) {
         // Stopping: the panel returns to idle when the writer has completed
         // the file. Pressed again meanwhile, it only asks again.
-        RecordButton(*this)->setText(tr("&Start Recording"));
+        RecordButton(*this)->setText(tr("&Record"));
         m_pRecordThread->PostThreadMessage(WM_RECORD_STOP);
         FillCombos();
         SelectString(m_recordingName, name);
@@ -51,20 +63,29 @@ void CKestruneDlg::OnRecord()
     }
     // Without both threads a recording could never start, or never be heard
     // of again.
-    CKestruneApp* app = GetApp();
-    if (!m_pRecordThread || !app || !app->m_pWriteThread) {
+    if (!m_pRecordThread || !m_pWriteThread) {
         ShowMessage(tr("Sound recording is not available.").toStdString(), NoticeIcon::Warning);
         return;
     }
+    // Found whatever the case of its name, so that a new recording replaces it
+    // rather than lying beside it under another case.
+    const std::string existing = FindRecordingFile(name);
+    if (!existing.empty() &&
+        !AskToProceed(tr("Record"),
+                      tr("A recording named \"%1\" exists already. Replace it with a new recording from the "
+                         "microphone?")
+                          .arg(QString::fromStdString(name)),
+                      tr("&Replace"), tr("&Keep It")))
+        return;
     m_led->SwitchOn(true);
     RecordButton(*this)->setText(tr("&Stop Recording"));
     m_recordingName->setEnabled(false);
 
     RecordingNotifyRelay().Attach(
         this, [this] { OnRecordingFinished(); }, [this](const std::string& text) { OnRecordingFailed(text); });
-    app->SetRecordingNotifyWindow(&RecordingNotifyRelay());
+    m_pWriteThread->SetNotifyWindow(&RecordingNotifyRelay());
     m_bRecording = true;
-    const std::string path = GetAppPaths().customFolder + "/" + fileName;
+    const std::string path = existing.empty() ? GetAppPaths().customFolder + "/" + fileName : existing;
     if (!m_pRecordThread->PostThreadMessage(WM_RECORD_START, 0, std::make_unique<CTextRecord>(path)))
         ReturnToIdle();
 }
@@ -74,7 +95,7 @@ void CKestruneDlg::ReturnToIdle()
     m_bRecording = false;
     m_led->SwitchOn(false);
     m_recordingName->setEnabled(true);
-    RecordButton(*this)->setText(tr("&Start Recording"));
+    RecordButton(*this)->setText(tr("&Record"));
     RecordButton(*this)->setEnabled(true);
 }
 
@@ -97,7 +118,13 @@ void CKestruneDlg::OnRecordingFailed(const std::string& text)
 {
     if (m_bRecording)
         OnRecordingFinished();
-    ShowMessage(text, NoticeIcon::Warning);
+    // The device's failure comes as "WAVEIN:<number>:<reason>".
+    const std::string device = "WAVEIN:";
+    const size_t reason = text.find(':', device.size());
+    if (text.rfind(device, 0) == 0 && reason != std::string::npos)
+        ShowMessage(SoundInputProblem(text.substr(reason + 1)), NoticeIcon::Warning);
+    else
+        ShowMessage(text, NoticeIcon::Warning);
 }
 
 // Plays the recording as named, found whatever the case of its file name.
@@ -134,10 +161,34 @@ void CKestruneDlg::ChangeRecordingVolume(int percentage)
         ShowMessage(wave.GetErrorText(), NoticeIcon::Warning);
         return;
     }
-    wave.ApplyGain(static_cast<float>(100 + percentage) / 100.0f);
+    float factor = static_cast<float>(100 + percentage) / 100.0f;
+    QString done = percentage > 0 ? tr("\"%1\" is %2 % louder.") : tr("\"%1\" is %2 % softer.");
+    done = done.arg(QString::fromStdString(name)).arg(std::abs(percentage));
+    // Amplify stops at the level that does not clip, and says so.
+    const int peak = PeakOf(wave.GetData());
+    if (factor > 1 && peak * factor > 32767) {
+        const float limit = 32767.0f / static_cast<float>(peak);
+        const double clipDb = 20 * std::log10(peak * factor / 32767.0);
+        if (limit <= 1.001f) {
+            m_statusBar->showMessage(tr("\"%1\" is as loud as it can be: %2 % more would clip it by %3 dB. "
+                                        "Nothing was changed.")
+                                         .arg(QString::fromStdString(name))
+                                         .arg(percentage)
+                                         .arg(clipDb, 0, 'f', 1));
+            return;
+        }
+        done = tr("\"%1\" is %2 % louder, as loud as it can be: %3 % would have clipped it by %4 dB.")
+                   .arg(QString::fromStdString(name))
+                   .arg(static_cast<int>((limit - 1) * 100))
+                   .arg(percentage)
+                   .arg(clipDb, 0, 'f', 1);
+        factor = limit;
+    }
+    wave.ApplyGain(factor);
     if (!wave.Save()) {
         ShowMessage(wave.GetErrorText(), NoticeIcon::Warning);
         return;
     }
-    ShowMessage(tr("Volume modified").toStdString(), NoticeIcon::Information);
+    // The status bar says it: no box to click away at every press.
+    m_statusBar->showMessage(done);
 }

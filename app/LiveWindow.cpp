@@ -1,11 +1,8 @@
 #include "app/LiveWindow.h"
 
-#include <QAction>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -16,6 +13,7 @@
 #include "live/WallTime.h"
 #include "platform/SoundDevice.h"
 #include "ui/ControlIds.h"
+#include "ui/Question.h"
 
 namespace {
 
@@ -58,10 +56,19 @@ CLiveWindow::CLiveWindow(CLiveSession session, std::unique_ptr<ILiveSink> sink, 
     m_state = AddLabel("liveState");
     for (QLabel* label : {m_clock, m_countdown, m_now, m_next, m_error, m_sync, m_state})
         layout->addWidget(label);
-    m_stopButton = new QPushButton(tr("Stop"), this);
+    m_stopButton = new QPushButton(tr("&Stop"), this);
     m_stopButton->setObjectName(QStringLiteral("liveStop"));
     layout->addWidget(m_stopButton);
-    connect(m_stopButton, &QPushButton::clicked, this, &CLiveWindow::Stop);
+    connect(m_stopButton, &QPushButton::clicked, this, &CLiveWindow::AskAndStop);
+    m_playAgainButton = new QPushButton(tr("&Play on time"), this);
+    m_playAgainButton->setObjectName(QStringLiteral("livePlayAgain"));
+    m_playAgainButton->setToolTip(tr("Play the output again from the moment the clock has reached"));
+    m_playAgainButton->hide();
+    layout->addWidget(m_playAgainButton);
+    connect(m_playAgainButton, &QPushButton::clicked, this, [this] {
+        if (m_playAgain)
+            m_playAgain();
+    });
 
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &CLiveWindow::Refresh);
@@ -117,10 +124,32 @@ void CLiveWindow::Stop()
     Refresh();
 }
 
+bool CLiveWindow::AskAndStop()
+{
+    if (IsPlaying() && !AskBeforeProceeding(this, windowTitle(),
+                                            tr("Stop the event's sound? Nothing more is heard until Play on time is "
+                                               "pressed again."),
+                                            tr("&Stop the Sound"), tr("&Keep Playing")))
+        return false;
+    Stop();
+    return true;
+}
+
 void CLiveWindow::closeEvent(QCloseEvent* event)
 {
-    Stop();
-    event->accept();
+    if (AskAndStop())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// Escape asks as Stop does; once stopped it closes the window.
+void CLiveWindow::reject()
+{
+    if (IsPlaying())
+        AskAndStop();
+    else
+        QDialog::reject();
 }
 
 void CLiveWindow::Refresh()
@@ -140,7 +169,10 @@ void CLiveWindow::Refresh()
     }
     const bool done = m_done;
     m_clock->setText(QString::fromStdString(FormatWallTime(now)));
-    if (now < m_session.origin)
+    const bool stopped = done || m_stop;
+    if (stopped)
+        m_countdown->setText(tr("Not playing"));
+    else if (now < m_session.origin)
         m_countdown->setText(tr("Starts in %1").arg(Countdown(m_session.origin - now)));
     else if (const WallNs next = m_session.NextStartAfter(now); next != 0)
         m_countdown->setText(tr("Next start in %1").arg(Countdown(next - now)));
@@ -168,7 +200,7 @@ void CLiveWindow::Refresh()
     else if (done && end == LiveEnd::AlreadyOver)
         state = tr("Over: nothing left to play");
     else if (done || m_stop)
-        state = tr("Stopped");
+        state = tr("Stopped: the event's sound is not playing");
     else if (haveStatus && status.playing)
         state = tr("Playing %1").arg(QString::fromStdString(m_session.path));
     else
@@ -176,14 +208,22 @@ void CLiveWindow::Refresh()
     m_state->setText(state);
     if (done)
         m_stopButton->setEnabled(false);
+    // A stop by the user or a failure can be mended by playing again; a file
+    // played to its end has nothing left.
+    const bool canPlayAgain = stopped && (!failure.empty() || !done || end == LiveEnd::Stopped);
+    m_playAgainButton->setVisible(canPlayAgain && m_playAgain);
+    if (canPlayAgain && m_stopButton->hasFocus())
+        m_playAgainButton->setFocus();
 }
 
 CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection)
 {
-    if (auto* open = dlg.findChild<CLiveWindow*>(); open && open->IsPlaying()) {
-        open->raise();
-        open->activateWindow();
-        return open;
+    for (CLiveWindow* open : dlg.findChildren<CLiveWindow*>()) {
+        if (open->IsPlaying()) {
+            open->raise();
+            open->activateWindow();
+            return open;
+        }
     }
     if (!dlg.ReadWindow(kReadSchedule | kReadStartBeforeStop))
         return nullptr;
@@ -193,9 +233,22 @@ CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection)
     try {
         if (!PrepareLive(collection, request, nullptr, clock.Now(), session))
             return nullptr;
-        auto sink = std::make_unique<CAlsaSink>(GetSoundDeviceName());
+        std::unique_ptr<CAlsaSink> sink;
+        try {
+            sink = std::make_unique<CAlsaSink>(GetSoundDeviceName());
+        } catch (const std::exception& e) {
+            // The device's text names it first: "Cannot play on ... \"x\": why".
+            const std::string text = e.what();
+            const size_t why = text.find("\": ");
+            ShowMessage(CKestruneDlg::SoundOutputProblem(why == std::string::npos ? text : text.substr(why + 3)));
+            return nullptr;
+        }
         auto* window = new CLiveWindow(std::move(session), std::move(sink), &dlg);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        window->SetPlayAgain([window, &dlg] {
+            window->close();
+            dlg.OnPlayOnTime();
+        });
         window->setWindowFlag(Qt::Window);
         window->show();
         return window;
@@ -205,54 +258,18 @@ CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection)
     }
 }
 
-namespace {
-
-// The box layout, among `layout` and those nested in it, that holds `widget`.
-QBoxLayout* BoxHolding(QLayout* layout, QWidget* widget)
+void CKestruneDlg::OnPlayOnTime()
 {
-    if (!layout)
-        return nullptr;
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (item->widget() == widget)
-            return qobject_cast<QBoxLayout*>(layout);
-        if (QBoxLayout* inner = BoxHolding(item->layout(), widget))
-            return inner;
-    }
-    return nullptr;
+    OpenLiveWindow(*this, m_collection);
 }
 
-} // namespace
-
-void AttachPlayOnTime(CKestruneDlg& dlg, CRecordCollection& collection)
+bool CKestruneDlg::MayEndLiveSound()
 {
-    auto open = [&dlg, &collection] { OpenLiveWindow(dlg, collection); };
-
-    QWidget* play = dlg.GetDlgItem(kIdPlayOutput);
-    if (play && play->parentWidget()) {
-        auto* button = new QPushButton(CLiveWindow::tr("Play on time"), play->parentWidget());
-        button->setObjectName(QStringLiteral("playOnTime"));
-        button->setToolTip(CLiveWindow::tr("Play the output so that each message sounds at its moment by the clock"));
-        // Beside Play, in the row of layouts that holds it.
-        if (QBoxLayout* row = BoxHolding(play->parentWidget()->layout(), play))
-            row->insertWidget(row->indexOf(play) + 1, button);
-        QObject::connect(button, &QPushButton::clicked, &dlg, open);
+    for (CLiveWindow* live : findChildren<CLiveWindow*>()) {
+        if (live->IsPlaying() &&
+            !AskToProceed(windowTitle(), tr("The event's sound is playing on time. Stop it and leave Kestrune?"),
+                          tr("&Stop and Leave"), tr("&Keep Playing")))
+            return false;
     }
-
-    if (auto* bar = dlg.findChild<QMenuBar*>()) {
-        for (QAction* menuAction : bar->actions()) {
-            QMenu* file = menuAction->menu();
-            if (!file || file->objectName() != QStringLiteral("fileMenu"))
-                continue;
-            QAction* create = dlg.GetCommand(ID_FILE_CREATE);
-            const auto actions = file->actions();
-            const int at = static_cast<int>(actions.indexOf(create));
-            QAction* before = at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;
-            auto* action = new QAction(CLiveWindow::tr("Play on &time..."), file);
-            action->setObjectName(QStringLiteral("playOnTimeCommand"));
-            action->setStatusTip(CLiveWindow::tr("Play the output in step with the clock"));
-            file->insertAction(before, action);
-            QObject::connect(action, &QAction::triggered, &dlg, open);
-        }
-    }
+    return true;
 }

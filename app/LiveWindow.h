@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -25,13 +26,20 @@ public:
     CLiveWindow(CLiveSession session, std::unique_ptr<ILiveSink> sink, QWidget* parent = nullptr);
     ~CLiveWindow() override;
 
+    // Stops at once. Stop, Escape and closing the window ask first, with
+    // keep playing as the default: the event's sound must not end on one key.
     void Stop();
+    bool AskAndStop();
     bool IsPlaying() const { return m_thread.joinable() && !m_done; }
+    // What "Play on time" does once the sound was stopped: the program opens
+    // a new window that joins the schedule at the due sample.
+    void SetPlayAgain(std::function<void()> playAgain) { m_playAgain = std::move(playAgain); }
     // Reads what the player said last into the labels (a timer does it).
     void Refresh();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void reject() override;
 
 private:
     class CRelay;
@@ -49,6 +57,7 @@ private:
     bool m_haveStatus = false;
     LiveEnd m_end = LiveEnd::Finished;
     std::string m_failure;
+    std::function<void()> m_playAgain;
 
     QLabel* m_clock = nullptr;
     QLabel* m_countdown = nullptr;
@@ -58,6 +67,7 @@ private:
     QLabel* m_sync = nullptr;
     QLabel* m_state = nullptr;
     QPushButton* m_stopButton = nullptr;
+    QPushButton* m_playAgainButton = nullptr;
     QTimer* m_timer = nullptr;
 };
 
@@ -66,6 +76,3 @@ private:
 // While one is open it is raised instead.
 CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection);
 
-// Adds "Play on time" to the main window: a button beside Play and an entry
-// in the File menu, both opening the live window.
-void AttachPlayOnTime(CKestruneDlg& dlg, CRecordCollection& collection);

@@ -1,5 +1,6 @@
 #include "capture/RecordingName.h"
 
+#include "core/AppPaths.h"
 #include "core/FileNames.h"
 
 std::string CheckRecordingNameCharacters(const std::string& typed)
@@ -30,4 +31,11 @@ bool MakeRecordingFileName(const std::string& typed, std::string& fileName, std:
         return false;
     fileName = MakeWaveFileName(typed);
     return true;
+}
+
+std::string FindRecordingFile(const std::string& typed)
+{
+    if (typed.empty() || HasUnsafeNameCharacter(typed))
+        return {};
+    return FindFileNoCase(GetAppPaths().customFolder, MakeWaveFileName(typed));
 }

@@ -16,3 +16,8 @@ std::string CheckRecordingNameCharacters(const std::string& typed);
 
 // The name in lower case, with ".wav" appended unless it ends so.
 std::string MakeWaveFileName(const std::string& typed);
+
+// The file of the recording of that name in the custom folder, found
+// whatever the case of its name; empty when there is none. Recording over it
+// replaces it, so the front ends ask (or refuse) first.
+std::string FindRecordingFile(const std::string& typed);

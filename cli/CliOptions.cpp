@@ -104,10 +104,11 @@ const std::vector<CCliCommand>& GetCliCommands()
          "  --stop HH:MM      last possible start (default: the configuration's)\n"
          "  --interval M:SS   time between starts (default: the configuration's)\n",
          "serve the start clock page for the start area", WithConfiguration<RunDisplay>},
-        {"say", {"--language", "--voice", "--device"}, {"--play"},
-         "Usage: kestrune-cli [--data-dir DIR] say NAME TEXT [--language CODE] [--voice NAME] [--play]\n"
+        {"say", {"--language", "--voice", "--device"}, {"--play", "--replace"},
+         "Usage: kestrune-cli [--data-dir DIR] say NAME TEXT [--language CODE] [--voice NAME] [--play] [--replace]\n"
          "Speaks TEXT into the Custom folder as the recording NAME (lower case, .wav), as\n"
          "a microphone recording would be: silence trimmed, as loud as the clock voice.\n"
+         "A recording of that name already there is only replaced with --replace.\n"
          "--language picks the language's usual voice (default: en, the clock's voice);\n"
          "--voice names one ('kestrune-cli voices' lists them). --play plays it after,\n"
          "on the ALSA device --device (default: \"default\").\n",

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cli/CliCommands.h"
+#include "capture/RecordingName.h"
 #include "cli/TerminalUi.h"
 #include "core/AppPaths.h"
 #include "core/TextException.h"
@@ -50,6 +51,11 @@ int RunSay(const CCliArgs& args)
     CSpeechVoice voice;
     if (!Chosen(args, Option(args, "--language"), voice))
         return 1;
+    if (const std::string existing = FindRecordingFile(args.arguments[0]);
+        !existing.empty() && !args.options.count("--replace")) {
+        ShowMessage("The recording " + existing + " exists already; nothing was changed. Add --replace to replace it.");
+        return 1;
+    }
     std::string path, error;
     bool spoken = false;
     {

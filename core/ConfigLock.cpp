@@ -61,6 +61,16 @@ bool CConfigLock::Take(const std::string& lockFile, int operation, int waitMilli
     return false;
 }
 
+bool CConfigLock::ChangeUnderWay(const std::string& configFile)
+{
+    int fd = -1;
+    if (Take(LockFile(configFile, ".kestrune-edit.lock"), LOCK_EX, 0, fd)) {
+        ::close(fd);
+        return false;
+    }
+    return m_ErrorText.empty();
+}
+
 bool CConfigLock::LockForEdit(const std::string& configFile)
 {
     Release();
@@ -76,7 +86,7 @@ bool CConfigLock::LockForEdit(const std::string& configFile)
     if (!Take(LockFile(configFile, ".kestrune-open.lock"), LOCK_SH, 0, m_OpenFd)) {
         if (m_ErrorText.empty())
             m_ErrorText = "The configuration " + configFile +
-                          " is open in the desktop program, which saves it when it closes. Make the change there, "
+                          " is open in the desktop program, which saves its own changes over it. Make the change there, "
                           "or close it first; nothing was changed.";
         Release();
         return false;
@@ -84,12 +94,20 @@ bool CConfigLock::LockForEdit(const std::string& configFile)
     return true;
 }
 
+// Another desktop program holds the open lock for as long as it runs, so it
+// is said at once; a command-line change holds it for milliseconds, and the
+// edit lock with it, so that one is waited for.
 bool CConfigLock::HoldOpen(const std::string& configFile)
 {
     Release();
     m_ErrorText.clear();
-    if (Take(LockFile(configFile, ".kestrune-open.lock"), LOCK_EX, kOpenWaitMs, m_OpenFd))
+    m_HeldElsewhere = false;
+    const std::string openLock = LockFile(configFile, ".kestrune-open.lock");
+    if (Take(openLock, LOCK_EX, 0, m_OpenFd))
         return true;
+    if (m_ErrorText.empty() && ChangeUnderWay(configFile) && Take(openLock, LOCK_EX, kOpenWaitMs, m_OpenFd))
+        return true;
+    m_HeldElsewhere = m_ErrorText.empty();
     if (m_ErrorText.empty())
         m_ErrorText = "The configuration " + configFile + " is already open in another Kestrune window.";
     return false;

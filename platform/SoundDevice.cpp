@@ -2,9 +2,11 @@
 
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 namespace {
@@ -58,4 +60,23 @@ void DebugTrace(const std::string& line)
 {
     if (g_trace)
         std::fputs(line.c_str(), stderr);
+}
+
+std::vector<std::string> ListSoundDevices()
+{
+    std::vector<std::string> names;
+    void** hints = nullptr;
+    if (snd_device_name_hint(-1, "pcm", &hints) != 0)
+        return names;
+    for (void** hint = hints; *hint; ++hint) {
+        if (char* name = snd_device_name_get_hint(*hint, "NAME")) {
+            names.emplace_back(name);
+            std::free(name);
+        }
+    }
+    snd_device_name_free_hint(hints);
+    auto first = std::find(names.begin(), names.end(), "default");
+    if (first != names.end())
+        std::rotate(names.begin(), first, first + 1);
+    return names;
 }

@@ -204,3 +204,14 @@ bool ImportConfiguration(const std::string& folder, const CAppPaths& paths)
     }
     return true;
 }
+
+CImportEffect DescribeImport(const std::string& folder, const CAppPaths& paths)
+{
+    CImportEffect effect;
+    for (const fs::path& file : ListWaveFiles((fs::path(folder) / LastComponent(paths.customFolder)).string())) {
+        ++effect.sounds;
+        if (!FindFileNoCase(paths.customFolder, file.filename().string()).empty())
+            effect.replaced.push_back(file.stem().string());
+    }
+    return effect;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/AppPaths.h"
 
@@ -31,3 +32,11 @@ bool ExportConfiguration(CRecordCollection& collection, const std::string& folde
 // refusal and failure is shown; false means the configuration file was not
 // replaced.
 bool ImportConfiguration(const std::string& folder, const CAppPaths& paths);
+
+// What an import from `folder` brings: how many sounds its Custom folder
+// holds, and the names of ours (whatever their case) that they replace.
+struct CImportEffect {
+    int sounds = 0;
+    std::vector<std::string> replaced;
+};
+CImportEffect DescribeImport(const std::string& folder, const CAppPaths& paths);

@@ -1,4 +1,5 @@
 #include "ui/ClockVoiceLanguageDlg.h"
+#include "ui/Question.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -76,5 +77,5 @@ bool CClockVoiceLanguageDlg::AskReplace(int count)
 {
     const QString text = tr("The Custom folder already holds %1 clock-voice files. Replace them?")
                              .arg(count);
-    return QMessageBox::question(this, windowTitle(), text) == QMessageBox::Yes;
+    return AskBeforeProceeding(this, windowTitle(), text, tr("&Replace"), tr("&Keep Them"));
 }

@@ -55,11 +55,13 @@ enum ControlId : int {
     kIdAfterChoice = 1008,
     kIdAdd = 1003,
     kIdCancelUpdate = 1007,
+    kIdSpokenTimeHint = 1086, // what a spoken time will say
     // The voice panel.
     kIdRecordingName = 1001,
     kIdAmplify = 1051,
     kIdDampen = 1055,
     kIdSpeakText = 1080,
+    kIdPlayOnTime = 1085, // beside Play: plays the output on the clock
 
     // Record Times.
     kIdTimeLabel = 1058,

@@ -15,6 +15,7 @@
 #include "core/AppPaths.h"
 #include "core/FileNames.h"
 #include "model/RecordCollection.h"
+#include "ui/Question.h"
 #include "model/Recording.h"
 #include "res/Resources.h"
 #include "ui/DialogUnits.h"
@@ -189,10 +190,23 @@ void CMaintenanceDlg::FillWithCustomised()
     }
 }
 
-// Every selected row, once: its file goes and so does the row; a file that
-// cannot be deleted keeps its row. Nothing is asked or reported.
+bool CMaintenanceDlg::AskDelete(const QStringList& names)
+{
+    return AskBeforeProceeding(this, windowTitle(),
+                               tr("Delete the recordings %1? Their files are removed for good.")
+                                   .arg(names.join(QStringLiteral(", "))),
+                               tr("&Delete"), tr("&Keep Them"));
+}
+
+// Every selected row, once, when the user says so: its file goes and so does
+// the row; a file that cannot be deleted keeps its row.
 void CMaintenanceDlg::OnDelete()
 {
+    QStringList names;
+    for (QTreeWidgetItem* item : m_list->selectedItems())
+        names << item->text(0);
+    if (names.isEmpty() || !AskDelete(names))
+        return;
     for (int row = m_list->topLevelItemCount() - 1; row >= 0; --row) {
         QTreeWidgetItem* item = m_list->topLevelItem(row);
         if (!item->isSelected())

@@ -29,6 +29,11 @@ public:
     QList<QIcon> m_imageList;
     int m_nType = -1;
 
+protected:
+    // Asks before the files of these rows go, No the default; virtual so
+    // that tests answer it without a modal loop.
+    virtual bool AskDelete(const QStringList& names);
+
 private:
     void BuildControls();
     void OnInitDialog();

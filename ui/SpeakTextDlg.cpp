@@ -14,11 +14,13 @@
 #include <set>
 #include <unistd.h>
 
+#include "capture/RecordingName.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
 #include "platform/PlaySound.h"
 #include "speech/SpeakText.h"
 #include "ui/ProgressWnd.h"
+#include "ui/Question.h"
 
 namespace {
 
@@ -155,12 +157,27 @@ void CSpeakTextDlg::OnSave()
     if (!ChosenVoice(voice))
         return;
     const std::string name = m_name->text().toStdString();
+    if (!FindRecordingFile(name).empty() &&
+        !AskBeforeProceeding(this, windowTitle(),
+                             tr("A recording named \"%1\" exists already. Replace it with the spoken text?")
+                                 .arg(m_name->text()),
+                             tr("&Replace"), tr("&Keep It"))) {
+        m_name->setFocus();
+        m_name->selectAll();
+        return;
+    }
     const std::string text = m_text->text().toStdString();
     std::string path, error;
     if (!WithProgress([&](const SpeechProgress& progress) {
             return SpeakIntoRecording(name, text, voice, path, error, progress);
         })) {
         ShowMessage(error, NoticeIcon::Warning);
+        // The field at fault takes the focus: the name when it is refused,
+        // else the text.
+        std::string fileName, refusal;
+        QLineEdit* field = MakeRecordingFileName(name, fileName, refusal) ? m_text : m_name;
+        field->setFocus();
+        field->selectAll();
         return;
     }
     m_strSavedName = name;

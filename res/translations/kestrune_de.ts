@@ -12,10 +12,6 @@
         <translation>Version %1</translation>
     </message>
     <message>
-        <source>This is a beta version, it will have bugs</source>
-        <translation>Dies ist eine Beta-Version, sie wird Fehler haben</translation>
-    </message>
-    <message>
         <source>Read This</source>
         <translation>Bitte lesen</translation>
     </message>
@@ -45,6 +41,14 @@
     <message>
         <source>The Custom folder already holds %1 clock-voice files. Replace them?</source>
         <translation>Der Ordner „Custom“ enthält bereits %1 Dateien der Zeitansage. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep Them</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -88,6 +92,13 @@
     <message>
         <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
         <translation>Öffnen Sie &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in einem Browser.</translation>
+    </message>
+</context>
+<context>
+    <name>CFolderDialog</name>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -138,6 +149,22 @@
     <message>
         <source>Configuration (*.xml);;All files (*)</source>
         <translation>Konfiguration (*.xml);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Kestrune is already open on the data folder %1. Use that window, or close it and start Kestrune again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved: the changes made since the last save are not kept yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -511,10 +538,6 @@
         <translation>Beginnt %1</translation>
     </message>
     <message>
-        <source>, Next start + %1 min</source>
-        <translation>, nächster Start + %1 Min.</translation>
-    </message>
-    <message>
         <source> (outside the interval: not heard)</source>
         <translation> (außerhalb des Intervalls: nicht hörbar)</translation>
     </message>
@@ -533,10 +556,6 @@
     <message>
         <source>the desktop could not start a program to play it</source>
         <translation>der Desktop konnte kein Programm zum Abspielen starten</translation>
-    </message>
-    <message>
-        <source>MP3 Files (*.mp3);;Wave files(*.wav)</source>
-        <translation>MP3-Dateien (*.mp3);;Wave-Dateien (*.wav)</translation>
     </message>
     <message>
         <source>Recording Creation</source>
@@ -579,10 +598,6 @@
         <translation>Ordner importieren</translation>
     </message>
     <message>
-        <source>&amp;Start Recording</source>
-        <translation>Aufnahme &amp;starten</translation>
-    </message>
-    <message>
         <source>Sound recording is not available.</source>
         <translation>Tonaufnahme ist nicht verfügbar.</translation>
     </message>
@@ -599,8 +614,254 @@
         <translation>Ansage %1: Die Aufnahme existiert nicht</translation>
     </message>
     <message>
-        <source>Volume modified</source>
-        <translation>Lautstärke geändert</translation>
+        <source>From, hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From, minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To, hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To, minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every, minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every, seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset, minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset, seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset, tenths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next start +, minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play on &amp;time...</source>
+        <translation type="unfinished">&amp;Zeitgenau abspielen...</translation>
+    </message>
+    <message>
+        <source>Play the output in step with the clock</source>
+        <translation type="unfinished">Die Ausgabe im Takt der Uhr abspielen</translation>
+    </message>
+    <message>
+        <source>Sound de&amp;vice...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the ALSA device that records and plays on time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>says the start&apos;s time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create makes %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording and playing on time use the ALSA device &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALSA device to record from and to play on time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound input could be opened on the ALSA device &quot;%1&quot; (%2). Connect a microphone, or choose another device with File &gt; Sound device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound output could be opened on the ALSA device &quot;%1&quot; (%2). Connect speakers or headphones, or choose another device with File &gt; Sound device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play on time</source>
+        <translation type="unfinished">Zeitgenau abspielen</translation>
+    </message>
+    <message>
+        <source>Play the output so that each message sounds at its moment by the clock</source>
+        <translation type="unfinished">Die Ausgabe so abspielen, dass jede Ansage nach der Uhr zu ihrem Zeitpunkt erklingt</translation>
+    </message>
+    <message>
+        <source>says the start&apos;s time + %1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 for the %3 start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is placed at %2, but the starts are only %3 apart: it falls outside the interval and is not heard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This spoken time is not a start: it %1, and the starts are %2 apart. Set its minutes to a multiple of the interval to speak a start&apos;s time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1 from the schedule?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WAV files (*.wav)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP3 files (*.mp3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output File: the name must end in .wav or .mp3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every, minutes: the interval between starts must be longer than zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already holds other files. Export into it? Its files stay; sounds of the same names are copied beside them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported the schedule (%1) and its sounds to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import from %1?
+This replaces the schedule (%2) and adds %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import from %1?
+This replaces the schedule (%2) and the sounds of the same names: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported the schedule (%1) and %2 from %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A recording named &quot;%1&quot; exists already. Replace it with a new recording from the microphone?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep It</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 % louder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 % softer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is as loud as it can be: %2 % more would clip it by %3 dB. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 % louder, as loud as it can be: %3 % would have clipped it by %4 dB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The event&apos;s sound is playing on time. Stop it and leave Kestrune?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stop and Leave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep Playing</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -608,10 +869,6 @@
     <message>
         <source>Play on time</source>
         <translation>Zeitgenau abspielen</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
     </message>
     <message>
         <source>Starts in %1</source>
@@ -662,10 +919,6 @@
         <translation>Vorbei: nichts mehr abzuspielen</translation>
     </message>
     <message>
-        <source>Stopped</source>
-        <translation>Gestoppt</translation>
-    </message>
-    <message>
         <source>Playing %1</source>
         <translation>Spielt %1</translation>
     </message>
@@ -674,16 +927,36 @@
         <translation>Wartet auf das Abspielen von %1</translation>
     </message>
     <message>
-        <source>Play the output so that each message sounds at its moment by the clock</source>
-        <translation>Die Ausgabe so abspielen, dass jede Ansage nach der Uhr zu ihrem Zeitpunkt erklingt</translation>
+        <source>&amp;Stop</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Play on &amp;time...</source>
-        <translation>&amp;Zeitgenau abspielen...</translation>
+        <source>&amp;Play on time</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Play the output in step with the clock</source>
-        <translation>Die Ausgabe im Takt der Uhr abspielen</translation>
+        <source>Play the output again from the moment the clock has reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the event&apos;s sound? Nothing more is heard until Play on time is pressed again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stop the Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep Playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped: the event&apos;s sound is not playing</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -739,6 +1012,18 @@
     <message>
         <source>number: </source>
         <translation>Zahl: </translation>
+    </message>
+    <message>
+        <source>Delete the recordings %1? Their files are removed for good.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep Them</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -886,6 +1171,18 @@
     <message>
         <source>No temporary file could be made to play the text.</source>
         <translation>Es konnte keine temporäre Datei zum Abspielen des Textes angelegt werden.</translation>
+    </message>
+    <message>
+        <source>A recording named &quot;%1&quot; exists already. Replace it with the spoken text?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep It</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

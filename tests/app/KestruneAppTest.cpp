@@ -5,10 +5,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/KestruneApp.h"
 #include "app/KestruneDlg.h"
@@ -37,7 +41,8 @@ private:
     void Poll()
     {
         QWidget* widget = QApplication::activeModalWidget();
-        if (!widget || widget == m_last || answered >= m_answers.size())
+        // The main window runs modally as well; only what opens over it is answered.
+        if (!widget || widget == m_last || answered >= m_answers.size() || qobject_cast<CKestruneDlg*>(widget))
             return;
         m_last = widget;
         if (auto* box = qobject_cast<QMessageBox*>(widget))
@@ -163,6 +168,123 @@ TEST_F(KestruneAppTest, MainWindowRunsUntilExitAndItsFieldsAreSaved)
     app.ExitInstance();
     const std::string text = FileText(app.m_ConfigFile);
     EXPECT_NE(text.find("<m_StartTime>7:30</m_StartTime>"), std::string::npos) << text;
+}
+
+// Each change reaches the file while the window is open: a kill, a crash or
+// a power cut afterwards loses nothing.
+TEST_F(KestruneAppTest, EveryChangeIsSavedAsItIsMade)
+{
+    CKestruneApp app(DataFolder());
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<CKestruneDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        const auto saved = [&](const std::string& text) {
+            return QTest::qWaitFor(
+                [&] {
+                    return fs::exists(app.m_ConfigFile) && FileText(app.m_ConfigFile).find(text) != std::string::npos;
+                },
+                5000);
+        };
+        qobject_cast<QLineEdit*>(dlg->GetDlgItem(kIdStartHour))->setText("7");
+        EXPECT_TRUE(saved("<m_StartTime>7:"));
+        qobject_cast<QLineEdit*>(dlg->GetDlgItem(kIdIntervalSeconds))->setText("30");
+        EXPECT_TRUE(saved("<m_Frequency>1:30</m_Frequency>"));
+        qobject_cast<QAbstractButton*>(dlg->GetDlgItem(kIdContentNextStart))->click();
+        qobject_cast<QLineEdit*>(dlg->GetDlgItem(kIdNextStartMinutes))->setText("3");
+        qobject_cast<QAbstractButton*>(dlg->GetDlgItem(kIdAdd))->click();
+        EXPECT_NE(FileText(app.m_ConfigFile).find("<m_OffsetTime>3</m_OffsetTime>"), std::string::npos)
+            << "an added message is saved at once";
+        dlg->OnExit();
+    });
+    app.InitInstance();
+    app.ExitInstance();
+}
+
+// SIGTERM (logout, shutdown) ends the program as a close does, even with a
+// question open, and saves without waiting for anyone.
+TEST_F(KestruneAppTest, SigtermClosesTheWindowAndSaves)
+{
+    CKestruneApp app(DataFolder());
+    bool questionEnded = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<CKestruneDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        qobject_cast<QLineEdit*>(dlg->GetDlgItem(kIdStartHour))->setText("6");
+        QTimer::singleShot(100, [] { ::kill(::getpid(), SIGTERM); });
+        QMessageBox question(QMessageBox::Question, "Kestrune", "Delete?", QMessageBox::Yes | QMessageBox::No, dlg);
+        question.exec();
+        questionEnded = true;
+    });
+    const auto before = std::chrono::steady_clock::now();
+    app.InitInstance();
+    EXPECT_TRUE(questionEnded);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10)) << "no hang";
+    EXPECT_NE(FileText(app.m_ConfigFile).find("<m_StartTime>6:"), std::string::npos);
+    DialogAnswers none({});
+    app.ExitInstance();
+    EXPECT_TRUE(none.texts.empty());
+}
+
+// Another program's change is found at the first save after it, not only
+// at exit; kept, it is not asked about again until the exit.
+TEST_F(KestruneAppTest, AChangeByAnotherProgramIsAskedAboutAtTheNextSave)
+{
+    const std::string theirs = "<KestruneConfig><m_FileName>theirs.wav</m_FileName><m_Version>2</m_Version>"
+                               "<Records></Records></KestruneConfig>";
+    CKestruneApp app(DataFolder());
+    std::unique_ptr<DialogAnswers> answers;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<CKestruneDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        WriteBytes(app.m_ConfigFile, std::vector<uint8_t>(theirs.begin(), theirs.end()));
+        answers = std::make_unique<DialogAnswers>(std::vector<DialogAnswers::Answer>{Click(QMessageBox::Discard)});
+        qobject_cast<QLineEdit*>(dlg->GetDlgItem(kIdStartHour))->setText("8");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answers->answered == 1; }, 5000));
+        qobject_cast<QLineEdit*>(dlg->GetDlgItem(kIdStartHour))->setText("9");
+        QTest::qWait(800);
+        dlg->OnExit();
+    });
+    app.InitInstance();
+    ASSERT_EQ(answers->texts.size(), 1u) << "asked once while the window was open";
+    EXPECT_EQ(answers->texts[0], app.m_ConfigFile + " was changed by another program after Kestrune read it. Saving "
+                                                    "here replaces that change with this window's configuration.");
+    EXPECT_EQ(FileText(app.m_ConfigFile), theirs);
+    DialogAnswers atExit({Click(QMessageBox::Retry)});
+    app.ExitInstance();
+    EXPECT_EQ(atExit.texts.size(), 1u) << "the exit asks again";
+    EXPECT_NE(FileText(app.m_ConfigFile).find("<m_StartTime>9:"), std::string::npos);
+}
+
+// A second desktop program on the same data folder is told at once and
+// opens no window; it writes nothing at its exit.
+TEST_F(KestruneAppTest, ASecondProgramOnTheDataFolderIsToldAtStart)
+{
+    CKestruneApp first(DataFolder());
+    first.Startup();
+    first.m_RecordCollection.SetFileName("first.mp3");
+    {
+        CKestruneApp second(DataFolder());
+        bool windowOpened = false;
+        QTimer::singleShot(0, [&] {
+            if (qobject_cast<CKestruneDlg*>(QApplication::activeModalWidget())) {
+                windowOpened = true;
+                QApplication::activeModalWidget()->close();
+            }
+        });
+        const auto before = std::chrono::steady_clock::now();
+        EXPECT_FALSE(second.InitInstance());
+        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2)) << "no silent wait";
+        EXPECT_FALSE(windowOpened);
+        EXPECT_FALSE(second.HasDataFolder());
+        EXPECT_EQ(m_notices.Texts(), std::vector<std::string>{"Kestrune is already open on the data folder " +
+                                                              DataFolder() +
+                                                              ". Use that window, or close it and start Kestrune "
+                                                              "again."});
+        second.ExitInstance();
+        EXPECT_FALSE(fs::exists(first.m_ConfigFile));
+    }
+    first.ExitInstance();
+    EXPECT_NE(FileText(first.m_ConfigFile).find("first.mp3"), std::string::npos);
 }
 
 TEST_F(KestruneAppTest, AFailedSaveAtExitIsSaidAndTheUserChoosesWhatFollows)

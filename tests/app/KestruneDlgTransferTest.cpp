@@ -22,7 +22,7 @@ public:
     ExportingDlg(CRecordCollection& collection, std::string folder) : CKestruneDlg(collection), m_folder(std::move(folder)) {}
 
 protected:
-    std::string AskFolder(const QString&) override { return m_folder; }
+    std::string AskFolder(const QString&, bool) override { return m_folder; }
 
 private:
     std::string m_folder;
@@ -52,6 +52,8 @@ TEST(KestruneDlgTransfer, ExportAsksBeforeReplacingAConfiguration)
         WriteBytes(folder + "/forDoruvan.xml", Config("9:00"));
         CRecordCollection collection;
         collection.SetFrequency("2:00");
+        collection.SetStartTime("10:00");
+        collection.SetStopTime("11:00");
         collection.SetFileName(paths.dataFolder + "/run1.mp3");
         ExportingDlg dlg(collection, folder);
         std::string asked;
@@ -73,7 +75,9 @@ TEST(KestruneDlgTransfer, ExportAsksBeforeReplacingAConfiguration)
         }
         fs::remove_all(folder);
     }
-    EXPECT_TRUE(notices.notices.empty()) << (notices.notices.empty() ? "" : notices.notices[0].text);
+    // Only the export that went ahead says so.
+    EXPECT_EQ(notices.Texts(), std::vector<std::string>{"Exported the schedule (0 messages) and its sounds to " +
+                                                        folder + "."});
 }
 
 } // namespace

@@ -68,6 +68,24 @@ TEST_F(CliSpeechTest, SaidGoSoundsAtItsMomentInTheOutput)
     EXPECT_TRUE(std::equal(go.begin(), go.end(), all.begin() + moment));
 }
 
+// An existing recording (here a microphone one, whatever the case of its
+// name) is replaced only when --replace says so.
+TEST_F(CliSpeechTest, SayReplacesAnExistingRecordingOnlyWithReplace)
+{
+    std::filesystem::create_directories(custom);
+    WriteWav(custom + "/go.wav", std::vector<int16_t>(4410, 1000));
+    const std::vector<int16_t> microphone = Samples(custom + "/go.wav");
+    Result refused = Run({"say", "Go", "thirty seconds"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, "warning: The recording " + custom +
+                               "/go.wav exists already; nothing was changed. Add --replace to replace it.\n");
+    EXPECT_EQ(Samples(custom + "/go.wav"), microphone);
+
+    Result replaced = Run({"say", "Go", "thirty seconds", "--replace"});
+    ASSERT_EQ(replaced.exitCode, 0) << replaced.err;
+    EXPECT_NE(Samples(custom + "/go.wav"), microphone);
+}
+
 TEST_F(CliSpeechTest, AGermanClockVoiceIsUsedByCreateAtOnce)
 {
     Result made = Run({"clock-voice", "--language", "de"});

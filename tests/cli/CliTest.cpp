@@ -321,7 +321,7 @@ TEST_F(CliTest, EditsAreRefusedWhileTheDesktopProgramHasTheConfiguration)
     CConfigLock desktop;
     ASSERT_TRUE(desktop.HoldOpen(config));
     const std::string refusal = "error: The configuration " + config +
-                                " is open in the desktop program, which saves it when it closes. Make the change "
+                                " is open in the desktop program, which saves its own changes over it. Make the change "
                                 "there, or close it first; nothing was changed.\n";
     for (const auto& args : std::vector<std::vector<std::string>>{{"add", "--time", "4", "--starting", "0:40"},
                                                                   {"delete", "TenSeconds"}}) {

@@ -150,10 +150,39 @@ TEST_F(Maintenance, RecordingsInUseInAnotherCaseAreNotOffered)
     EXPECT_EQ(Rows(dialog), (std::vector{Row("hour: 08", "KSHOUR08.wav")}));
 }
 
+// The dialog with its question answered by the test.
+class AnsweredMaintenanceDlg : public CMaintenanceDlg {
+public:
+    using CMaintenanceDlg::CMaintenanceDlg;
+    bool answer = true;
+    std::vector<QStringList> asked;
+
+protected:
+    bool AskDelete(const QStringList& names) override
+    {
+        asked.push_back(names);
+        return answer;
+    }
+};
+
+TEST_F(Maintenance, DeleteAsksAndKeepsEverythingWhenTheAnswerIsNo)
+{
+    Record({"a.wav", "b.wav"});
+    AnsweredMaintenanceDlg dialog(nullptr, collection);
+    dialog.answer = false;
+    List(dialog)->selectAll();
+    FindControlAs<QPushButton>(&dialog, kIdMaintenanceDelete)->click();
+    ASSERT_EQ(dialog.asked.size(), 1u);
+    EXPECT_EQ(dialog.asked[0], (QStringList{"a", "b"}));
+    EXPECT_EQ(Rows(dialog).size(), 2u);
+    EXPECT_TRUE(fs::exists(custom / "a.wav"));
+    EXPECT_TRUE(fs::exists(custom / "b.wav"));
+}
+
 TEST_F(Maintenance, DeleteRemovesEverySelectedFileAndRowInOneGo)
 {
     Record({"a.wav", "b.wav", "c.wav", "d.wav"});
-    CMaintenanceDlg dialog(nullptr, collection);
+    AnsweredMaintenanceDlg dialog(nullptr, collection);
     ASSERT_EQ(List(dialog)->topLevelItemCount(), 4);
     for (int row : {0, 2, 3})
         List(dialog)->topLevelItem(row)->setSelected(true);
@@ -170,7 +199,7 @@ TEST_F(Maintenance, DeleteRemovesEverySelectedFileAndRowInOneGo)
 TEST_F(Maintenance, ARowWhoseFileCannotBeDeletedStays)
 {
     Record({"a.wav", "b.wav"});
-    CMaintenanceDlg dialog(nullptr, collection);
+    AnsweredMaintenanceDlg dialog(nullptr, collection);
     fs::remove(custom / "a.wav"); // gone already
     List(dialog)->selectAll();
     FindControlAs<QPushButton>(&dialog, kIdMaintenanceDelete)->click();

@@ -52,10 +52,10 @@ class LiveWindowTest : public MainWindowTest {};
 
 TEST_F(LiveWindowTest, MainWindowOffersPlayOnTime)
 {
-    auto* button = Window().findChild<QPushButton*>(QStringLiteral("playOnTime"));
+    auto* button = Button(kIdPlayOnTime);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), QStringLiteral("Play on time"));
-    auto* command = Window().findChild<QAction*>(QStringLiteral("playOnTimeCommand"));
+    auto* command = Window().GetCommand(ID_FILE_PLAYONTIME);
     ASSERT_NE(command, nullptr);
     // In the File menu, right after Create.
     auto* file = qobject_cast<QMenu*>(command->parent());
@@ -72,9 +72,11 @@ TEST_F(LiveWindowTest, RefusesAStaleOrMissingOutput)
 {
     Record("hello", 500);
     ASSERT_NE(m_collection.AddCustomOffset("hello", false, "00:10.0"), nullptr);
+    m_collection.SetStartTime("10:00");
+    m_collection.SetStopTime("10:00");
     Window().LoadFromCollection();
     SetField(1049, m_folders.Scratch("missing.wav"));
-    Window().findChild<QPushButton*>(QStringLiteral("playOnTime"))->click();
+    Click(kIdPlayOnTime);
     EXPECT_EQ(Window().findChild<CLiveWindow*>(), nullptr);
     ASSERT_FALSE(m_notices.notices.empty());
     EXPECT_NE(m_notices.notices.back().text.find("missing.wav"), std::string::npos) << m_notices.notices.back().text;
@@ -82,7 +84,7 @@ TEST_F(LiveWindowTest, RefusesAStaleOrMissingOutput)
     WriteWav(m_folders.Scratch("stale.wav"), std::vector<int16_t>(100, 0));
     SetField(1049, m_folders.Scratch("stale.wav"));
     // The File menu entry does what the button does.
-    Window().findChild<QAction*>(QStringLiteral("playOnTimeCommand"))->trigger();
+    Window().GetCommand(ID_FILE_PLAYONTIME)->trigger();
     EXPECT_EQ(Window().findChild<CLiveWindow*>(), nullptr);
     EXPECT_NE(m_notices.notices.back().text.find("stale"), std::string::npos) << m_notices.notices.back().text;
 }
@@ -115,26 +117,87 @@ TEST(LiveWindow, CountsDownThenPlaysToTheEnd)
     EXPECT_EQ(device.Output().size(), 2u * 22050);
 }
 
-// Stop and closing the window end the playing at once, before the start.
-TEST(LiveWindow, StopAndCloseEndThePlaying)
+// Stop, Escape and closing the window ask first, keeping the sound by
+// default; once the user says so the playing ends at once, the window says
+// it is not playing and offers Play on time again.
+TEST(LiveWindow, StoppingAsksFirstThenEndsThePlayingAtOnce)
 {
     CFileSoundDevice device;
     ScratchDir dir;
-    for (bool close : {false, true}) {
+    enum class Way { StopButton, EnterOnStop, Escape, Close };
+    for (Way way : {Way::StopButton, Way::EnterOnStop, Way::Escape, Way::Close}) {
+        SCOPED_TRACE(static_cast<int>(way));
         CLiveWindow window(MakeSession(dir, 1.0, 30 * kNsPerSecond),
                            std::make_unique<CAlsaSink>(CFileSoundDevice::kOutput));
+        int playedAgain = 0;
+        window.SetPlayAgain([&playedAgain] { ++playedAgain; });
         window.show();
-        QTest::qWait(150);
-        const auto before = std::chrono::steady_clock::now();
-        if (close)
-            window.close();
-        else
-            window.findChild<QPushButton*>(QStringLiteral("liveStop"))->click();
-        EXPECT_FALSE(window.IsPlaying());
-        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
-        EXPECT_EQ(Text(window, "liveState"), QStringLiteral("Stopped"));
+        auto* stop = window.findChild<QPushButton*>(QStringLiteral("liveStop"));
+        auto act = [&] {
+            switch (way) {
+            case Way::StopButton:
+                stop->click();
+                break;
+            case Way::EnterOnStop:
+                stop->setFocus();
+                QTest::keyClick(stop, Qt::Key_Return);
+                break;
+            case Way::Escape:
+                QTest::keyClick(&window, Qt::Key_Escape);
+                break;
+            case Way::Close:
+                window.close();
+                break;
+            }
+        };
+        for (QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+            NextQuestion question(answer);
+            const auto before = std::chrono::steady_clock::now();
+            act();
+            ASSERT_TRUE(question.asked);
+            EXPECT_EQ(question.defaultButton, QMessageBox::No) << "keep playing is the default";
+            EXPECT_EQ(question.text,
+                      "Stop the event's sound? Nothing more is heard until Play on time is pressed again.");
+            EXPECT_EQ(window.IsPlaying(), answer == QMessageBox::No);
+            EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+        }
+        window.Refresh();
+        EXPECT_EQ(Text(window, "liveState"), QStringLiteral("Stopped: the event's sound is not playing"));
+        EXPECT_EQ(Text(window, "liveCountdown"), QStringLiteral("Not playing"));
+        auto* again = window.findChild<QPushButton*>(QStringLiteral("livePlayAgain"));
+        ASSERT_NE(again, nullptr);
+        if (way != Way::Close) {
+            EXPECT_TRUE(again->isVisible());
+            again->click();
+            EXPECT_EQ(playedAgain, 1);
+        }
         EXPECT_TRUE(NothingPlayed(device));
     }
+}
+
+// Leaving the program while the sound plays asks first, keeping it by default.
+TEST_F(LiveWindowTest, ExitWhilePlayingAsksFirst)
+{
+    ScratchDir dir;
+    CFileSoundDevice device;
+    Window().show();
+    auto* live = new CLiveWindow(MakeSession(dir, 1.0, 30 * kNsPerSecond),
+                                 std::make_unique<CAlsaSink>(CFileSoundDevice::kOutput), &Window());
+    live->setWindowFlag(Qt::Window);
+    live->show();
+    Window().questionAnswer = false;
+    Window().GetCommand(ID_FILE_EXIT)->trigger();
+    EXPECT_EQ(Window().questions,
+              std::vector<std::string>{"The event's sound is playing on time. Stop it and leave Kestrune?"});
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_TRUE(live->IsPlaying());
+    Window().close(); // the window's own close asks as well
+    EXPECT_EQ(Window().questions.size(), 2u);
+    EXPECT_TRUE(Window().isVisible());
+
+    Window().questionAnswer = true;
+    Window().GetCommand(ID_FILE_EXIT)->trigger();
+    EXPECT_FALSE(Window().isVisible());
 }
 
 } // namespace

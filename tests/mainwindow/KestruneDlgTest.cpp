@@ -5,10 +5,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
+#include "app/AboutBox.h"
 #include "app/HelpWindow.h"
 #include "app/KestruneDlg.h"
 #include "core/AppPaths.h"
@@ -115,7 +119,7 @@ TEST_F(KestruneDlgTest, TabVisitsTheControlsInTheirOrder)
     const std::vector<int> expected = {
         kIdStartHour,       kIdStartMinute,      kIdStopHour,         kIdStopMinute,  kIdIntervalMinutes,
         kIdIntervalSeconds, kIdOutputFile,       kIdBrowse,           kIdMessageList, kIdDelete,
-        kIdModify,          kIdAddAfter,         kIdCreate,           kIdPlayOutput,  kIdContentMessage,
+        kIdModify,          kIdAddAfter,         kIdCreate,           kIdPlayOutput,  kIdPlayOnTime, kIdContentMessage,
         kIdMessageChoice,   kIdContentNextStart, kIdNextStartMinutes, kIdTimingOffset, kIdStartFinish,
         kIdOffsetMinutes,   kIdOffsetSeconds,    kIdOffsetTenths,     kIdTimingAfter, kIdAfterChoice,
         kIdAdd,             kIdCancelUpdate,     kIdRecordingName,    kIdRecord,      kIdPlayRecording,
@@ -257,23 +261,26 @@ TEST_P(ScheduleRange, OutOfRangeFieldIsRefusedWithItsBounds)
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ScheduleRange,
-    ::testing::Values(RangeCase{kIdStartHour, "24", "Please enter an integer between 0 and 23."},
-                      RangeCase{kIdStartMinute, "60", "Please enter an integer between 0 and 59."},
-                      RangeCase{kIdStopHour, "99", "Please enter an integer between 0 and 23."},
-                      RangeCase{kIdStopMinute, "75", "Please enter an integer between 0 and 59."},
-                      RangeCase{kIdIntervalMinutes, "180", "Please enter an integer between 0 and 179."},
-                      RangeCase{kIdIntervalSeconds, "60", "Please enter an integer between 0 and 59."}));
+    ::testing::Values(RangeCase{kIdStartHour, "24", "From, hour: please enter an integer between 0 and 23."},
+                      RangeCase{kIdStartMinute, "60", "From, minutes: please enter an integer between 0 and 59."},
+                      RangeCase{kIdStopHour, "99", "To, hour: please enter an integer between 0 and 23."},
+                      RangeCase{kIdStopMinute, "75", "To, minutes: please enter an integer between 0 and 59."},
+                      RangeCase{kIdIntervalMinutes, "180", "Every, minutes: please enter an integer between 0 and 179."},
+                      RangeCase{kIdIntervalSeconds, "60", "Every, seconds: please enter an integer between 0 and 59."},
+                      // An empty field is refused as a wrong one is, not read as 0.
+                      RangeCase{kIdStartMinute, "", "From, minutes: please enter an integer between 0 and 59."},
+                      RangeCase{kIdIntervalMinutes, "", "Every, minutes: please enter an integer between 0 and 179."}));
 
 TEST_F(KestruneDlgTest, IntervalIsFilledAndStoredWhenTheScheduleReads)
 {
     SetSchedule("9", "5", "17", "30");
     SetField(kIdOutputFile, "show.mp3");
-    SetField(kIdIntervalMinutes, "");
+    SetField(kIdIntervalMinutes, "0");
     SetField(kIdIntervalSeconds, "5");
     EXPECT_TRUE(Window().ReadWindow(kReadSchedule));
     EXPECT_EQ(m_collection.GetFrequency(), "0:05");
     SetField(kIdIntervalMinutes, "179");
-    SetField(kIdIntervalSeconds, "");
+    SetField(kIdIntervalSeconds, "0");
     EXPECT_TRUE(Window().ReadWindow(kReadSchedule));
     EXPECT_EQ(m_collection.GetFrequency(), "179:00");
     EXPECT_TRUE(m_notices.notices.empty());
@@ -297,7 +304,8 @@ TEST_F(KestruneDlgTest, OutputFileNameIsChecked)
     SetSchedule("14", "00", "15", "00");
     SetField(kIdOutputFile, "show?.mp3");
     EXPECT_FALSE(Window().ReadWindow(kReadSchedule));
-    EXPECT_EQ(m_notices.Texts(), std::vector<std::string>{"'show?.mp3' is not a valid PC file name"});
+    EXPECT_EQ(m_notices.Texts(), std::vector<std::string>{"Output File: 'show?.mp3' is not a valid PC file name"});
+    EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(kIdOutputFile));
     EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(kIdOutputFile));
     EXPECT_TRUE(Window().ReadWindow(kReadScheduleRanges));
 }
@@ -310,7 +318,7 @@ TEST_F(KestruneDlgTest, MessageEditorReadChecksOffsetAndChoice)
     SetField(kIdOffsetSeconds, "7");
     Item<QComboBox>(kIdMessageChoice)->setCurrentIndex(-1);
     EXPECT_FALSE(Window().ReadWindow(kReadMessageEditor));
-    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Please enter an integer between 0 and 59.",
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Offset, minutes: please enter an integer between 0 and 59.",
                                                            "A message must be selected"}));
     Item<QComboBox>(kIdMessageChoice)->setCurrentIndex(0);
     EXPECT_TRUE(Window().ReadWindow(kReadMessageEditor));
@@ -333,8 +341,9 @@ TEST_F(KestruneDlgTest, AnIntervalOutOfRangeIsSaidOncePerEditAndTheBarsStay)
         const char* lastGoodInterval;
     };
     const Case cases[] = {
-        {kIdIntervalMinutes, "200", "Please enter an integer between 0 and 179.", "SPECIAL:1200,", "20:00"},
-        {kIdIntervalSeconds, "75", "Please enter an integer between 0 and 59.", "SPECIAL:67,", "1:07"}};
+        {kIdIntervalMinutes, "200", "Every, minutes: please enter an integer between 0 and 179.", "SPECIAL:1200,",
+         "20:00"},
+        {kIdIntervalSeconds, "75", "Every, seconds: please enter an integer between 0 and 59.", "SPECIAL:67,", "1:07"}};
     for (const auto& [name, offset] : {std::pair{"A", "00:10.0"}, {"B", "00:20.0"}, {"C", "00:30.0"}, {"D", "00:40.0"}}) {
         Record(name, 500);
         ASSERT_TRUE(m_collection.AddCustomOffset(name, false, offset));
@@ -464,7 +473,7 @@ TEST_F(KestruneDlgTest, ClosingTheWindowKeepsTheLastValidatedInterval)
     Window().show();
     SetSchedule("8", "15", "99", "45");
     SetField(kIdIntervalMinutes, "999");
-    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Please enter an integer between 0 and 179."}));
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Every, minutes: please enter an integer between 0 and 179."}));
     m_notices.notices.clear();
     Window().close();
     EXPECT_EQ(m_collection.GetStopTime(), "99:45");
@@ -558,10 +567,11 @@ TEST_F(KestruneDlgTest, EachRowSaysWhenItsMessageSounds)
     CTimeRecording* spoken = m_collection.AddTimeAfter("Go", "1");
     ASSERT_NE(spoken, nullptr);
     m_collection.SetFrequency("1:00");
+    m_collection.SetStartTime("9:59");
     Window();
     const std::pair<std::string, QString> rows[] = {
         {"Go", "Starting 00:00.0"},
-        {spoken->GetName(), "After Go +00:01.0, Next start + 1 min"},
+        {spoken->GetName(), "After Go +00:01.0, says the start's time + 1 min: 10:00 at 09:59:01"},
         {"End", "Finishing 01:00.0"},
         {"Late", "Starting 01:30.0 (outside the interval: not heard)"},
     };
@@ -575,10 +585,24 @@ TEST_F(KestruneDlgTest, EachRowSaysWhenItsMessageSounds)
     }
 }
 
+// The About box gives the version kestrune-cli --version gives, and no
+// warning left from testing.
+TEST_F(KestruneDlgTest, AboutShowsTheProgramsVersion)
+{
+    CAboutBox about(&Window());
+    QStringList texts;
+    for (QLabel* label : about.findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Version " KESTRUNE_VERSION))) << texts.join("|").toStdString();
+    EXPECT_FALSE(texts.join(" ").contains("beta", Qt::CaseInsensitive));
+}
+
 TEST_F(KestruneDlgTest, TheWindowOpensWhereAndAsLargeAsItWasLeft)
 {
     Window().show();
-    Window().resize(Window().size() + QSize(123, 77));
+    // Larger, within the screen's area (room left for a title bar).
+    const QSize area = QApplication::primaryScreen()->availableSize() - QSize(0, 32);
+    Window().resize((Window().size() + QSize(123, 77)).boundedTo(area).expandedTo(Window().minimumSizeHint()));
     const QSize left = Window().size();
     Window().GetCommand(ID_FILE_EXIT)->trigger();
     CKestruneDlg again(m_collection);

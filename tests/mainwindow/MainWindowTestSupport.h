@@ -1,6 +1,10 @@
 #pragma once
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
@@ -33,6 +37,8 @@ public:
     std::string saveAnswer;
     std::vector<QString> folderQuestions;
     std::string folderAnswer;
+    std::vector<std::string> questions; // the texts of the questions asked
+    bool questionAnswer = true;         // the user goes on
     std::vector<std::string> opened;
     std::string playerAnswer; // empty: a player took the file
     bool realPlayer = false;
@@ -47,12 +53,19 @@ protected:
             return CKestruneDlg::AskSaveFileName(title, initial, filter, defaultSuffix);
         return saveAnswer;
     }
-    std::string AskFolder(const QString& caption) override
+    std::string AskFolder(const QString& caption, bool mayMake) override
     {
         folderQuestions.push_back(caption);
         if (realDialogs)
-            return CKestruneDlg::AskFolder(caption);
+            return CKestruneDlg::AskFolder(caption, mayMake);
         return folderAnswer;
+    }
+    bool AskToProceed(const QString& title, const QString& text, const QString& proceed, const QString& keep) override
+    {
+        questions.push_back(text.toStdString());
+        if (realDialogs)
+            return CKestruneDlg::AskToProceed(title, text, proceed, keep);
+        return questionAnswer;
     }
     std::string OpenWithPlayer(const std::string& path) override
     {
@@ -61,6 +74,35 @@ protected:
             return CKestruneDlg::OpenWithPlayer(path);
         return playerAnswer;
     }
+};
+
+// Answers the next message box with one of its buttons as soon as it is up,
+// noting what it said and which button Enter would have pressed.
+class NextQuestion {
+public:
+    explicit NextQuestion(QMessageBox::StandardButton answer) : m_answer(answer)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
+        m_timer.start(5);
+    }
+    bool asked = false;
+    std::string text;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+
+private:
+    void Poll()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (asked || !box)
+            return;
+        asked = true;
+        m_timer.stop();
+        text = box->text().toStdString();
+        defaultButton = box->standardButton(box->defaultButton());
+        box->button(m_answer)->click();
+    }
+    QMessageBox::StandardButton m_answer;
+    QTimer m_timer;
 };
 
 // One machine's folders, made the program's for the life of the object: a

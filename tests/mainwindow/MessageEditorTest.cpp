@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QTimer>
 
 #include "model/TimeRecording.h"
@@ -41,14 +42,52 @@ struct AddCase {
     const char* offsetTime;  // expected minutes text of a spoken time
 };
 
+// A spoken time says the start's time plus its minutes: the editor and the
+// list say so plainly, and a time that is no start is said once at Add and
+// at Update.
+TEST_F(MessageEditor, ASpokenTimeSaysWhatItSpeaksAndWarnsWhenItIsNoStart)
+{
+    m_collection.SetStartTime("10:00");
+    m_collection.SetStopTime("11:00");
+    m_collection.SetFrequency("2:00");
+    Window();
+    Click(kIdContentNextStart);
+    SetField(kIdNextStartMinutes, "1");
+    Click(kIdTimingOffset);
+    SetField(kIdOffsetMinutes, "00");
+    SetField(kIdOffsetSeconds, "45");
+    SetField(kIdOffsetTenths, "0");
+    EXPECT_EQ(Item<QLabel>(kIdSpokenTimeHint)->text(), "It says the start's time + 1 min: 10:01 at 10:00:45.");
+    Click(kIdAdd);
+    const std::string warning = "This spoken time is not a start: it says the start's time + 1 min: 10:01 for the "
+                                "10:00 start, and the starts are 2:00 apart. Set its minutes to a multiple of the "
+                                "interval to speak a start's time.";
+    EXPECT_EQ(m_notices.Texts(), std::vector<std::string>{warning});
+    ASSERT_EQ(List()->GetItemCount(), 1);
+    EXPECT_EQ(List()->GetItemText(0, 3), "Starting 00:45.0, says the start's time + 1 min: 10:01 at 10:00:45");
+
+    // Changed to a start: nothing to say; back to 0 minutes, the start itself.
+    SelectRows({List()->GetItemText(0, 0).toUtf8().constData()});
+    Click(kIdModify);
+    SetField(kIdNextStartMinutes, "2");
+    Click(kIdAdd);
+    EXPECT_EQ(m_notices.notices.size(), 1u);
+    EXPECT_EQ(List()->GetItemText(0, 3), "Starting 00:45.0, says the start's time + 2 min: 10:02 at 10:00:45");
+    SetField(kIdNextStartMinutes, "0");
+    EXPECT_EQ(Item<QLabel>(kIdSpokenTimeHint)->text(), "It says the start's time: 10:00 at 10:00:45.");
+    Click(kIdContentMessage);
+    Choose(kIdMessageChoice, "<Next Minute + 3>");
+    EXPECT_EQ(Item<QLabel>(kIdSpokenTimeHint)->text(), "It says the start's time + 3 min: 10:03 at 10:00:45.");
+}
+
 TEST_F(MessageEditor, AddMakesEachKindOfMessageAndListsIt)
 {
     const AddCase cases[] = {
-        {"recording by offset", false, "Hello", false, "5", "7", "3", true, false, "05:07.3", ""},
+        {"recording by offset", false, "Hello", false, "0", "7", "3", true, false, "00:07.3", ""},
         {"recording after", false, "Hello", true, "", "", "", false, false, "", ""},
         {"next minute", false, "<Next Minute>", false, "00", "30", "0", false, true, "00:30.0", "00"},
-        {"next minute + 2", false, "<Next Minute + 2>", false, "01", "00", "5", false, true, "01:00.5", "02"},
-        {"next start + 15", true, "15", false, "02", "00", "0", false, true, "02:00.0", "15"},
+        {"next minute + 2", false, "<Next Minute + 2>", false, "00", "50", "5", false, true, "00:50.5", "02"},
+        {"next start + 15", true, "15", false, "00", "20", "0", false, true, "00:20.0", "15"},
         {"spoken time after", true, "7", true, "", "", "", false, true, "", "7"},
     };
     for (const AddCase& c : cases) {
@@ -125,6 +164,22 @@ TEST_F(MessageEditor, AddRefusesWithTheCollectionsReasonAndChangesNothing)
     EXPECT_TRUE(Offers(kIdMessageChoice, "Two"));
 }
 
+// A message placed beyond the interval's end is kept, and said once at Add.
+TEST_F(MessageEditor, AnOffsetOutsideTheIntervalIsSaidAtAdd)
+{
+    Record("Late", 500);
+    m_collection.SetFrequency("1:00");
+    Window();
+    Choose(kIdMessageChoice, "Late");
+    SetField(kIdOffsetMinutes, "01");
+    SetField(kIdOffsetSeconds, "30");
+    SetField(kIdOffsetTenths, "0");
+    Click(kIdAdd);
+    EXPECT_EQ(m_notices.Texts(), std::vector<std::string>{"Late is placed at 01:30.0, but the starts are only 1:00 "
+                                                          "apart: it falls outside the interval and is not heard."});
+    EXPECT_EQ(m_collection.GetCount(), 1);
+}
+
 TEST_F(MessageEditor, AddWithoutAChoiceOrWithAnOffsetOutOfRangeIsRefusedByTheRead)
 {
     Window(); // no recordings: the message choice selects nothing
@@ -133,7 +188,8 @@ TEST_F(MessageEditor, AddWithoutAChoiceOrWithAnOffsetOutOfRangeIsRefusedByTheRea
     Choose(kIdMessageChoice, "<Next Minute>");
     SetField(kIdOffsetSeconds, "60");
     Click(kIdAdd);
-    EXPECT_EQ(m_notices.Texts().back(), "Please enter an integer between 0 and 59.");
+    EXPECT_EQ(m_notices.Texts().back(), "Offset, seconds: please enter an integer between 0 and 59.");
+    EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(kIdOffsetSeconds));
     EXPECT_EQ(m_collection.GetCount(), 0);
 }
 
@@ -144,7 +200,7 @@ TEST_F(MessageEditor, NextStartMinutesTakeOnlyANumber)
         const char* typed;
         bool added;
     };
-    const Case cases[] = {{"ab", false}, {"1a", false}, {"-1", false}, {"15", true}};
+    const Case cases[] = {{"ab", false}, {"1a", false}, {"-1", false}, {"", false}, {"15", true}};
     Window();
     Click(kIdContentNextStart);
     SetField(kIdOffsetSeconds, "5");
@@ -158,7 +214,8 @@ TEST_F(MessageEditor, NextStartMinutesTakeOnlyANumber)
             EXPECT_TRUE(m_notices.notices.empty()) << m_notices.notices.front().text;
             continue;
         }
-        EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Please enter an integer between 0 and 1439."}));
+        EXPECT_EQ(m_notices.Texts(),
+                  (std::vector<std::string>{"Next start +, minutes: please enter an integer between 0 and 1439."}));
         EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(kIdNextStartMinutes));
     }
 }
@@ -325,6 +382,11 @@ TEST_F(MessageEditor, DeleteOfTheLastInAChainLeavesTheRest)
     MakeChain({"A", "B"});
     Window();
     SelectRows({"B"});
+    Window().questionAnswer = false;
+    Click(kIdDelete);
+    EXPECT_EQ(Window().questions, std::vector<std::string>{"Delete B from the schedule?"});
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"A", "B"})) << "kept when the answer is No";
+    Window().questionAnswer = true;
     Click(kIdDelete);
     EXPECT_TRUE(m_notices.notices.empty());
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"A"}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
@@ -91,6 +93,25 @@ TEST_F(OutputCommands, CreateOfAWavPlacesEveryMessageOnItsMoment)
     }
 }
 
+// A name without a folder (as the example configuration holds) is made in
+// the user's Music folder, made when missing, and the field's tip and the
+// notice give the whole path.
+TEST_F(OutputCommands, ABareOutputNameIsMadeInTheMusicFolderAndShownWhole)
+{
+    const std::string music = QDir::homePath().toStdString() + "/Music";
+    fs::remove_all(music);
+    Schedule("demo.wav");
+    EXPECT_EQ(Item<QLineEdit>(kIdOutputFile)->toolTip().toStdString(), "Create makes " + music + "/demo.wav");
+    Click(kIdCreate);
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{leadIn, Created(music + "/demo.wav")}));
+    EXPECT_TRUE(CWave(music + "/demo.wav").IsValid());
+    EXPECT_FALSE(fs::exists("demo.wav")) << "nothing in the working folder";
+    EXPECT_TRUE(Enabled(kIdPlayOutput));
+    Click(kIdPlayOutput);
+    EXPECT_EQ(Window().opened, (std::vector<std::string>{music + "/demo.wav"}));
+    fs::remove_all(music);
+}
+
 TEST_F(OutputCommands, CreateOfAnMp3LeavesTheUsersWavOfTheSameNameAlone)
 {
     const std::string output = m_folders.Scratch("show.mp3");
@@ -146,12 +167,32 @@ TEST_F(OutputCommands, AMissingRecordingIsNamedOncePerCreate)
     ExpectWindowBack();
 }
 
-TEST_F(OutputCommands, AnUnusableOutputNameIsRefusedBeforeAnythingIsWritten)
+// What Create would refuse is said with the field's name, and the focus
+// goes to that field.
+TEST_F(OutputCommands, AnUnusableOutputOrIntervalIsRefusedOnItsField)
 {
-    Schedule(m_folders.Scratch("show.xyz"));
-    Click(kIdCreate);
-    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"File must have mp3 suffix"}));
-    ExpectWindowBack();
+    struct Case {
+        const char* output;
+        const char* intervalMinutes;
+        int field;
+        const char* said;
+    } cases[] = {
+        {"show.xyz", "1", kIdOutputFile, "Output File: the name must end in .wav or .mp3."},
+        {"show.wav", "0", kIdIntervalMinutes, "Every, minutes: the interval between starts must be longer than zero."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        m_notices.notices.clear();
+        m_collection.RemoveAllRecords();
+        Schedule(m_folders.Scratch(c.output));
+        SetField(kIdIntervalMinutes, c.intervalMinutes);
+        Window().show();
+        Click(kIdCreate);
+        EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{c.said}));
+        EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(c.field));
+        EXPECT_FALSE(fs::exists(m_folders.Scratch(c.output)));
+        ExpectWindowBack();
+    }
 }
 
 TEST_F(OutputCommands, CreateRefusedByTheReadOpensNoProgressWindow)
@@ -201,8 +242,8 @@ TEST_F(OutputCommands, BrowseAsksForTheOutputAndPlayHandsItToThePlayer)
     Click(kIdBrowse);
     ASSERT_EQ(Window().saveQuestions.size(), 1u);
     const auto& asked = Window().saveQuestions[0];
-    EXPECT_EQ(asked.initial, "old.mp3");
-    EXPECT_EQ(asked.filter, "MP3 Files (*.mp3);;Wave files(*.wav)");
+    EXPECT_EQ(asked.initial, QDir::homePath().toStdString() + "/Music/old.mp3") << "where a bare name is made";
+    EXPECT_EQ(asked.filter, "MP3 files (*.mp3);;WAV files (*.wav)");
     EXPECT_EQ(asked.defaultSuffix, "mp3");
     EXPECT_EQ(Item<QLineEdit>(kIdOutputFile)->text().toStdString(), made);
     EXPECT_EQ(Window().Values().outputFile, made);
@@ -276,7 +317,7 @@ TEST_F(OutputCommands, TheRealDialogsAskWithTheirCaptionsAndReturnFullPaths)
     answer(m_folders.Scratch("chosen"));
     Click(kIdBrowse);
     EXPECT_EQ(Item<QLineEdit>(kIdOutputFile)->text().toStdString(), m_folders.Scratch("chosen.mp3")) << "mp3 by default";
-    EXPECT_EQ(filters, (QStringList{"MP3 Files (*.mp3)", "Wave files(*.wav)"}));
+    EXPECT_EQ(filters, (QStringList{"MP3 files (*.mp3)", "WAV files (*.wav)"}));
 
     answer("");
     Click(kIdBrowse);
@@ -291,6 +332,10 @@ TEST_F(OutputCommands, TheRealDialogsAskWithTheirCaptionsAndReturnFullPaths)
     EXPECT_EQ(m_notices.notices[0].text, "File " + folder + "/forDoruvan.xml doesn't exist. Nothing imported.");
 
     // Export: Qt's folder dialog, which can make the new folder.
+    SetField(kIdStartHour, "10");
+    SetField(kIdStartMinute, "00");
+    SetField(kIdStopHour, "11");
+    SetField(kIdStopMinute, "00");
     const std::string exported = m_folders.Scratch("exported");
     fs::create_directories(exported);
     bool canMakeFolder = false;
@@ -333,7 +378,10 @@ TEST_F(TransferCommands, ExportThenImportIntoAnEmptyDataFolderShowsTheSameConfig
     Window().folderAnswer = exported;
     Trigger(ID_FILE_EXPORT);
     EXPECT_EQ(Window().folderQuestions, (std::vector<QString>{"Export to new folder"}));
-    EXPECT_TRUE(m_notices.notices.empty());
+    EXPECT_TRUE(Window().questions.empty()) << "a new folder: nothing to ask";
+    EXPECT_EQ(m_notices.Texts(), std::vector<std::string>{"Exported the schedule (2 messages) and its sounds to " +
+                                                          exported + "."});
+    m_notices.notices.clear();
     EXPECT_TRUE(fs::exists(exported + "/forDoruvan.xml"));
     EXPECT_TRUE(fs::exists(exported + "/Custom/Welcome.wav"));
     EXPECT_TRUE(fs::exists(exported + "/Custom/kshour00.wav"));
@@ -345,7 +393,14 @@ TEST_F(TransferCommands, ExportThenImportIntoAnEmptyDataFolderShowsTheSameConfig
     window.folderAnswer = exported;
     window.GetCommand(ID_FILE_IMPORT)->trigger();
     EXPECT_EQ(window.folderQuestions, (std::vector<QString>{"Import Folder"}));
-    EXPECT_TRUE(m_notices.notices.empty()) << m_notices.notices.front().text;
+    ASSERT_EQ(window.questions.size(), 1u) << "asked before replacing";
+    EXPECT_EQ(window.questions[0].rfind("Import from " + exported + "?\nThis replaces the schedule (0 messages) and adds ",
+                                        0),
+              0u)
+        << window.questions[0];
+    ASSERT_EQ(m_notices.notices.size(), 1u);
+    EXPECT_EQ(m_notices.notices[0].text.rfind("Imported the schedule (2 messages) and ", 0), 0u)
+        << m_notices.notices[0].text;
     EXPECT_EQ(there.GetCount(), 2);
     EXPECT_EQ(qobject_cast<CListCtrlEx*>(window.GetDlgItem(kIdMessageList))->GetItemCount(), 2);
     auto text = [&window](int id) { return qobject_cast<QLineEdit*>(window.GetDlgItem(id))->text().toStdString(); };
@@ -372,7 +427,8 @@ TEST_F(TransferCommands, ExportSavesTheScheduleOnScreen)
     const std::string exported = m_folders.Scratch("out");
     Window().folderAnswer = exported;
     Trigger(ID_FILE_EXPORT);
-    EXPECT_TRUE(m_notices.notices.empty()) << m_notices.notices.front().text;
+    EXPECT_EQ(m_notices.Texts(), std::vector<std::string>{"Exported the schedule (0 messages) and its sounds to " +
+                                                          exported + "."});
 
     CRecordCollection read;
     ASSERT_TRUE(read.Load(exported + "/forDoruvan.xml")) << read.GetErrorText();
@@ -396,7 +452,7 @@ TEST_F(TransferCommands, ARefusedFieldStopsTheExportWithItsMessage)
     const std::string exported = m_folders.Scratch("out");
     Window().folderAnswer = exported;
     Trigger(ID_FILE_EXPORT);
-    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"Please enter an integer between 0 and 23."}));
+    EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{"To, hour: please enter an integer between 0 and 23."}));
     EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(kIdStopHour));
     EXPECT_TRUE(Window().folderQuestions.empty());
     EXPECT_FALSE(fs::exists(exported));
@@ -429,6 +485,26 @@ TEST_F(TransferCommands, ImportOfAFolderWithoutCustomSaysSoAndKeepsTheWindow)
     EXPECT_EQ(RowNames().size(), 2u);
 }
 
+// Import names what it replaces before it does, and a No keeps everything.
+TEST_F(TransferCommands, ImportAsksNamingTheRecordingsItReplaces)
+{
+    Configure();
+    const std::string folder = m_folders.Scratch("other");
+    fs::create_directories(folder + "/Custom");
+    CRecordCollection theirs;
+    ASSERT_TRUE(theirs.Save(folder + "/forDoruvan.xml"));
+    WriteWav(folder + "/Custom/welcome.wav", {9, 9});
+    const auto ours = ReadBytes(m_folders.Custom("Welcome.wav"));
+    Window().folderAnswer = folder;
+    Window().questionAnswer = false;
+    Trigger(ID_FILE_IMPORT);
+    EXPECT_EQ(Window().questions, std::vector<std::string>{"Import from " + folder + "?\nThis replaces the schedule "
+                                                           "(2 messages) and the sounds of the same names: welcome."});
+    EXPECT_EQ(m_collection.GetCount(), 2);
+    EXPECT_EQ(ReadBytes(m_folders.Custom("Welcome.wav")), ours);
+    EXPECT_TRUE(m_notices.notices.empty());
+}
+
 TEST_F(TransferCommands, RecordsTheImportedFileCannotHoldAreNamed)
 {
     Configure();
@@ -443,7 +519,7 @@ TEST_F(TransferCommands, RecordsTheImportedFileCannotHoldAreNamed)
 
     Window().folderAnswer = folder;
     Trigger(ID_FILE_IMPORT);
-    ASSERT_EQ(m_notices.notices.size(), 1u);
+    ASSERT_EQ(m_notices.notices.size(), 2u) << "the record left out, then what was imported";
     EXPECT_NE(m_notices.notices[0].text.find("Wel/come"), std::string::npos) << m_notices.notices[0].text;
     EXPECT_EQ(RowNames().size(), 1u);
 }
@@ -465,9 +541,14 @@ TEST_F(OutputCommands, RecordClockAndMaintenanceOpenTheirDialogsAndMaintenanceRe
             qobject_cast<QDialog*>(modal)->reject();
         });
     };
-    closeWhenOpen([] {});
+    // A clock word re-recorded there changes a spoken time's length at once.
+    ASSERT_TRUE(m_collection.AddTimeOffset(false, "00:30.0", "1"));
+    Window().FillList();
+    closeWhenOpen([this] { WriteSilentWav(m_folders.Custom("kshour05.wav"), 5000); });
     Window().GetCommand(ID_MESSAGE_RECORDCLOCK)->trigger();
     EXPECT_EQ(opened, "CRecordTimesDlg");
+    ASSERT_EQ(List()->GetItemCount(), 1);
+    EXPECT_EQ(List()->GetItemText(0, 1), "5.00");
 
     closeWhenOpen([this] { fs::remove(m_folders.Custom("Talk.wav")); });
     Window().GetCommand(ID_MESSAGE_MAINTENANCE)->trigger();

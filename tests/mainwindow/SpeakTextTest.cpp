@@ -50,7 +50,7 @@ TEST_F(SpeakText, TheSavedRecordingIsOfferedAtOnce)
         Type(dialog, "text", "Go!");
         dialog.findChild<QPushButton*>("save")->click();
     });
-    Click(CKestruneDlg::kSpeakTextId);
+    Click(kIdSpeakText);
     ASSERT_TRUE(answer.answered);
     EXPECT_TRUE(std::filesystem::exists(m_folders.Custom("go.wav")));
     EXPECT_TRUE(Offers(1001, "go"));
@@ -59,11 +59,37 @@ TEST_F(SpeakText, TheSavedRecordingIsOfferedAtOnce)
     EXPECT_EQ(m_notices.Texts(), std::vector<std::string>());
 }
 
+// Enter on a pre-filled name must not overwrite a microphone recording:
+// Save asks, keeping it by default; only Replace speaks over it.
+TEST_F(SpeakText, SavingOverARecordingAsksFirst)
+{
+    Record("Go", 300);
+    const auto microphone = ReadBytes(m_folders.Custom("Go.wav"));
+    Window();
+    Choose(1001, "Go");
+    for (QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        SCOPED_TRACE(answer);
+        NextQuestion question(answer);
+        bool stayedOpen = false;
+        CDialogAnswer fill([&](CSpeakTextDlg& dialog) {
+            Type(dialog, "text", "thirty seconds");
+            dialog.findChild<QPushButton*>("save")->click();
+            stayedOpen = dialog.isVisible();
+        });
+        Click(kIdSpeakText);
+        ASSERT_TRUE(question.asked);
+        EXPECT_EQ(question.text, "A recording named \"Go\" exists already. Replace it with the spoken text?");
+        EXPECT_EQ(question.defaultButton, QMessageBox::No);
+        EXPECT_EQ(stayedOpen, answer == QMessageBox::No);
+        EXPECT_EQ(ReadBytes(m_folders.Custom("Go.wav")) == microphone, answer == QMessageBox::No);
+    }
+}
+
 TEST_F(SpeakText, CancelMakesNothing)
 {
     Window();
     CDialogAnswer answer([](CSpeakTextDlg& dialog) { Type(dialog, "text", "Go!"); });
-    Click(CKestruneDlg::kSpeakTextId);
+    Click(kIdSpeakText);
     ASSERT_TRUE(answer.answered);
     EXPECT_TRUE(std::filesystem::is_empty(GetAppPaths().customFolder));
     EXPECT_FALSE(Offers(1001, "go"));

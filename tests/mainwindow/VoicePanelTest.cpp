@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QStatusBar>
+
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
 
-#include "app/KestruneApp.h"
 #include "capture/CaptureThreads.h"
 #include "capture/RecordSound.h"
 #include "capture/WriteSoundFile.h"
@@ -42,9 +43,34 @@ std::uintmax_t FileSize(const std::string& path)
 
 using VolumeCommands = MainWindowTest;
 
-TEST_F(VolumeCommands, AmplifyAndDampenScaleEverySampleAndClip)
+// Amplify stops at the level that does not clip, and says by how much it
+// would have; the status bar says what was done, no box per click.
+TEST_F(VolumeCommands, AmplifyStopsWhereItWouldClip)
 {
-    const std::vector<std::int16_t> samples = {1000, -1000, 30000, -30000, 7, -7, 0};
+    auto* status = Window().findChild<QStatusBar*>();
+    Item<QComboBox>(kIdRecordingName)->setEditText("Loud");
+    WriteWav(m_folders.Custom("loud.wav"), {1000, -30000, 0});
+    Click(kIdAmplify);
+    const float limit = 32767.0f / 30000.0f; // the loudest sample just reaches full scale
+    const std::vector<std::int16_t> amplified = {static_cast<std::int16_t>(1000 * limit),
+                                                 static_cast<std::int16_t>(-30000 * limit), 0};
+    EXPECT_LE(std::abs(amplified[1]), 32767);
+    EXPECT_GE(std::abs(amplified[1]), 32766);
+    EXPECT_EQ(SamplesOf(m_folders.Custom("loud.wav")), amplified);
+    EXPECT_EQ(status->currentMessage(),
+              "\"Loud\" is 9 % louder, as loud as it can be: 20 % would have clipped it by 0.8 dB.");
+    Click(kIdAmplify);
+    EXPECT_EQ(SamplesOf(m_folders.Custom("loud.wav")), amplified);
+    EXPECT_EQ(status->currentMessage(),
+              "\"Loud\" is as loud as it can be: 20 % more would clip it by 1.6 dB. Nothing was changed.");
+    Click(kIdDampen);
+    EXPECT_EQ(status->currentMessage(), "\"Loud\" is 15 % softer.");
+    EXPECT_TRUE(m_notices.notices.empty());
+}
+
+TEST_F(VolumeCommands, AmplifyAndDampenScaleEverySample)
+{
+    const std::vector<std::int16_t> samples = {1000, -1000, 20000, -20000, 7, -7, 0};
     struct Case {
         int button;
         float factor;
@@ -56,8 +82,7 @@ TEST_F(VolumeCommands, AmplifyAndDampenScaleEverySampleAndClip)
         // Typed in another case and without ".wav": the same file.
         Item<QComboBox>(kIdRecordingName)->setEditText("Loud");
         Click(c.button);
-        ASSERT_EQ(m_notices.Texts().back(), "Volume modified");
-        EXPECT_EQ(m_notices.notices.back().icon, NoticeIcon::Information);
+        EXPECT_TRUE(m_notices.notices.empty());
         std::vector<std::int16_t> expected;
         for (std::int16_t s : samples) {
             const float v = std::clamp(static_cast<float>(s) * c.factor, -32768.0f, 32767.0f);
@@ -65,9 +90,9 @@ TEST_F(VolumeCommands, AmplifyAndDampenScaleEverySampleAndClip)
         }
         EXPECT_EQ(SamplesOf(m_folders.Custom("loud.wav")), expected);
     }
-    // The rule, spelt out: truncation toward zero, clipping at the ends.
+    // The rule, spelt out: truncation toward zero.
     EXPECT_EQ(SamplesOf(m_folders.Custom("loud.wav")),
-              (std::vector<std::int16_t>{850, -850, 25500, -25500, 5, -5, 0}));
+              (std::vector<std::int16_t>{850, -850, 17000, -17000, 5, -5, 0}));
 }
 
 TEST_F(VolumeCommands, RefusalsAreShownAndTouchNothing)
@@ -95,7 +120,6 @@ TEST_F(VolumeCommands, RefusalsAreShownAndTouchNothing)
         if (*c.shown) {
             EXPECT_EQ(m_notices.notices[0].text, c.shown);
         }
-        EXPECT_NE(m_notices.notices[0].text, "Volume modified");
     }
 }
 
@@ -130,20 +154,17 @@ protected:
     {
         device.SetInput(input);
         StartCaptureThreads(record, writer);
-        app.m_pRecordThread = &record;
-        app.m_pWriteThread = &writer;
     }
     ~RecordPanel() override
     {
         m_dlg.reset();
-        app.m_pRecordThread = nullptr;
-        app.m_pWriteThread = nullptr;
         QuitCaptureThreads(record, writer);
     }
     CTestDlg& Panel()
     {
         CTestDlg& dlg = Window();
         dlg.SetRecordThread(&record);
+        dlg.SetWriteThread(withWriter ? &writer : nullptr);
         return dlg;
     }
     void Type(const std::string& name) { Item<QComboBox>(kIdRecordingName)->setEditText(QString::fromStdString(name)); }
@@ -168,14 +189,14 @@ protected:
         EXPECT_FALSE(Enabled(kIdRecordingName));
         ASSERT_TRUE(QTest::qWaitFor([&] { return FileSize(m_folders.Custom(file)) > 46; }, kWaitMs));
         Click(kIdRecord);
-        EXPECT_EQ(Button(kIdRecord)->text(), "&Start Recording");
+        EXPECT_EQ(Button(kIdRecord)->text(), "&Record");
         ASSERT_TRUE(WaitForIdle());
         ExpectIdle();
     }
 
     const std::vector<std::int16_t> input = Ramp(20 * 1000);
     CFileSoundDevice device;
-    CKestruneApp app{std::string("/nonexistent-kestrune-test")};
+    bool withWriter = true;
     CWriteSoundFile writer;
     CRecordSound record;
 };
@@ -219,7 +240,7 @@ TEST_F(RecordPanel, RecordPressedAgainWhileStoppingOnlyAsksAgain)
     Window().OnRecord(); // as the button does once the enable rule has run
     EXPECT_TRUE(Window().IsRecording());
     EXPECT_FALSE(Enabled(kIdRecordingName));
-    EXPECT_EQ(Button(kIdRecord)->text(), "&Start Recording");
+    EXPECT_EQ(Button(kIdRecord)->text(), "&Record");
     ASSERT_TRUE(WaitForIdle());
     ExpectIdle();
     EXPECT_TRUE(CWave(m_folders.Custom("twice.wav")).IsValid());
@@ -269,7 +290,12 @@ TEST_F(RecordPanel, ARecordingThatCannotStartIsShownAndThePanelIsIdleAgain)
     ASSERT_TRUE(WaitForIdle());
     ExpectIdle();
     ASSERT_EQ(m_notices.notices.size(), 1u);
-    EXPECT_EQ(m_notices.notices[0].text.rfind("WAVEIN:", 0), 0u) << m_notices.notices[0].text;
+    EXPECT_EQ(m_notices.notices[0].text.rfind("No sound input could be opened on the ALSA device \"kestrune_no_such_"
+                                              "device\" (", 0),
+              0u)
+        << m_notices.notices[0].text;
+    EXPECT_NE(m_notices.notices[0].text.find("choose another device with File > Sound device."), std::string::npos);
+    EXPECT_EQ(Button(kIdRecord)->text(), "&Record") << "as before the recording";
 }
 
 TEST_F(RecordPanel, ARecordingThatCannotBeWrittenIsShownAndTheNextOneWorks)
@@ -303,9 +329,29 @@ TEST_F(RecordPanel, AFinishAfterTheWindowHasGoneReachesNobody)
     EXPECT_TRUE(m_notices.notices.empty());
 }
 
+// Recording over an existing recording asks first; kept, nothing starts.
+TEST_F(RecordPanel, RecordingOverARecordingAsksFirst)
+{
+    Record("Go", 300);
+    const auto before = ReadBytes(m_folders.Custom("Go.wav"));
+    Panel();
+    Type("go");
+    Window().questionAnswer = false;
+    Click(kIdRecord);
+    EXPECT_EQ(Window().questions, std::vector<std::string>{"A recording named \"go\" exists already. Replace it with "
+                                                           "a new recording from the microphone?"});
+    ExpectIdle();
+    EXPECT_EQ(ReadBytes(m_folders.Custom("Go.wav")), before);
+    Window().questionAnswer = true;
+    Click(kIdRecord);
+    EXPECT_TRUE(Window().IsRecording());
+    Click(kIdRecord);
+    ASSERT_TRUE(WaitForIdle());
+}
+
 TEST_F(RecordPanel, WithoutCaptureThreadsRecordSaysSoAndStaysIdle)
 {
-    app.m_pWriteThread = nullptr;
+    withWriter = false;
     Panel();
     Type("Hello");
     Click(kIdRecord);

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 
 #include "app/AboutBox.h"
 #include "app/DisplayDialog.h"
+#include "app/HelpWindow.h"
 #include "app/Translations.h"
 #include "tests/mainwindow/MainWindowTestSupport.h"
 #include "ui/ClockVoiceLanguageDlg.h"
@@ -141,6 +143,26 @@ TEST_F(WindowGeometry, TheMainWindowFitsACommonScreen)
     const QSize smallest = Window().minimumSizeHint() * scale;
     EXPECT_LE(smallest.width(), 1366);
     EXPECT_LE(smallest.height() + 40 * scale, 768) << "with a title bar";
+}
+
+// The help and the main window, even when left larger than the screen the
+// program now starts on, open within its available area.
+TEST_F(WindowGeometry, HelpAndTheMainWindowOpenWithinTheScreen)
+{
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
+    Window().ShowHelpContents();
+    auto* help = Window().findChild<CHelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_LE(help->width(), area.width());
+    EXPECT_LE(help->height(), area.height());
+    help->close();
+
+    Window().resize(area.size() * 2);
+    Window().GetCommand(ID_FILE_EXIT)->trigger(); // leaves its size in the profile
+    CTestDlg again(m_collection);
+    // No larger than the area, unless its smallest size is.
+    EXPECT_LE(again.height(), std::max(area.height(), again.minimumSizeHint().height()));
+    EXPECT_LE(again.width(), std::max(area.width(), again.minimumSizeHint().width()));
 }
 
 TEST_F(WindowGeometry, TheDialogs)

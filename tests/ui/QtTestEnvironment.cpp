@@ -17,6 +17,9 @@ public:
     {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        m_home = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", m_home->path().toUtf8());
+        qunsetenv("XDG_CONFIG_HOME");
         static int argc = 1;
         static char name[] = "kestrune-test";
         static char* argv[] = {name, nullptr};
@@ -33,11 +36,13 @@ public:
     {
         m_profile.reset();
         m_app.reset();
+        m_home.reset();
     }
 
 private:
     std::unique_ptr<QApplication> m_app;
     std::unique_ptr<QTemporaryDir> m_profile;
+    std::unique_ptr<QTemporaryDir> m_home;
 };
 
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new CQtEnvironment);
