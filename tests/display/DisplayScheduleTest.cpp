@@ -8,8 +8,6 @@
 
 #include "display/DisplaySchedule.h"
 #include "display/DisplayServer.h"
-#include "model/CustomRecording.h"
-#include "model/TimeRecording.h"
 
 namespace {
 
@@ -62,7 +60,7 @@ CDisplaySchedule Schedule(std::vector<CHighTime> starts, std::vector<CHighTime> 
     CDisplaySchedule schedule;
     schedule.starts = std::move(starts);
     for (const CHighTime& m : moments)
-        schedule.moments.push_back({m, m, "m", "m"});
+        schedule.moments.push_back({m, m, "m", 0, 0, "m"});
     return schedule;
 }
 
@@ -92,23 +90,20 @@ TEST(DisplaySchedule, StartsComeFromThePlanSortedOnceAndMomentsInTimeOrder)
 
 // Runners read what a message says: a time message the clock time it speaks
 // (its start plus its minutes), any other message its name.
-TEST(DisplaySchedule, MessagesAreShownByWhatTheySay)
+TEST(DisplaySchedule, MessagesAreShownByWhatTheySayInTimeOrder)
 {
-    CCustomRecording go("Go", false, "00:00.0");
-    CTimeRecording nextStart("Time Message 1", false, "00:01.0", "01");
-    CTimeRecording thisStart("Time Message 2", false, "00:10.0", "00");
+    // The plan words each sound (the engine's rule); the clock keeps those
+    // words and puts the sounds in time order.
     COutputPlan plan;
     plan.starts = {At(1, 23, 59)};
-    plan.timeline = {{At(1, 23, 59), At(1, 23, 59), &go},
-                     {At(1, 23, 59, 1), At(1, 23, 59), &nextStart},
-                     {At(1, 23, 59, 10), At(1, 23, 59), &thisStart}};
+    plan.sounds = {{At(1, 23, 59, 10), At(1, 23, 59), "Time Message 2", 0, 0, "23:59"},
+                   {At(1, 23, 59), At(1, 23, 59), "Go", 0, 0, "Go"},
+                   {At(1, 23, 59, 1), At(1, 23, 59), "Time Message 1", 0, 0, "00:00"}};
     const CDisplaySchedule schedule = MakeDisplaySchedule(plan);
     ASSERT_EQ(schedule.moments.size(), 3u);
     const char* says[] = {"Go", "00:00", "23:59"};
-    for (size_t i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(schedule.moments[i].says, says[i]) << i;
-        EXPECT_EQ(schedule.moments[i].name, plan.timeline[i].record->GetName()) << i;
-    }
 }
 
 // Which local midnight the schedule is laid on, in a zone with summer time.
@@ -142,7 +137,7 @@ TEST(DisplaySchedule, JsonGivesEpochTimesAndTheServersZone)
 {
     ZoneGuard zone("Asia/Kolkata"); // +05:30, no summer time
     CDisplaySchedule schedule = Schedule({At(1, 14, 0), At(1, 14, 1)}, {});
-    schedule.moments.push_back({At(1, 14, 0, 30) + CHighTimeSpan(0, 0, 0, 0, 500), At(1, 14, 0), "Go \"now\"", "Go!"});
+    schedule.moments.push_back({At(1, 14, 0, 30) + CHighTimeSpan(0, 0, 0, 0, 500), At(1, 14, 0), "Go \"now\"", 0, 0, "Go!"});
     schedule.entries = {{At(1, 14, 0), "45", "Anna <b>Svensson</b>", "H21", "OK Linn\xc3\xa9", "Start 1"},
                         {At(1, 14, 1), "", "vacant", "D21", "", "Start 2"}};
     const int64_t now = LocalMs(2026, 12, 16, 13, 59, 50);

@@ -34,7 +34,7 @@ CDisplaySchedule TwoStarts()
 {
     CDisplaySchedule schedule;
     schedule.starts = {At(10, 0), At(10, 1)};
-    schedule.moments = {{At(10, 0), At(10, 0), "Go", "Go"}, {At(10, 1), At(10, 1), "Go", "Go"}};
+    schedule.moments = {{At(10, 0), At(10, 0), "Go", 0, 0, "Go"}, {At(10, 1), At(10, 1), "Go", 0, 0, "Go"}};
     return schedule;
 }
 

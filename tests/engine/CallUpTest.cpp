@@ -93,9 +93,9 @@ TEST_F(CallUpTest, CallsTheEntriesOfEachStartBeforeIt)
     COutputPlan plan;
     ASSERT_TRUE(Plan(plan)) << testing::PrintToString(notes.Texts());
     std::vector<std::string> lines;
-    for (const CTimelineEntry& entry : plan.timeline)
-        lines.push_back(entry.moment.Format("%H:%M:%S") + " " + entry.record->GetName() + " " +
-                        CallUpSaysAt(entry.record, entry.start));
+    for (const CPlannedSound& sound : plan.sounds)
+        lines.push_back(sound.moment.Format("%H:%M:%S") + " " + sound.name + " " +
+                        CallUpSaysAt(c.Find(sound.name), sound.start));
     // 14:01 has only a vacant place: silent. The pronunciation list is applied.
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "13:59:20 Call-up two o'clock. 11, Roonar Berg, H21. two o'clock. 12, Kari Lie.",

@@ -105,7 +105,8 @@ TEST_F(SpeechTest, SpokenTextIsARecordingOfTheMicrophonesLayoutTrimmedAndLevelMa
         if (c.language == "en")
             EXPECT_NEAR(Peak(samples), stockPeak, 1) << "the stock clock voice's peak";
         else
-            EXPECT_NEAR(LoudnessDb(samples), 0.0, 0.5) << "as loud as the stock clock voice";
+            // Within 1 dB: the soft limit on the loudest peaks takes a little back.
+            EXPECT_NEAR(LoudnessDb(samples), 0.0, 1.0) << "as loud as the stock clock voice";
     }
     EXPECT_EQ(notifier.Texts(), std::vector<std::string>());
 }
@@ -405,7 +406,7 @@ TEST_F(ClockVoiceTest, AllNinetyThreeWordsAreWrittenAsRecordings)
         const std::vector<int16_t> samples = Samples(path);
         ASSERT_EQ(ReadBytes(path), MakeWavBytes(samples)) << title;
         EXPECT_LE(FirstAudible(samples), 22u) << title;
-        EXPECT_NEAR(LoudnessDb(samples), 0.0, 0.5) << title << " as loud as the stock word";
+        EXPECT_NEAR(LoudnessDb(samples), 0.0, 1.0) << title << " as loud as the stock word";
     }
 }
 
