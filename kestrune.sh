@@ -12,7 +12,7 @@ program_packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libasound2-dev libmp3lame-dev libmpg123-dev
   flite1-dev libespeak-ng-dev espeak-ng-data
-  libcpp-httplib-dev libqrencode-dev libpugixml-dev
+  libqrencode-dev libpugixml-dev
   qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
 )
 # What the tests, benchmarks and fuzzers need besides: test frameworks, the

@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "model/Recording.h"
+#include "core/ScheduleText.h"
+#include "model/TimeRecording.h"
 
 namespace {
 
@@ -52,7 +53,33 @@ std::string MsList(const std::vector<int64_t>& values)
     return text + "]";
 }
 
+// A time message speaks the clock time of its start plus its minutes; any
+// other message is known by its name.
+std::string WhatItSays(const CTimelineEntry& entry)
+{
+    if (const auto* time = dynamic_cast<const CTimeRecording*>(entry.record))
+        return (entry.start + MinutesToSpan(time->GetOffsetTime())).Format("%H:%M");
+    return entry.record ? entry.record->GetName() : "";
+}
+
+std::string EntryJson(const CDisplayEntry& entry, int64_t dayMs)
+{
+    return "{\"start\":" + std::to_string(OnDay(dayMs, TimeOfDayMs(entry.start))) + ",\"bib\":" + JsonString(entry.bib) +
+           ",\"name\":" + JsonString(entry.name) + ",\"class\":" + JsonString(entry.className) +
+           ",\"club\":" + JsonString(entry.club) + ",\"place\":" + JsonString(entry.place) + "}";
+}
+
 } // namespace
+
+std::vector<std::string> CDisplaySchedule::Places() const
+{
+    std::vector<std::string> places;
+    for (const CDisplayEntry& entry : entries) {
+        if (!entry.place.empty() && std::find(places.begin(), places.end(), entry.place) == places.end())
+            places.push_back(entry.place);
+    }
+    return places;
+}
 
 CDisplaySchedule MakeDisplaySchedule(const COutputPlan& plan)
 {
@@ -61,7 +88,7 @@ CDisplaySchedule MakeDisplaySchedule(const COutputPlan& plan)
     std::sort(schedule.starts.begin(), schedule.starts.end());
     schedule.starts.erase(std::unique(schedule.starts.begin(), schedule.starts.end()), schedule.starts.end());
     for (const CTimelineEntry& entry : plan.timeline)
-        schedule.moments.push_back({entry.moment, entry.start, entry.record ? entry.record->GetName() : ""});
+        schedule.moments.push_back({entry.moment, entry.start, entry.record ? entry.record->GetName() : "", WhatItSays(entry)});
     std::stable_sort(schedule.moments.begin(), schedule.moments.end(),
                      [](const CDisplayMoment& a, const CDisplayMoment& b) { return a.moment < b.moment; });
     return schedule;
@@ -119,7 +146,7 @@ std::string JsonString(const std::string& text)
     return json + "\"";
 }
 
-std::string ScheduleJsonTimes(const CDisplaySchedule& schedule, int64_t dayMs)
+std::string ScheduleJsonTimes(const CDisplaySchedule& schedule, int64_t dayMs, const std::string& place)
 {
     std::vector<int64_t> starts;
     for (const CHighTime& start : schedule.starts)
@@ -129,20 +156,32 @@ std::string ScheduleJsonTimes(const CDisplaySchedule& schedule, int64_t dayMs)
         const CDisplayMoment& m = schedule.moments[i];
         moments += std::string(i ? "," : "") + "{\"at\":" + std::to_string(OnDay(dayMs, TimeOfDayMs(m.moment))) +
                    ",\"start\":" + std::to_string(OnDay(dayMs, TimeOfDayMs(m.start))) +
-                   ",\"name\":" + JsonString(m.name) + "}";
+                   ",\"name\":" + JsonString(m.name) + ",\"says\":" + JsonString(m.says) + "}";
     }
     moments += "]";
-    return "\"dayMs\":" + std::to_string(dayMs) + ",\"starts\":" + MsList(starts) + ",\"moments\":" + moments + "}";
+    std::string entries = "[";
+    for (const CDisplayEntry& entry : schedule.entries) {
+        if (place.empty() || entry.place == place)
+            entries += (entries.size() > 1 ? "," : "") + EntryJson(entry, dayMs);
+    }
+    entries += "]";
+    std::string places = "[";
+    for (const std::string& name : schedule.Places())
+        places += (places.size() > 1 ? "," : "") + JsonString(name);
+    places += "]";
+    return "\"dayMs\":" + std::to_string(dayMs) + ",\"starts\":" + MsList(starts) + ",\"moments\":" + moments +
+           ",\"entries\":" + entries + ",\"places\":" + places + "}";
 }
 
-std::string ScheduleJsonHead(int64_t nowMs)
+std::string ScheduleJsonHead(int64_t nowMs, const std::string& place)
 {
-    return "{\"serverTimeMs\":" + std::to_string(nowMs) + ",\"utcOffsetMs\":" + std::to_string(UtcOffsetMs(nowMs)) + ",";
+    return "{\"serverTimeMs\":" + std::to_string(nowMs) + ",\"utcOffsetMs\":" + std::to_string(UtcOffsetMs(nowMs)) +
+           ",\"place\":" + JsonString(place) + ",";
 }
 
-std::string ScheduleJson(const CDisplaySchedule& schedule, int64_t nowMs)
+std::string ScheduleJson(const CDisplaySchedule& schedule, int64_t nowMs, const std::string& place)
 {
-    return ScheduleJsonHead(nowMs) + ScheduleJsonTimes(schedule, ScheduleDayMs(schedule, nowMs));
+    return ScheduleJsonHead(nowMs, place) + ScheduleJsonTimes(schedule, ScheduleDayMs(schedule, nowMs), place);
 }
 
 int64_t SystemNowMs()

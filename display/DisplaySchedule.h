@@ -7,18 +7,29 @@
 #include "engine/OutputPlan.h"
 
 // What the start clock shows, taken from a schedule once so the server's
-// threads never touch the collection: the starts and every message moment
-// with its name. Times are times of day (1 January 1601, later when the
-// schedule runs past midnight).
+// thread never touches the collection: the starts, every message moment with
+// its name and what it says, and who starts when. Times are times of day
+// (1 January 1601, later when the schedule runs past midnight).
 struct CDisplayMoment {
     CHighTime moment;
     CHighTime start;
     std::string name;
+    std::string says; // what a runner hears: the clock time spoken, else the name
+};
+
+// One runner (or a vacant place) of the start list.
+struct CDisplayEntry {
+    CHighTime start;
+    std::string bib, name, className, club, place;
 };
 
 struct CDisplaySchedule {
-    std::vector<CHighTime> starts;     // in time order, no duplicates
+    std::vector<CHighTime> starts;       // in time order, no duplicates
     std::vector<CDisplayMoment> moments; // in time order
+    std::vector<CDisplayEntry> entries;  // in start order
+
+    // The start places the entries name, in order of first appearance.
+    std::vector<std::string> Places() const;
 };
 
 // Every start of the plan (also one no message sounds at) and every moment.
@@ -35,12 +46,13 @@ int64_t ScheduleDayMs(const CDisplaySchedule& schedule, int64_t nowMs);
 int64_t UtcOffsetMs(int64_t nowMs);
 
 // The answer to /schedule.json at `nowMs`: the server time, its UTC offset,
-// the starts and the message moments, every time in ms since the epoch.
-std::string ScheduleJson(const CDisplaySchedule& schedule, int64_t nowMs);
+// the starts, the message moments and the entries (of one start place when
+// `place` names one), every time in ms since the epoch.
+std::string ScheduleJson(const CDisplaySchedule& schedule, int64_t nowMs, const std::string& place = "");
 // Its two parts: what changes with every request, and the schedule laid on
 // a day, which an answer may keep for as long as the day stays.
-std::string ScheduleJsonHead(int64_t nowMs);
-std::string ScheduleJsonTimes(const CDisplaySchedule& schedule, int64_t dayMs);
+std::string ScheduleJsonHead(int64_t nowMs, const std::string& place);
+std::string ScheduleJsonTimes(const CDisplaySchedule& schedule, int64_t dayMs, const std::string& place);
 
 // Text as a JSON string literal, quotes included; '<' is escaped so the text
 // can never close a script element.

@@ -1,16 +1,18 @@
 #include "display/DisplayServer.h"
 
+#include "display/DisplayServer.h"
+
 #include <arpa/inet.h>
 #include <ifaddrs.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 
-#include <chrono>
-#include <cstdint>
-#include <mutex>
-
-#include <httplib.h>
+#include "display/DisplayAnswers.h"
 
 namespace {
 
@@ -22,75 +24,30 @@ bool ReadPort(const std::string& text, int& port)
     return port <= 65535;
 }
 
-bool IsAnyAddress(const std::string& host) { return host == "0.0.0.0" || host == "::" || host.empty(); }
-
-void SetCommonHeaders(httplib::Response& res)
+std::string NumericHost(const sockaddr_storage& address)
 {
-    res.set_header("Cache-Control", "no-store");
-    res.set_header("X-Content-Type-Options", "nosniff");
-    res.set_header("Referrer-Policy", "no-referrer");
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.ss_family == AF_INET6)
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr, text, sizeof text);
+    else
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, text, sizeof text);
+    return text;
 }
 
-// The library's own options would let a second server share the port
-// (SO_REUSEPORT), splitting the clients between them; refuse that, but allow
-// a quick restart on a port whose old connections are still closing.
-void SetSocketOptions(int socket, int& listening)
+int PortOf(const sockaddr_storage& address)
 {
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    listening = socket;
+    return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(address).sin6_port
+                                               : reinterpret_cast<const sockaddr_in&>(address).sin_port);
 }
 
-// The answer to /schedule.json: the schedule's times are written once a day,
-// only the server's time at every request.
-class CScheduleAnswer {
-public:
-    explicit CScheduleAnswer(const CDisplaySchedule& schedule) : m_schedule(schedule) {}
-    std::string Make(int64_t nowMs)
-    {
-        const int64_t day = ScheduleDayMs(m_schedule, nowMs);
-        std::lock_guard lock(m_lock);
-        if (day != m_day) {
-            m_times = ScheduleJsonTimes(m_schedule, day);
-            m_day = day;
-        }
-        return ScheduleJsonHead(nowMs) + m_times;
+std::string Why(int error)
+{
+    switch (error) {
+    case EADDRINUSE: return "the port is in use";
+    case EADDRNOTAVAIL: return "the address is not this machine's";
+    case EACCES: return "ports below 1024 need administrator rights";
+    default: return std::strerror(error);
     }
-
-private:
-    const CDisplaySchedule m_schedule;
-    std::mutex m_lock;
-    int64_t m_day = INT64_MIN;
-    std::string m_times;
-};
-
-void Configure(httplib::Server& server, std::shared_ptr<CScheduleAnswer> schedule, std::shared_ptr<int> listening)
-{
-    server.set_socket_options([listening](int socket) { SetSocketOptions(socket, *listening); });
-    // A browser keeps its connection while it measures the clock (a few
-    // requests in a row); an idle connection holds a thread, so not for long.
-    server.new_task_queue = [] { return new httplib::ThreadPool(CDisplayServer::kThreads); };
-    server.set_keep_alive_max_count(8);
-    server.set_keep_alive_timeout(1);
-    server.set_read_timeout(5);
-    server.set_write_timeout(5);
-    server.set_payload_max_length(4096);
-    server.Get("/", [](const httplib::Request&, httplib::Response& res) {
-        SetCommonHeaders(res);
-        res.set_header("Content-Security-Policy",
-                       "default-src 'none'; script-src 'unsafe-inline'; style-src 'unsafe-inline'; "
-                       "img-src data:; connect-src 'self'");
-        res.set_content(StartClockPage(), "text/html; charset=utf-8");
-    });
-    server.Get("/schedule.json", [schedule](const httplib::Request&, httplib::Response& res) {
-        SetCommonHeaders(res);
-        res.set_content(schedule->Make(SystemNowMs()), "application/json; charset=utf-8");
-    });
-    server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        SetCommonHeaders(res);
-        if (res.status == 404)
-            res.set_content("Not found\n", "text/plain; charset=utf-8");
-    });
 }
 
 } // namespace
@@ -112,7 +69,7 @@ bool ParseListenAddress(const std::string& text, CListenAddress& address, std::s
     return true;
 }
 
-CDisplayServer::CDisplayServer() = default;
+CDisplayServer::CDisplayServer() : m_answers(std::make_shared<CDisplayAnswers>()) {}
 
 CDisplayServer::~CDisplayServer() { Stop(); }
 
@@ -123,43 +80,77 @@ bool CDisplayServer::Start(const CDisplaySchedule& schedule, const std::string& 
     CListenAddress address;
     if (!ParseListenAddress(listen, address, m_ErrorText))
         return false;
-    auto server = std::make_unique<httplib::Server>();
-    auto listening = std::make_shared<int>(-1);
-    Configure(*server, std::make_shared<CScheduleAnswer>(schedule), listening);
-    const int port = address.port == 0 ? server->bind_to_any_port(address.host)
-                                       : (server->bind_to_port(address.host, address.port) ? address.port : -1);
-    if (port < 0) {
-        m_ErrorText = "Cannot listen on " + listen + ": the address is not this machine's or the port is in use.";
+    const int listening = Bind(address, listen);
+    if (listening < 0)
+        return false;
+    m_answers->SetSchedule(schedule);
+    m_loop = std::make_unique<CServerLoop>(listening, m_answers, m_limits);
+    if (!m_loop->IsValid()) {
+        m_ErrorText = "Cannot serve the start clock: " + std::string(std::strerror(errno)) + ".";
+        m_loop.reset();
         return false;
     }
-    // The library queues only five connections waiting to be accepted; fifty
-    // screens asking at the same moment would see theirs dropped and retried
-    // a second later. Listening again on the socket widens the queue.
-    if (*listening >= 0)
-        ::listen(*listening, kBacklog);
-    m_address = address;
-    m_port = port;
-    m_server = std::move(server);
-    m_thread = std::thread([server = m_server.get()] { server->listen_after_bind(); });
-    // A stop that came before the loop runs would be missed: wait for it.
-    for (int i = 0; i < 5000 && !m_server->is_running(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    m_thread = std::thread([loop = m_loop.get()] { loop->Run(); });
     return true;
 }
+
+// The listening socket, non-blocking; -1 with the reason kept.
+int CDisplayServer::Bind(const CListenAddress& address, const std::string& listen)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(address.host.c_str(), std::to_string(address.port).c_str(), &hints, &found) != 0 || !found) {
+        m_ErrorText = "Cannot listen on " + listen + ": the address is not known.";
+        return -1;
+    }
+    int error = 0;
+    int listening = -1;
+    for (addrinfo* a = found; a && listening < 0; a = a->ai_next) {
+        const int fd = socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+        // A quick restart on a port whose old connections are still closing;
+        // never SO_REUSEPORT, which would let a second server share the port.
+        const int yes = 1;
+        if (fd >= 0 && setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) == 0 &&
+            bind(fd, a->ai_addr, a->ai_addrlen) == 0 && ::listen(fd, kBacklog) == 0) {
+            listening = fd;
+            break;
+        }
+        error = errno;
+        if (fd >= 0)
+            close(fd);
+    }
+    freeaddrinfo(found);
+    if (listening < 0) {
+        m_ErrorText = "Cannot listen on " + listen + ": " + Why(error) + ".";
+        return -1;
+    }
+    sockaddr_storage bound{};
+    socklen_t length = sizeof bound;
+    getsockname(listening, reinterpret_cast<sockaddr*>(&bound), &length);
+    m_host = NumericHost(bound);
+    m_port = PortOf(bound);
+    return listening;
+}
+
+void CDisplayServer::SetSchedule(CDisplaySchedule schedule) { m_answers->SetSchedule(std::move(schedule)); }
 
 void CDisplayServer::Stop()
 {
     if (!m_thread.joinable())
         return;
-    m_server->stop();
+    m_loop->RequestStop();
     m_thread.join();
-    m_server.reset();
+    m_loop.reset();
 }
 
 std::string CDisplayServer::GetUrl() const
 {
-    std::string host = m_address.host;
-    if (IsAnyAddress(host)) {
+    std::string host = m_host;
+    // Every interface ("0.0.0.0", "0", "::"): the first address another device reaches.
+    if (host == "0.0.0.0" || host == "::") {
         const auto addresses = NetworkAddresses();
         host = addresses.empty() ? "127.0.0.1" : addresses.front();
     }

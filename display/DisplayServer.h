@@ -2,12 +2,10 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "display/DisplaySchedule.h"
-
-namespace httplib {
-class Server;
-}
+#include "display/ServerLoop.h"
 
 // Where the start clock listens: an address (a name, IPv4 or [IPv6]) and a
 // port; port 0 lets the system choose one.
@@ -22,7 +20,8 @@ bool ParseListenAddress(const std::string& text, CListenAddress& address, std::s
 
 // The start clock's web server: GET / is the page, GET /schedule.json the
 // schedule and the server's time, anything else 404. It serves no file of
-// the disk and changes nothing. A few threads serve every client.
+// the disk and changes nothing. One thread serves every client; Stop
+// returns at once whatever the clients do.
 class CDisplayServer {
 public:
     CDisplayServer();
@@ -34,6 +33,11 @@ public:
     // GetErrorText() when the address cannot be used. A running server is
     // stopped first.
     bool Start(const CDisplaySchedule& schedule, const std::string& listen);
+    // From any thread: the next answer carries this schedule (what plays, or
+    // the configuration as it is now).
+    void SetSchedule(CDisplaySchedule schedule);
+    // What a client may hold; taken at the next Start.
+    void SetLimits(const CServerLimits& limits) { m_limits = limits; }
     void Stop();
     bool IsRunning() const { return m_thread.joinable(); }
     int GetPort() const { return m_port; }
@@ -42,13 +46,16 @@ public:
     std::string GetUrl() const;
     std::string GetErrorText() const { return m_ErrorText; }
 
-    static constexpr int kThreads = 8;
     static constexpr int kBacklog = 128;
 
 private:
-    std::unique_ptr<httplib::Server> m_server;
+    int Bind(const CListenAddress& address, const std::string& listen);
+
+    std::shared_ptr<CDisplayAnswers> m_answers;
+    CServerLimits m_limits;
+    std::unique_ptr<CServerLoop> m_loop;
     std::thread m_thread;
-    CListenAddress m_address;
+    std::string m_host; // the address bound, as numbers
     int m_port = 0;
     std::string m_ErrorText;
 };

@@ -63,6 +63,28 @@ const StartClockLogic = (() => {
     return String(s);
   }
 
+  // The boxes of a start area for the next starts from index `next`: the
+  // last is the start line (the next start), the ones before it -1, -2, -3
+  // minutes... of the starts after it, each with the entries that start then.
+  const kBoxes = 4;
+  function boxes(schedule, next) {
+    const starts = schedule.starts || [];
+    const entries = schedule.entries || [];
+    if (entries.length === 0)
+      return [];
+    const offset = schedule.utcOffsetMs || 0;
+    const second = (ms) => Math.round(ms / 1000);
+    const result = [];
+    for (let i = Math.min(starts.length, next + kBoxes) - 1; i >= next; --i) {
+      result.push({
+        box: i - next,
+        time: timeOfDay(starts[i], offset),
+        entries: entries.filter((e) => second(e.start) === second(starts[i])),
+      });
+    }
+    return result;
+  }
+
   // Everything the page shows at server time `now` for a schedule as
   // /schedule.json gives it.
   function view(schedule, now) {
@@ -77,6 +99,7 @@ const StartClockLogic = (() => {
       lastTen: false,
       nextStart: "",
       nextMessage: null,
+      boxes: [],
     };
     if (starts.length === 0)
       return result;
@@ -88,16 +111,18 @@ const StartClockLogic = (() => {
       result.countdownText = countdownText(result.countdown);
       result.lastTen = result.countdown <= 10;
       result.nextStart = timeOfDay(starts[next], offset);
+      result.boxes = boxes(schedule, next);
     }
     const ats = moments.map((m) => m.at);
     const message = firstLater(ats, now);
     if (message < moments.length)
-      result.nextMessage = { name: moments[message].name, at: timeOfDay(moments[message].at, offset),
+      result.nextMessage = { says: moments[message].says || moments[message].name,
+                             at: timeOfDay(moments[message].at, offset),
                              inSeconds: secondsLeft(moments[message].at - now) };
     return result;
   }
 
-  return { kHoldMs, bestOffset, timeOfDay, secondsLeft, countdownText, view };
+  return { kHoldMs, kBoxes, bestOffset, timeOfDay, secondsLeft, countdownText, view };
 })();
 
 if (typeof module !== "undefined")

@@ -5,7 +5,35 @@
   const L = StartClockLogic;
   const kSamples = 5;             // requests in one measurement of the clock offset
   const kMeasureEveryMs = 60000;  // the device's clock drifts; measure again this often
+  const kScheduleEveryMs = 10000; // the schedule follows changes on the day
   const kRetryMs = 5000;
+  const kThemeKey = "startClockTheme";
+
+  // Every word the page shows, in one place so that it can be translated.
+  // "{name}" stands for a value put in.
+  const kWords = {
+    title: "Start clock",
+    connecting: "Connecting",
+    before: "Before the first start",
+    running: "Running",
+    after: "After the last start",
+    empty: "No starts",
+    nextStartIn: "Next start in",
+    nextStart: "Next start",
+    nextMessage: "Next message",
+    messageAt: "\u201c{says}\u201d at {at}",
+    nothing: "\u2014",
+    noConnection: "No connection to the start clock",
+    connectionLost: "Connection lost: the clock runs on",
+    startLine: "Start",
+    box: "\u2212{minutes}",
+    noSuchPlace: "No start place named {place}",
+    themeButton: "Light or dark",
+    fullScreenButton: "Full screen",
+    timeOfDay: "Time of day",
+    countdown: "Seconds to the next start",
+  };
+  const word = (key, values = {}) => kWords[key].replace(/\{(\w+)\}/g, (all, name) => values[name]);
 
   // Digits drawn from segments, the same on every device and with no font to
   // load: each glyph is a list of lit segments in a 60 x 100 box.
@@ -46,7 +74,8 @@
   }
 
   const byId = (id) => document.getElementById(id);
-  const kStateNames = { before: "Before the first start", running: "Running", after: "After the last start", empty: "No starts" };
+  const place = new URLSearchParams(location.search).get("start") || "";
+  const scheduleUrl = "schedule.json" + (place ? "?start=" + encodeURIComponent(place) : "");
   let schedule = null;
   let offset = null;       // server clock minus performance.now()
   let roundTripMs = null;
@@ -59,7 +88,7 @@
     const abort = new AbortController();
     const timer = setTimeout(() => abort.abort(), kRetryMs);
     const sent = performance.now();
-    const response = await fetch("schedule.json", { cache: "no-store", signal: abort.signal })
+    const response = await fetch(scheduleUrl, { cache: "no-store", signal: abort.signal })
       .finally(() => clearTimeout(timer));
     const received = performance.now();
     if (!response.ok)
@@ -94,11 +123,66 @@
     draw();
   }
 
+  // Between measurements the schedule alone is asked for again, so an edit
+  // or a delay reaches every screen within seconds.
+  let scheduleTimer = null;
+  async function refreshSchedule() {
+    clearTimeout(scheduleTimer);
+    if (!measuring && !lost) {
+      try {
+        schedule = (await sample()).json;
+      } catch (e) {
+        // The next measurement says whether the connection is lost.
+      }
+    }
+    scheduleTimer = setTimeout(refreshSchedule, kScheduleEveryMs);
+  }
+
+  // Names come from the start list: always text, never markup.
+  function element(tag, className, text) {
+    const e = document.createElement(tag);
+    if (className) e.className = className;
+    if (text !== undefined) e.textContent = text;
+    return e;
+  }
+
+  function drawBoxes(boxes) {
+    const area = byId("boxes");
+    const key = JSON.stringify(boxes);
+    if (area.dataset.key === key)
+      return;
+    area.dataset.key = key;
+    area.replaceChildren();
+    for (const b of boxes) {
+      const box = element("section", b.box === 0 ? "box line" : "box");
+      const head = element("div", "box-head");
+      head.append(element("span", "box-name", b.box === 0 ? word("startLine") : word("box", { minutes: b.box })),
+                  element("span", "box-time", b.time));
+      box.append(head);
+      for (const e of b.entries) {
+        const line = element("div", "entry");
+        for (const [part, text] of [["bib", e.bib], ["name", e.name], ["class", e.class], ["club", e.club]]) {
+          if (text) line.append(element("span", part, text), " ");
+        }
+        box.append(line);
+      }
+      area.append(box);
+    }
+    area.hidden = boxes.length === 0;
+  }
+
+  function drawPlace() {
+    const shown = byId("place");
+    const known = !place || (schedule.places || []).includes(place);
+    shown.textContent = !place ? "" : known ? place : word("noSuchPlace", { place });
+    shown.classList.toggle("unknown", !known);
+  }
+
   let tickTimer = null;
   function draw() {
     clearTimeout(tickTimer);
     if (offset === null || !schedule) {
-      byId("sync").textContent = lost ? "No connection to the start clock" : "";
+      byId("sync").textContent = lost ? word("noConnection") : "";
       byId("sync").classList.toggle("lost", lost);
       return;
     }
@@ -106,15 +190,18 @@
     const v = L.view(schedule, now);
     drawDigits(byId("time"), v.time, "00:00:00");
     drawDigits(byId("countdown"), v.countdownText, "00");
-    byId("state").textContent = kStateNames[v.state];
+    byId("state").textContent = word(v.state);
     byId("state").dataset.state = v.state;
-    byId("next-start").textContent = v.nextStart || "\u2014";
-    byId("next-message").textContent = v.nextMessage ? `${v.nextMessage.name} at ${v.nextMessage.at}` : "\u2014";
+    byId("next-start").textContent = v.nextStart || word("nothing");
+    byId("next-message").textContent = v.nextMessage ? word("messageAt", v.nextMessage) : word("nothing");
+    drawBoxes(v.boxes);
+    drawPlace();
     const body = document.body;
     body.className = v.state;
+    body.classList.toggle("with-boxes", v.boxes.length > 0);
     body.classList.toggle("last-ten", v.lastTen);
     body.classList.toggle("blink", v.lastTen && ((now % 1000) + 1000) % 1000 >= 500);
-    byId("sync").textContent = lost ? "Connection lost: the clock runs on" : `\u00b1${Math.ceil(roundTripMs / 2)} ms`;
+    byId("sync").textContent = lost ? word("connectionLost") : `\u00b1${Math.ceil(roundTripMs / 2)} ms`;
     byId("sync").classList.toggle("lost", lost);
     // Wake on the next half second of the server's clock, where the digits change or the block blinks.
     const wait = 500 - (((now % 500) + 500) % 500) + 2;
@@ -130,18 +217,44 @@
     else if (root.webkitRequestFullscreen)
       root.webkitRequestFullscreen();
   });
+  // The theme chosen is kept on this device (a browser that keeps nothing
+  // simply follows the system's).
+  function setTheme(theme) {
+    const root = document.documentElement;
+    root.classList.toggle("dark", theme === "dark");
+    root.classList.toggle("light", theme === "light");
+  }
+  try {
+    setTheme(localStorage.getItem(kThemeKey));
+  } catch (e) { /* no storage */ }
   byId("theme").addEventListener("click", () => {
     const root = document.documentElement;
     const dark = root.classList.contains("dark") ||
       (!root.classList.contains("light") && matchMedia("(prefers-color-scheme: dark)").matches);
-    root.classList.toggle("dark", !dark);
-    root.classList.toggle("light", dark);
+    const theme = dark ? "light" : "dark";
+    setTheme(theme);
+    try {
+      localStorage.setItem(kThemeKey, theme);
+    } catch (e) { /* no storage */ }
   });
+
+  function putWords() {
+    document.title = word("title");
+    for (const e of document.querySelectorAll("[data-word]"))
+      e.textContent = word(e.dataset.word);
+    byId("state").textContent = word("connecting");
+    byId("theme").title = word("themeButton");
+    byId("fullscreen").title = word("fullScreenButton");
+    byId("time").setAttribute("aria-label", word("timeOfDay"));
+    byId("countdown").setAttribute("aria-label", word("countdown"));
+  }
   // A phone that slept may have a clock that stood still and timers that
   // did not run: measure again at once.
   document.addEventListener("visibilitychange", () => {
     if (!document.hidden)
       measure();
   });
+  putWords();
   measure();
+  scheduleTimer = setTimeout(refreshSchedule, kScheduleEveryMs);
 })();

@@ -130,8 +130,32 @@ check("views along the schedule", () => {
     assert.strictEqual(v.countdownText, countdown, label);
     assert.strictEqual(v.lastTen, lastTen, label);
     assert.strictEqual(v.nextStart, nextStart, label);
-    assert.strictEqual(v.nextMessage ? `${v.nextMessage.name} at ${v.nextMessage.at}` : null, nextMessage, label);
+    assert.strictEqual(v.nextMessage ? `${v.nextMessage.says} at ${v.nextMessage.at}` : null, nextMessage, label);
   }
+});
+
+// A message is shown by what it says when the server knows it.
+check("messages by what they say", () => {
+  const said = { ...schedule, moments: schedule.moments.map((m) => ({ ...m, says: m.name === "Go" ? "14:01" : m.name })) };
+  assert.strictEqual(L.view(said, at(13, 0)).nextMessage.says, "14:01");
+});
+
+// The boxes of the start area: the next start is the start line, the three
+// after it -1, -2 and -3, each with the entries that start then.
+check("the start area's boxes", () => {
+  const entry = (h, m, s, name) => ({ start: at(h, m, s), bib: "", name, class: "", club: "", place: "" });
+  const listed = {
+    ...schedule,
+    starts: [at(14, 0), at(14, 1), at(14, 2), at(14, 3), at(14, 4)],
+    entries: [entry(14, 0, 0, "A"), entry(14, 0, 0, "B"), entry(14, 1, 0, "C"), entry(14, 3, 0, "D"),
+              entry(14, 4, 0, "E"), entry(14, 2, 30, "off the schedule")],
+  };
+  const shown = (now) => L.view(listed, now).boxes.map((b) => `${b.box}@${b.time}:${b.entries.map((e) => e.name).join("")}`);
+  assert.deepStrictEqual(shown(at(13, 0)), ["3@14:03:00:D", "2@14:02:00:", "1@14:01:00:C", "0@14:00:00:AB"]);
+  assert.deepStrictEqual(shown(at(14, 0, 0, 500)), ["3@14:03:00:D", "2@14:02:00:", "1@14:01:00:C", "0@14:00:00:AB"]);
+  assert.deepStrictEqual(shown(at(14, 1, 50)), ["2@14:04:00:E", "1@14:03:00:D", "0@14:02:00:"]);
+  assert.deepStrictEqual(shown(at(14, 5)), []);
+  assert.deepStrictEqual(L.view(schedule, at(13, 0)).boxes, [], "no start list, no boxes");
 });
 
 check("a schedule with no start", () => {

@@ -8,6 +8,8 @@
 
 #include "display/DisplaySchedule.h"
 #include "display/DisplayServer.h"
+#include "model/CustomRecording.h"
+#include "model/TimeRecording.h"
 
 namespace {
 
@@ -60,7 +62,7 @@ CDisplaySchedule Schedule(std::vector<CHighTime> starts, std::vector<CHighTime> 
     CDisplaySchedule schedule;
     schedule.starts = std::move(starts);
     for (const CHighTime& m : moments)
-        schedule.moments.push_back({m, m, "m"});
+        schedule.moments.push_back({m, m, "m", "m"});
     return schedule;
 }
 
@@ -85,6 +87,27 @@ TEST(DisplaySchedule, StartsComeFromThePlanSortedOnceAndMomentsInTimeOrder)
     for (size_t i = 0; i < plan.timeline.size(); ++i) {
         EXPECT_EQ(schedule.moments[i].moment, plan.timeline[i].moment);
         EXPECT_EQ(schedule.moments[i].start, plan.timeline[i].start);
+    }
+}
+
+// Runners read what a message says: a time message the clock time it speaks
+// (its start plus its minutes), any other message its name.
+TEST(DisplaySchedule, MessagesAreShownByWhatTheySay)
+{
+    CCustomRecording go("Go", false, "00:00.0");
+    CTimeRecording nextStart("Time Message 1", false, "00:01.0", "01");
+    CTimeRecording thisStart("Time Message 2", false, "00:10.0", "00");
+    COutputPlan plan;
+    plan.starts = {At(1, 23, 59)};
+    plan.timeline = {{At(1, 23, 59), At(1, 23, 59), &go},
+                     {At(1, 23, 59, 1), At(1, 23, 59), &nextStart},
+                     {At(1, 23, 59, 10), At(1, 23, 59), &thisStart}};
+    const CDisplaySchedule schedule = MakeDisplaySchedule(plan);
+    ASSERT_EQ(schedule.moments.size(), 3u);
+    const char* says[] = {"Go", "00:00", "23:59"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(schedule.moments[i].says, says[i]) << i;
+        EXPECT_EQ(schedule.moments[i].name, plan.timeline[i].record->GetName()) << i;
     }
 }
 
@@ -119,16 +142,29 @@ TEST(DisplaySchedule, JsonGivesEpochTimesAndTheServersZone)
 {
     ZoneGuard zone("Asia/Kolkata"); // +05:30, no summer time
     CDisplaySchedule schedule = Schedule({At(1, 14, 0), At(1, 14, 1)}, {});
-    schedule.moments.push_back({At(1, 14, 0, 30) + CHighTimeSpan(0, 0, 0, 0, 500), At(1, 14, 0), "Go \"now\""});
+    schedule.moments.push_back({At(1, 14, 0, 30) + CHighTimeSpan(0, 0, 0, 0, 500), At(1, 14, 0), "Go \"now\"", "Go!"});
+    schedule.entries = {{At(1, 14, 0), "45", "Anna <b>Svensson</b>", "H21", "OK Linn\xc3\xa9", "Start 1"},
+                        {At(1, 14, 1), "", "vacant", "D21", "", "Start 2"}};
     const int64_t now = LocalMs(2026, 12, 16, 13, 59, 50);
     const int64_t day = LocalMs(2026, 12, 16, 0, 0);
     const std::string json = ScheduleJson(schedule, now);
+    const std::string entry1 = "{\"start\":" + std::to_string(now + 10'000) +
+                               ",\"bib\":\"45\",\"name\":\"Anna \\u003cb\\u003eSvensson\\u003c/b\\u003e\",\"class\":\"H21\","
+                               "\"club\":\"OK Linn\xc3\xa9\",\"place\":\"Start 1\"}";
+    const std::string entry2 = "{\"start\":" + std::to_string(now + 70'000) +
+                               ",\"bib\":\"\",\"name\":\"vacant\",\"class\":\"D21\",\"club\":\"\",\"place\":\"Start 2\"}";
     const std::string expected = "{\"serverTimeMs\":" + std::to_string(now) +
-                                 ",\"utcOffsetMs\":19800000,\"dayMs\":" + std::to_string(day) + ",\"starts\":[" +
+                                 ",\"utcOffsetMs\":19800000,\"place\":\"\",\"dayMs\":" + std::to_string(day) + ",\"starts\":[" +
                                  std::to_string(now + 10'000) + "," + std::to_string(now + 70'000) +
                                  "],\"moments\":[{\"at\":" + std::to_string(now + 40'500) +
-                                 ",\"start\":" + std::to_string(now + 10'000) + ",\"name\":\"Go \\\"now\\\"\"}]}";
+                                 ",\"start\":" + std::to_string(now + 10'000) + ",\"name\":\"Go \\\"now\\\"\",\"says\":\"Go!\"}],"
+                                 "\"entries\":[" + entry1 + "," + entry2 + "],\"places\":[\"Start 1\",\"Start 2\"]}";
     EXPECT_EQ(json, expected);
+    // One start place: its entries only; the starts and moments stay.
+    const std::string second = ScheduleJson(schedule, now, "Start 2");
+    EXPECT_NE(second.find("\"place\":\"Start 2\","), std::string::npos);
+    EXPECT_NE(second.find("\"entries\":[" + entry2 + "]"), std::string::npos) << second;
+    EXPECT_NE(second.find("\"starts\":[" + std::to_string(now + 10'000)), std::string::npos) << second;
     EXPECT_EQ(UtcOffsetMs(now), 19'800'000);
 }
 

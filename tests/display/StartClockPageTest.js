@@ -102,7 +102,7 @@ async function beforeAndAtTheFirstStart(browser) {
   const left = Math.ceil(((14 * 3600 * 1000) - ((Date.now() + zone.offsetMs) % kDay + kDay) % kDay) / 1000);
   assert.ok(Math.abs(Number(shown.countdown) - left) <= 1, `countdown ${shown.countdown}, expected ${left}`);
   assert.strictEqual(shown.nextStart, "14:00:00");
-  assert.strictEqual(shown.nextMessage, "Go at 14:00:00");
+  assert.strictEqual(shown.nextMessage, "\u201cGo\u201d at 14:00:00");
   assert.ok(!shown.lastTen);
 
   // A busy machine may run a timer late now and then, so the best of three
@@ -119,7 +119,7 @@ async function beforeAndAtTheFirstStart(browser) {
   shown = await waitFor(tab, "the last ten seconds", (v) => v.countdown !== "" && Number(v.countdown) <= 10, 20000);
   assert.ok(shown.lastTen, "the last ten seconds are marked");
   shown = await waitFor(tab, "the red block", (v) => v.lastTen && !v.blink, 2000);
-  assert.strictEqual(shown.box, "rgb(208, 0, 0)");
+  assert.strictEqual(shown.box, "rgb(192, 0, 0)");
   if (screenshotDir) await tab.screenshot(screenshotDir + "/start-clock-last-ten.png");
 
   shown = await waitFor(tab, "the first start", (v) => v.state === "Running" && Number(v.countdown) > 50, 20000);

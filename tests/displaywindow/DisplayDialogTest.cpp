@@ -25,7 +25,7 @@ CDisplaySchedule OneStart()
     start.SetTime(10, 0, 0);
     CDisplaySchedule schedule;
     schedule.starts = {start};
-    schedule.moments = {{start, start, "Go"}};
+    schedule.moments = {{start, start, "Go", "Go"}};
     return schedule;
 }
 
