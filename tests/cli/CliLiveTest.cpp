@@ -147,8 +147,9 @@ TEST_F(CliLiveTest, CueSheetsInSecondsFromTheFirstSample)
     ASSERT_EQ(labels.exitCode, 0) << labels.err;
     const auto lines = Lines(labels.out);
     ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "0.000000\t0.267982\tGo");
-    EXPECT_EQ(lines[3], "30.000000\t30.934014\tThirtySeconds");
+    // Each sound ends on its last sample: Go holds 5,914 samples.
+    EXPECT_EQ(lines[0], "0.000000\t0.268209\tGo");
+    EXPECT_EQ(lines[3], "30.000000\t30.934694\tThirtySeconds");
 
     Result csv = Run({"timeline", "--stop", "14:00", "--format", "csv"});
     ASSERT_EQ(csv.exitCode, 0) << csv.err;
