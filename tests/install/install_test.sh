@@ -55,5 +55,6 @@ fi
 # The installed command line finds its installed clock-voice phrases.
 "$prefix/bin/kestrune-cli" --data-dir "$work/speech" clock-voice --language de >/dev/null \
   || fail "installed kestrune-cli could not make a German clock voice"
-[ "$(ls "$work"/speech/Custom/*.wav | wc -l)" -eq 93 ] || fail "not 93 clock-voice files"
+# German says the hour before the minutes with 24 words of its own.
+[ "$(ls "$work"/speech/Custom/*.wav | wc -l)" -eq 117 ] || fail "not the 93 clock-voice words and 24 hour words"
 echo "install layout and demo: ok"
