@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "cli/CliCommands.h"
 #include "cli/CliDisplay.h"
@@ -194,6 +195,46 @@ int PlayLive(std::shared_ptr<CLiveSession> session, const CCliArgs& args, const 
     return end == LiveEnd::Stopped ? 130 : end == LiveEnd::AlreadyOver ? 1 : 0;
 }
 
+// Holds what is said while the session is prepared: when preparing fails,
+// the schedule's refusals end the command and are said as errors.
+class CHeldNotices : public IUserNotifier {
+public:
+    void Show(const std::string& text, NoticeIcon icon, const std::string& title) override
+    {
+        m_held.push_back({text, icon, title});
+    }
+    void Say(bool failed) const
+    {
+        for (const Held& held : m_held)
+            ShowMessage(held.text, failed && held.icon == NoticeIcon::Warning ? NoticeIcon::Error : held.icon,
+                        held.title);
+    }
+
+private:
+    struct Held {
+        std::string text;
+        NoticeIcon icon;
+        std::string title;
+    };
+    std::vector<Held> m_held;
+};
+
+bool PrepareLiveSaying(const CRecordCollection& collection, const CScheduleRequest& request, const CHighTime* at,
+                       WallNs now, CLiveSession& session, std::string& remade)
+{
+    CHeldNotices held;
+    bool prepared = false;
+    try {
+        const CNoticeScope scope(&held);
+        prepared = PrepareLive(collection, request, at, now, session, nullptr, remade);
+    } catch (...) {
+        held.Say(true);
+        throw;
+    }
+    held.Say(!prepared);
+    return prepared;
+}
+
 } // namespace
 
 int RunLive(CRecordCollection& collection, const CCliArgs& args)
@@ -216,7 +257,7 @@ int RunLive(CRecordCollection& collection, const CCliArgs& args)
     auto session = std::make_shared<CLiveSession>();
     try {
         std::string remade;
-        if (!PrepareLive(collection, *schedule, atGiven ? &at : nullptr, clock.Now(), *session, nullptr, remade))
+        if (!PrepareLiveSaying(collection, *schedule, atGiven ? &at : nullptr, clock.Now(), *session, remade))
             return 1;
         if (!remade.empty())
             ShowMessage(remade, NoticeIcon::Information);

@@ -294,9 +294,7 @@ TEST_F(CliLiveTest, ServesTheStartClockWhilePlaying)
     EXPECT_NE(bad.exitCode, 0);
 }
 
-// Disabled after the merge of the follow and hardening work: two schedule refusals still print
-// "warning:" where the table now asks "error:"; to be mended next.
-TEST_F(CliLiveTest, DISABLED_RefusesWhatCannotBePlayed)
+TEST_F(CliLiveTest, RefusesWhatCannotBePlayed)
 {
     CFileSoundDevice device;
     WriteWav(dir / "short.wav", std::vector<int16_t>(22050, 0));

@@ -44,9 +44,7 @@ public:
 // Through the ALSA device that writes to a file: the played stream holds
 // the file's sounds whole, in order and at their distances, and each onset
 // was written when due by the system clock.
-// Disabled after the merge: the player now writes ahead of the clock in 200 ms blocks and the
-// file device returns up to 0.2 s before the last sample is due; the bound needs rework.
-TEST(LiveAlsa, DISABLED_FileDeviceGetsTheSoundsOnTime)
+TEST(LiveAlsa, FileDeviceGetsTheSoundsOnTime)
 {
     CFileSoundDevice device;
     ScratchDir dir;
@@ -72,9 +70,12 @@ TEST(LiveAlsa, DISABLED_FileDeviceGetsTheSoundsOnTime)
     const WallNs origin = clock.Now() + 300'000'000;
 
     ASSERT_EQ(player.Play(origin, stop), LiveEnd::Finished);
-    // Paced by the clock, not taken at the file's speed: the last write is
-    // one block (10 ms) before the end.
-    EXPECT_GE(clock.Now(), origin + 2 * kNsPerSecond - 20'000'000);
+    // Paced by the clock, not taken at the file's speed: the last block is
+    // written no earlier than its lead before it is due.
+    const CLivePlayer::Settings settings;
+    const WallNs lastWrite = origin + 2 * kNsPerSecond - settings.leadNs
+                             - static_cast<WallNs>(settings.blockSamples) * kNsPerSecond / kLiveRate;
+    EXPECT_GE(clock.Now(), lastWrite);
 
     const auto played = NonZeroStretches(AsSamples(device.Output()));
     const auto expected = NonZeroStretches(samples);
