@@ -133,18 +133,27 @@ void PlaceLive(CLiveSession& session, WallNs origin)
         session.starts.push_back(origin + (start - session.planOrigin).GetValue() * 100);
 }
 
+namespace {
+
+// Places the session on the wall clock; false, said, when its playing is over.
+bool PlaceOnClock(CLiveSession& session, const CHighTime* at, WallNs now)
+{
+    const WallNs length = session.WallOf(session.totalSamples) - session.origin;
+    PlaceLive(session, ChooseOrigin(at ? *at : session.planOrigin, length, now));
+    if (session.End() > now)
+        return true;
+    ShowMessage("The file's playing ended at " + FormatWallTime(session.End()) + "; there is nothing left to play.",
+                NoticeIcon::Error);
+    return false;
+}
+
+} // namespace
+
 bool PrepareLive(const CRecordCollection& collection, const CScheduleRequest& request, const CHighTime* at,
                  WallNs now, CLiveSession& session, IProgressWnd* progress, std::string& remade)
 {
-    if (!PlanLive(collection, request, session) || !OpenLive(collection, request, session, progress, remade))
-        return false;
-    const WallNs length = session.WallOf(session.totalSamples) - session.origin;
-    PlaceLive(session, ChooseOrigin(at ? *at : session.planOrigin, length, now));
-    if (session.End() <= now) {
-        ShowMessage("The file's playing ended at " + FormatWallTime(session.End()) +
-                        "; there is nothing left to play.",
-                    NoticeIcon::Error);
-        return false;
-    }
-    return true;
+    // The plan's length tells whether anything is left to play before an
+    // output is made for it; the file's is checked again once opened.
+    return PlanLive(collection, request, session) && PlaceOnClock(session, at, now) &&
+           OpenLive(collection, request, session, progress, remade) && PlaceOnClock(session, at, now);
 }

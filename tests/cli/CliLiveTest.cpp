@@ -312,7 +312,7 @@ TEST_F(CliLiveTest, RefusesWhatCannotBePlayed)
         {{"--at", ClockIn(5), "--output", dir / "fifo.wav"}, 1, "fifo.wav"},
         {{"--at", ClockIn(5), "--device", "kestrune_no_such_device"}, 1, "kestrune_no_such_device"},
         {{"stray"}, 2, "live takes no arguments"},
-        {{"--output", dir / "out.txt"}, 1, "File must have mp3 suffix"},
+        {{"--at", ClockIn(5), "--output", dir / "out.txt"}, 1, "File must have mp3 suffix"},
         {{"--interval", "0:00"}, 1, "The interval between starts must be longer than zero"},
     };
     for (const Case& c : cases) {

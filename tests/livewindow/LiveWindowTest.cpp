@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTime>
 #include <chrono>
 
 #include "app/LiveWindow.h"
@@ -69,14 +70,14 @@ TEST_F(LiveWindowTest, MainWindowOffersPlayOnTime)
 
 // An output that is missing or does not hold what the configuration makes
 // is made (again) before anything plays, and the user is told so.
-// Disabled after the merge: the notice of a remade output does not reach this window's
-// recorder since the window and follow work met; to be mended next.
-TEST_F(LiveWindowTest, DISABLED_MakesAStaleOrMissingOutputFirst)
+TEST_F(LiveWindowTest, MakesAStaleOrMissingOutputFirst)
 {
     Record("hello", 500);
     ASSERT_NE(m_collection.AddCustomOffset("hello", false, "00:10.0"), nullptr);
-    m_collection.SetStartTime("10:00");
-    m_collection.SetStopTime("10:00");
+    // An hour ahead, so that the schedule is still to be played.
+    const std::string start = QTime::currentTime().addSecs(3600).toString("HH:mm").toStdString();
+    m_collection.SetStartTime(start);
+    m_collection.SetStopTime(start);
     Window().LoadFromCollection();
     struct Case {
         const char* name;
