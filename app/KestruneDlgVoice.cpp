@@ -7,7 +7,7 @@
 #include "app/KestruneApp.h"
 #include "app/KestruneDlg.h"
 #include "capture/RecordSound.h"
-#include "capture/RecordingName.h"
+#include "core/RecordingName.h"
 #include "capture/WriteSoundFile.h"
 #include "core/AppPaths.h"
 #include "core/FileNames.h"

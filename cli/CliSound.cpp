@@ -5,7 +5,7 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include "capture/RecordingName.h"
+#include "core/RecordingName.h"
 #include "capture/RecordingSession.h"
 #include "cli/CliCommands.h"
 #include "core/AppPaths.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "capture/RecordingName.h"
+#include "core/RecordingName.h"
 #include "core/AppPaths.h"
 #include "core/FileNames.h"
 #include "sound/WaveWriter.h"

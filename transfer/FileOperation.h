@@ -4,10 +4,10 @@
 
 // A failure inside a copy: the platform's error text and number, or a text
 // of our own with code 0.
-class CFExeption {
+class CFileCopyError {
 public:
-    explicit CFExeption(int errorNumber);
-    explicit CFExeption(const std::string& text) : m_strError(text) {}
+    explicit CFileCopyError(int errorNumber);
+    explicit CFileCopyError(const std::string& text) : m_strError(text) {}
     const std::string& GetErrorText() const { return m_strError; }
     uint32_t GetErrorCode() const { return m_nErrorCode; }
 

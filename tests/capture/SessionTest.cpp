@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "capture/RecordingName.h"
+#include "core/RecordingName.h"
 #include "capture/RecordingSession.h"
 #include "sound/Wave.h"
 #include "tests/platform/FileSoundDevice.h"

@@ -1,4 +1,4 @@
-#include "capture/RecordingName.h"
+#include "core/RecordingName.h"
 
 #include "core/FileNames.h"
 

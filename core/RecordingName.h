@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-// Record's rules for the name a user types (the main window and
+// The rules for the name a user types for a recording (the main window and
 // kestrune-cli record): not empty, not starting "kshour" or "ksnum" (the
 // clock voice's names, compared as typed), no folder part, no "<", ">" or
 // control character; the file name is the name in lower case with ".wav"
