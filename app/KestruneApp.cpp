@@ -16,6 +16,7 @@
 #include "core/AppPaths.h"
 #include "core/ConfigBackup.h"
 #include "core/ScheduleText.h"
+#include "core/SoundFormat.h"
 #include "core/UserNotifier.h"
 
 namespace {
@@ -62,7 +63,7 @@ bool CKestruneApp::InitInstance()
 
 void CKestruneApp::Startup()
 {
-    m_recordThread = std::make_unique<CRecordSound>(22050);
+    m_recordThread = std::make_unique<CRecordSound>(kSampleRate);
     m_writeThread = std::make_unique<CWriteSoundFile>();
     if (StartCaptureThreads(*m_recordThread, *m_writeThread)) {
         m_pRecordThread = m_recordThread.get();

@@ -7,6 +7,7 @@
 #include "app/KestruneDlg.h"
 #include "core/ScheduleText.h"
 #include "core/SoundFormat.h"
+#include "core/TimingText.h"
 #include "model/RecordCollection.h"
 #include "model/Recording.h"
 #include "model/TimeRecording.h"
@@ -22,8 +23,7 @@ CRecording* RecordingAt(const CListCtrlEx* list, int row)
 // Seconds as MM:SS.t, rounded to the tenth.
 std::string MinutesSecondsTenths(float seconds)
 {
-    const int tenths = static_cast<int>(std::lround(std::max(0.0f, seconds) * 10));
-    return QString::asprintf("%02d:%02d.%d", tenths / 600, tenths / 10 % 60, tenths % 10).toStdString();
+    return TimingText(static_cast<int>(std::lround(std::max(0.0f, seconds) * 10)));
 }
 
 float TimingSeconds(const CRecording* message)

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/MessageThread.h"
+#include "core/SoundFormat.h"
 #include "platform/WaveIn.h"
 
 class CWriteSoundFile;
@@ -15,7 +16,7 @@ public:
     static constexpr int kBufferCount = 5;           // buffers kept with the device
     static constexpr std::uint32_t kBufferSamples = 1000; // about 45 ms each
 
-    explicit CRecordSound(std::uint32_t samplesPerSec = 22050);
+    explicit CRecordSound(std::uint32_t samplesPerSec = kSampleRate);
     ~CRecordSound() override;
 
     // Sees the bytes of every buffer that comes back, on the capture thread.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "capture/CaptureThreads.h"
+#include "core/SoundFormat.h"
 #include "platform/MessageIds.h"
 
 CRecordingSession::CRecordingSession()
@@ -32,7 +33,7 @@ void CRecordingSession::Start(const std::string& path, double seconds)
         m_bEnded = false;
         m_strError.clear();
     }
-    const double samples = seconds > 0 ? std::ceil(seconds * 22050) : 0;
+    const double samples = seconds > 0 ? std::ceil(seconds * kSampleRate) : 0;
     m_record->SetByteLimit(static_cast<std::uint64_t>(samples) * 2);
     m_record->PostThreadMessage(WM_RECORD_START, 0, std::make_unique<CTextRecord>(path));
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "capture/RecordSound.h"
+#include "core/SoundFormat.h"
 
 // A capture thread that stops its recording once a given amount of sound has
 // come back from the device (kestrune-cli record --seconds). On a real device
@@ -10,7 +11,7 @@
 // is still exact to the buffer.
 class CTimedRecordSound : public CRecordSound {
 public:
-    explicit CTimedRecordSound(std::uint32_t samplesPerSec = 22050);
+    explicit CTimedRecordSound(std::uint32_t samplesPerSec = kSampleRate);
     ~CTimedRecordSound() override;
 
     // Recordings started from now on stop once `bytes` have been recorded;

@@ -14,6 +14,7 @@
 #include "core/OutputName.h"
 #include "core/ScheduleRequest.h"
 #include "core/ScheduleText.h"
+#include "core/TimingText.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
 #include "engine/CallUps.h"
@@ -72,9 +73,7 @@ std::optional<std::string> ReadTiming(const std::string& text)
     auto tenths = seconds ? ReadField(GetField(rest, 1, '.', "").substr(0, 1), 0, 9) : std::nullopt;
     if (!tenths)
         return std::nullopt;
-    char timing[32];
-    std::snprintf(timing, sizeof timing, "%02d:%02d.%d", *minutes, *seconds, *tenths);
-    return std::string(timing);
+    return TimingText(*minutes * 600 + *seconds * 10 + *tenths);
 }
 
 bool SaveConfiguration(CRecordCollection& collection)

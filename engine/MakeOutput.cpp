@@ -11,6 +11,7 @@
 #include "core/AppPaths.h"
 #include "core/Progress.h"
 #include "core/OutputName.h"
+#include "core/SoundFormat.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
 #include "engine/ScheduleAssembler.h"
@@ -161,7 +162,7 @@ std::optional<COutputResult> MakeOutput(const CRecordCollection& collection, con
 
 std::string DescribeOutput(const COutputResult& result)
 {
-    const uint64_t seconds = (result.samples + 11025) / 22050;
+    const uint64_t seconds = (result.samples + kSampleRate / 2) / kSampleRate;
     char length[64];
     std::snprintf(length, sizeof length, "%llu:%02llu:%02llu", static_cast<unsigned long long>(seconds / 3600),
                   static_cast<unsigned long long>(seconds / 60 % 60), static_cast<unsigned long long>(seconds % 60));

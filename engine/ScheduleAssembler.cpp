@@ -7,6 +7,7 @@
 
 #include "core/AppPaths.h"
 #include "core/ScheduleText.h"
+#include "core/SoundFormat.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
 #include "engine/CallUps.h"
@@ -295,7 +296,7 @@ bool CScheduleAssembler::CheckOutputSize(CCreatePlan& plan)
             end = entryEnd;
     }
     const double seconds = static_cast<double>((end - origin).GetValue()) / 1e7;
-    if (seconds * 44100.0 <= static_cast<double>(kMaxDataBytes))
+    if (seconds * kBytesPerSecond <= static_cast<double>(kMaxDataBytes))
         return true;
     char hours[32];
     std::snprintf(hours, sizeof hours, "%.1f", seconds / 3600.0);

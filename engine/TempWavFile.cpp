@@ -70,6 +70,6 @@ CTempSoundFolder::~CTempSoundFolder()
     fs::remove_all(m_folder, ec);
 }
 
-std::string CTempSoundFolder::MakeName() { return m_folder + "/afx" + std::to_string(++m_count) + ".wav"; }
+std::string CTempSoundFolder::MakeName() { return m_folder + "/sound" + std::to_string(++m_count) + ".wav"; }
 
 CTempWavFile::~CTempWavFile() { unlink(m_path.c_str()); }

@@ -12,7 +12,7 @@ public:
     CTempSoundFolder(const CTempSoundFolder&) = delete;
     CTempSoundFolder& operator=(const CTempSoundFolder&) = delete;
 
-    // A fresh path "afx<n>.wav" in the folder, not yet existing.
+    // A fresh path "sound<n>.wav" in the folder, not yet existing.
     std::string MakeName();
 
 private:

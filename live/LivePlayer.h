@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "live/LiveClock.h"
+#include "core/SoundFormat.h"
 #include "live/LiveSink.h"
 #include "live/SampleSource.h"
 
-constexpr int kLiveRate = 22050;
+constexpr int kLiveRate = kSampleRate;
 
 // A sample of the file worth reporting when it sounds: a message's onset.
 struct CLiveMark {

@@ -4,25 +4,11 @@
 #include <exception>
 
 #include "core/ScheduleRequest.h"
+#include "core/SoundFormat.h"
 #include "core/UserNotifier.h"
 #include "engine/OutputPlan.h"
 #include "live/OutputRemake.h"
 #include "live/WallTime.h"
-
-namespace {
-
-uint64_t SampleOf(const CHighTime& origin, const CHighTime& moment)
-{
-    const int64_t units = std::max<int64_t>((moment - origin).GetValue(), 0);
-    return static_cast<uint64_t>((units * kLiveRate + 5'000'000) / 10'000'000);
-}
-
-CHighTimeSpan SamplesToSpan(uint64_t samples)
-{
-    return CHighTimeSpan::FromValue(static_cast<int64_t>((static_cast<__int128>(samples) * 10000000 + kLiveRate / 2) / kLiveRate));
-}
-
-} // namespace
 
 WallNs CLiveSession::WallOf(uint64_t sample) const
 {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/MessageThread.h"
+#include "core/SoundFormat.h"
 
 // ALSA's handle, declared as ALSA declares it, so its headers stay in the .cpp.
 typedef struct _snd_pcm snd_pcm_t;
@@ -19,8 +20,8 @@ typedef struct _snd_pcm snd_pcm_t;
 struct CWaveFormat {
     std::uint16_t wFormatTag = 1; // PCM
     std::uint16_t nChannels = 1;
-    std::uint32_t nSamplesPerSec = 22050;
-    std::uint32_t nAvgBytesPerSec = 44100;
+    std::uint32_t nSamplesPerSec = kSampleRate;
+    std::uint32_t nAvgBytesPerSec = kBytesPerSecond;
     std::uint16_t nBlockAlign = 2;
     std::uint16_t wBitsPerSample = 16;
     std::uint16_t cbSize = 0; // extension bytes that follow

@@ -3,6 +3,7 @@
 #include "core/AppPaths.h"
 #include "core/OutputName.h"
 #include "core/Progress.h"
+#include "core/SoundFormat.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
 #include "mp3enc/Mp3Encoder.h"
@@ -134,7 +135,7 @@ BE_CONFIG MakeEncoderConfig()
     c.kind = BE_CONFIG_LAME;
     c.structVersion = BE_CONFIG_VERSION;
     c.structSize = BE_CONFIG_SIZE;
-    c.sampleRate = 22050;
+    c.sampleRate = kSampleRate;
     c.reSampleRate = 0;
     c.mode = BE_MP3_MODE_MONO;
     c.bitRate = 128;

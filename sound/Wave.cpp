@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/SoundFormat.h"
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
 #include "sound/WaveFile.h"
@@ -28,7 +29,6 @@ const char* const kNotIdentical = "Unable to copy files, they are not in identic
 const char* const kTooLong = "Unable to extend this sound - a WAV file cannot hold more than 4 GB.";
 const char* const kNoMemory = "Not enough memory for this sound.";
 
-constexpr uint32_t kRate = 22050;
 // Bytes between the RIFF size field's end and the samples in the written layout.
 constexpr uint32_t kWrittenHeaderTail = 38;
 constexpr size_t kWrittenHeaderSize = 46;
@@ -70,9 +70,9 @@ const char* RefuseFormat(const WaveHeader& h, ReadMode mode)
     if (h.bitsPerSample != 16)
         return kNot16Bits;
     if (mode == ReadMode::WholeSound) {
-        if (h.sampleRate != kRate)
+        if (h.sampleRate != kSampleRate)
             return kNot22050;
-        if (h.bytesPerSecond != 44100)
+        if (h.bytesPerSecond != kBytesPerSecond)
             return kNot44100;
     }
     if (h.channels != 1)
@@ -170,7 +170,7 @@ bool ReadHeaderOnly(const std::string& fileName, WaveHeader& h, bool& hasFact, u
     if (!file.Open(fileName, O_RDONLY, error) || !ReadWaveHeader(file, ReadMode::HeaderOnly, h, hasFact, error))
         return false;
     dataOffset = static_cast<uint32_t>(file.GetPosition());
-    if (h.sampleRate != kRate) {
+    if (h.sampleRate != kSampleRate) {
         error = "Unable to use this file, sampling rate in file is " + std::to_string(h.sampleRate) +
                 ", 22050Hz is required.";
         return false;
@@ -192,8 +192,8 @@ bool SilenceSize(float seconds, const WaveHeader& h, uint64_t& bytes, uint64_t& 
     bytes = samples = 0;
     if (!(seconds > 0))
         return true;
-    const double b = static_cast<double>(seconds) * kRate * h.channels * h.blockAlign;
-    const double s = static_cast<double>(seconds) * kRate;
+    const double b = static_cast<double>(seconds) * kSampleRate * h.channels * h.blockAlign;
+    const double s = static_cast<double>(seconds) * kSampleRate;
     if (!(b < 4294967296.0) || !(s < 4294967296.0))
         return false;
     bytes = static_cast<uint64_t>(b);
@@ -404,10 +404,10 @@ void CWaveAppender::AppendSilence(float seconds)
 // seconds keep single precision far from the next byte.
 void CWaveAppender::AppendSilenceUpTo(uint64_t target)
 {
-    constexpr uint64_t kPiece = 30 * 22050;
+    constexpr uint64_t kPiece = 30 * kSampleRate;
     for (uint64_t have = GetHeader().dataSize / 2; have < target; have = m_Header.dataSize / 2) {
         const uint64_t samples = std::min(target - have, kPiece);
-        AppendSilence(static_cast<float>((2.0 * static_cast<double>(samples) + 0.5) / 44100.0));
+        AppendSilence(static_cast<float>((2.0 * static_cast<double>(samples) + 0.5) / kBytesPerSecond));
     }
 }
 

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "core/AtomicFile.h"
+#include "core/SoundFormat.h"
+#include "sound/WaveFile.h"
 
 namespace {
 
@@ -43,7 +45,8 @@ FileWriter WaveSamplesWriter(const std::vector<int16_t>& samples)
         uint8_t* p = header;
         PutId(p, "RIFF"), Put32(p, dataSize + kHeaderTail), PutId(p, "WAVE");
         PutId(p, "fmt "), Put32(p, 18);
-        Put16(p, 1), Put16(p, 1), Put32(p, 22050), Put32(p, 44100), Put16(p, 2), Put16(p, 16), Put16(p, 0);
+        Put16(p, kFormatPcm), Put16(p, kChannels), Put32(p, kSampleRate), Put32(p, kBytesPerSecond),
+            Put16(p, kBytesPerSample), Put16(p, kBitsPerSample), Put16(p, 0);
         PutId(p, "data"), Put32(p, dataSize);
 
         std::vector<uint8_t> data(dataSize);

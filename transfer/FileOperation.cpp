@@ -45,17 +45,17 @@ void MakeFolder(const std::string& path)
     std::error_code ec;
     fs::create_directory(path, ec);
     if (ec && !fs::is_directory(path))
-        throw CFExeption(ec.value());
+        throw CFileCopyError(ec.value());
 }
 
 } // namespace
 
-CFExeption::CFExeption(int errorNumber)
+CFileCopyError::CFileCopyError(int errorNumber)
     : m_strError(std::strerror(errorNumber)), m_nErrorCode(static_cast<uint32_t>(errorNumber))
 {
 }
 
-CFExeption::CFExeption(int errorNumber, const std::string& text)
+CFileCopyError::CFileCopyError(int errorNumber, const std::string& text)
     : m_strError(text), m_nErrorCode(static_cast<uint32_t>(errorNumber))
 {
 }
@@ -78,7 +78,7 @@ bool CFileOperation::Copy(const std::string& source, const std::string& target)
     bool ok = true;
     try {
         DoCopy(src, dst);
-    } catch (const CFExeption& e) {
+    } catch (const CFileCopyError& e) {
         m_strError = e.GetErrorText();
         m_nErrorCode = e.GetErrorCode();
         ok = false;
@@ -92,11 +92,11 @@ void CFileOperation::DoCopy(const std::string& source, const std::string& target
     const PathKind sourceKind = KindOf(source);
     const PathKind targetKind = KindOf(target);
     if (sourceKind == PathKind::Missing)
-        throw CFExeption(source + " not found");
+        throw CFileCopyError(source + " not found");
     if (targetKind == PathKind::Missing)
-        throw CFExeption(target + " not found");
+        throw CFileCopyError(target + " not found");
     if (sourceKind == PathKind::Folder && targetKind == PathKind::File)
-        throw CFExeption("Wrong operation");
+        throw CFileCopyError("Wrong operation");
 
     if (sourceKind == PathKind::Folder && targetKind == PathKind::Folder) {
         const std::string name = fs::path(source).filename().string();
@@ -118,7 +118,7 @@ void CFileOperation::CopyFolderContents(const std::string& sourceFolder, const s
     std::error_code ec;
     fs::directory_iterator it(sourceFolder, ec);
     if (ec)
-        throw CFExeption(ec.value());
+        throw CFileCopyError(ec.value());
     for (const fs::directory_entry& entry : it) {
         const std::string name = entry.path().filename().string();
         if (entry.is_directory(ec)) {
@@ -162,8 +162,8 @@ void CFileOperation::CopyOneFile(const std::string& source, std::string target)
             // A name grown too long, or no free one among thousands: say so
             // rather than try names for ever.
             if (error != 0 || copies >= kMaxCopyNames)
-                throw CFExeption("No name is free for a copy of " + first +
-                                 (error != 0 ? ": " + std::string(std::strerror(error)) + "." : "."));
+                throw CFileCopyError("No name is free for a copy of " + first +
+                                     (error != 0 ? ": " + std::string(std::strerror(error)) + "." : "."));
             target = NextCopyName(target);
         }
     }
@@ -171,7 +171,7 @@ void CFileOperation::CopyOneFile(const std::string& source, std::string target)
     // the way is replaced, never written through.
     const CFileReplaceResult result = CopyFileAtomically(source, target, false, LinkAtPath::ReplaceLink);
     if (!result.ok)
-        throw CFExeption(result.errorNumber, "Unable to copy " + source + " to " + target + ": " + result.error + ".");
+        throw CFileCopyError(result.errorNumber, "Unable to copy " + source + " to " + target + ": " + result.error + ".");
 }
 
 std::string CFileOperation::NextCopyName(const std::string& path)

@@ -4,12 +4,12 @@
 
 // A failure inside a copy: the platform's error text and number, or a text
 // of our own with code 0.
-class CFExeption {
+class CFileCopyError {
 public:
-    explicit CFExeption(int errorNumber);
-    explicit CFExeption(const std::string& text) : m_strError(text) {}
+    explicit CFileCopyError(int errorNumber);
+    explicit CFileCopyError(const std::string& text) : m_strError(text) {}
     // The platform's error number with a text that says what failed.
-    CFExeption(int errorNumber, const std::string& text);
+    CFileCopyError(int errorNumber, const std::string& text);
     const std::string& GetErrorText() const { return m_strError; }
     uint32_t GetErrorCode() const { return m_nErrorCode; }
 

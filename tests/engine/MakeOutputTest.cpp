@@ -212,11 +212,11 @@ TEST_F(MakeOutputTest, TemporaryFoldersOfKilledProcessesAreRemoved)
     const std::string alive = temp + "/kestrune-" + std::to_string(getppid()) + "-ghijkl";
     for (const std::string& folder : {dead, alive}) {
         fs::create_directories(folder);
-        WriteBytes(folder + "/afx1.wav", {'x'});
+        WriteBytes(folder + "/sound1.wav", {'x'});
     }
     ASSERT_TRUE(Make(dir / "out/run1.wav"));
     EXPECT_FALSE(fs::exists(dead));
-    EXPECT_TRUE(fs::exists(alive + "/afx1.wav"));
+    EXPECT_TRUE(fs::exists(alive + "/sound1.wav"));
     EXPECT_EQ(std::distance(fs::directory_iterator(temp), fs::directory_iterator()), 1) << "ours is gone too";
 
     if (old)
