@@ -5,6 +5,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "app/Translations.h"
 #include "res/Resources.h"
 #include "ui/ScreenFit.h"
 
@@ -32,7 +33,7 @@ CHelpWindow::CHelpWindow(QWidget* owner)
 
 void CHelpWindow::ShowContents()
 {
-    m_browser->setSource(HelpUrl());
+    m_browser->setSource(HelpUrl(ActiveUiLanguage()));
     m_browser->verticalScrollBar()->setValue(0);
     Present();
 }
@@ -40,7 +41,7 @@ void CHelpWindow::ShowContents()
 void CHelpWindow::ShowTopic(int context)
 {
     const QString anchor = HelpAnchor(context);
-    QUrl url = HelpUrl();
+    QUrl url = HelpUrl(ActiveUiLanguage());
     if (!anchor.isEmpty())
         url.setFragment(anchor);
     m_browser->setSource(url);

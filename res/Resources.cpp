@@ -1,5 +1,7 @@
 #include "res/Resources.h"
 
+#include <QFile>
+
 QIcon ProgramIcon()
 {
     QIcon icon;
@@ -20,8 +22,11 @@ QList<QIcon> MessageIcons()
     return icons;
 }
 
-QUrl HelpUrl()
+QUrl HelpUrl(const QString& language)
 {
+    const QString translated = QStringLiteral("/help/kestrune_%1.html").arg(language);
+    if (!language.isEmpty() && QFile::exists(QStringLiteral(":") + translated))
+        return QUrl(QStringLiteral("qrc:") + translated);
     return QUrl(QStringLiteral("qrc:/help/kestrune.html"));
 }
 

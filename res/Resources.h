@@ -11,6 +11,8 @@ QIcon ProgramIcon();
 // spoken time by offset, (unused), recording by offset, recording After,
 // spoken time After.
 QList<QIcon> MessageIcons();
-// The help page; the anchor of a topic's context number, empty when unknown.
-QUrl HelpUrl();
+// The help page in a language of the windows ("de"), or the English one when
+// that language has none; the anchor of a topic's context number, empty when
+// unknown. Every language's page has the same anchors.
+QUrl HelpUrl(const QString& language);
 QString HelpAnchor(int context);

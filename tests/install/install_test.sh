@@ -21,6 +21,9 @@ if [ "$gui" = gui ]; then
   expect+=(bin/kestrune share/applications/kestrune.desktop share/metainfo/org.orvane.Kestrune.metainfo.xml
            share/icons/hicolor/scalable/apps/kestrune.svg
            share/icons/hicolor/48x48/apps/kestrune.png share/doc/kestrune/lesser.txt share/doc/kestrune/kestrune.html)
+  for language in de fr sv nb fi es it cs; do
+    expect+=(share/doc/kestrune/kestrune_$language.html)
+  done
 fi
 if command -v help2man >/dev/null; then
   expect+=(share/man/man1/kestrune-cli.1)
