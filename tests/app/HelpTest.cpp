@@ -5,8 +5,11 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 #include "app/HelpWindow.h"
@@ -37,7 +40,7 @@ std::vector<QString> Matches(const QString& text, const char* pattern)
 
 std::set<QString> Anchors(const QString& page)
 {
-    const auto found = Matches(page, R"(\s(?:id|name)="([^"]*)")");
+    const auto found = Matches(page, R"re(\s(?:id|name)="([^"]*)")re");
     return {found.begin(), found.end()};
 }
 
@@ -48,6 +51,28 @@ std::vector<QString> Languages()
         if (language.code != QLatin1String("en"))
             codes.push_back(language.code);
     return codes;
+}
+
+// A catalogue's texts without the Alt-key marks: "Sound de&vice..." is shown
+// as "Sound device...", and a text may have several translations.
+std::map<QString, std::set<QString>> Catalogue(const QString& language)
+{
+    std::map<QString, std::set<QString>> texts;
+    QFile file(QStringLiteral(KESTRUNE_SOURCE_DIR "/res/translations/kestrune_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    auto plain = [](QString text) { return text.remove(QLatin1Char('&')).trimmed(); };
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source"))
+            source = plain(xml.readElementText());
+        else if (xml.name() == QLatin1String("translation"))
+            texts[source].insert(plain(xml.readElementText()));
+    }
+    return texts;
 }
 
 class TranslatedHelp : public ::testing::TestWithParam<QString> {
@@ -62,21 +87,43 @@ TEST_P(TranslatedHelp, HasTheEnglishAnchorsSectionsAndLinks)
     ASSERT_EQ(HelpUrl(GetParam()), QUrl(QStringLiteral("qrc:/help/kestrune_%1.html").arg(GetParam())));
     ASSERT_FALSE(m_page.isEmpty());
     EXPECT_EQ(Anchors(m_page), Anchors(m_english));
-    EXPECT_EQ(Matches(m_page, R"(<(h2)[\s>])").size(), Matches(m_english, R"(<(h2)[\s>])").size());
-    EXPECT_EQ(Matches(m_page, R"(<li()>)").size(), Matches(m_english, R"(<li()>)").size());
-    EXPECT_EQ(Matches(m_page, R"(href="([^"]*)")"), Matches(m_english, R"(href="([^"]*)")"));
+    EXPECT_EQ(Matches(m_page, R"re(<(h2)[\s>])re").size(), Matches(m_english, R"re(<(h2)[\s>])re").size());
+    EXPECT_EQ(Matches(m_page, R"re(<li()>)re").size(), Matches(m_english, R"re(<li()>)re").size());
+    EXPECT_EQ(Matches(m_page, R"re(href="([^"]*)")re"), Matches(m_english, R"re(href="([^"]*)")re"));
     EXPECT_TRUE(Anchors(m_page).count(HelpAnchor(10)));
 }
 
 TEST_P(TranslatedHelp, IsInItsLanguageAndTitledAsTheHelpWindow)
 {
-    EXPECT_EQ(Matches(m_page, R"(<html lang="([^"]*)")"), std::vector<QString>{GetParam()});
+    EXPECT_EQ(Matches(m_page, R"re(<html lang="([^"]*)")re"), std::vector<QString>{GetParam()});
     QTranslator catalogue;
     ASSERT_TRUE(catalogue.load(QStringLiteral("kestrune_") + GetParam(), QStringLiteral(":/i18n")));
     const QString title = catalogue.translate("CHelpWindow", "Kestrune Help");
     ASSERT_FALSE(title.isEmpty());
     EXPECT_EQ(Matches(m_page, "<title>([^<]*)</title>"), std::vector<QString>{title});
     EXPECT_EQ(Matches(m_page, "<h1>([^<]*)</h1>"), std::vector<QString>{title});
+}
+
+// The English page names controls in bold ("Add", "File → Export..."); each
+// page names them as its language's windows show them.
+TEST_P(TranslatedHelp, NamesTheControlsAsTheWindowsDo)
+{
+    const auto catalogue = Catalogue(GetParam());
+    ASSERT_FALSE(catalogue.empty());
+    const QString page = m_page.simplified();
+    int named = 0;
+    for (const QString& bold : Matches(m_english, "<b>([^<]*)</b>")) {
+        for (const QString& part : bold.simplified().split(QStringLiteral(" → "))) {
+            const auto text = catalogue.find(part);
+            if (text == catalogue.end())
+                continue;
+            ++named;
+            const bool shown = std::any_of(text->second.begin(), text->second.end(),
+                                           [&](const QString& translation) { return page.contains(translation); });
+            EXPECT_TRUE(shown) << part.toStdString() << " is not named as the windows show it";
+        }
+    }
+    EXPECT_GT(named, 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TranslatedHelp, ::testing::ValuesIn(Languages()),
@@ -86,7 +133,7 @@ TEST(HelpUrl, FallsBackToEnglishForALanguageWithoutHelp)
 {
     for (const char* code : {"en", "", "pt", "de_DE", "../help/kestrune"})
         EXPECT_EQ(HelpUrl(QString::fromLatin1(code)), QUrl(kEnglishHelp)) << code;
-    EXPECT_EQ(Matches(PageText(QUrl(kEnglishHelp)), R"(<html lang="([^"]*)")"), std::vector<QString>{"en"});
+    EXPECT_EQ(Matches(PageText(QUrl(kEnglishHelp)), R"re(<html lang="([^"]*)")re"), std::vector<QString>{"en"});
 }
 
 // The window opens the page of the chosen language, at the topic's anchor.
