@@ -44,12 +44,12 @@ std::set<QString> Anchors(const QString& page)
     return {found.begin(), found.end()};
 }
 
-std::vector<QString> Languages()
+std::vector<std::string> Languages()
 {
-    std::vector<QString> codes;
+    std::vector<std::string> codes;
     for (const CUiLanguage& language : UiLanguages())
         if (language.code != QLatin1String("en"))
-            codes.push_back(language.code);
+            codes.push_back(language.code.toStdString());
     return codes;
 }
 
@@ -75,16 +75,17 @@ std::map<QString, std::set<QString>> Catalogue(const QString& language)
     return texts;
 }
 
-class TranslatedHelp : public ::testing::TestWithParam<QString> {
+class TranslatedHelp : public ::testing::TestWithParam<std::string> {
 protected:
+    const QString m_code = QString::fromStdString(GetParam());
     const QString m_english = PageText(QUrl(kEnglishHelp));
-    const QString m_page = PageText(HelpUrl(GetParam()));
+    const QString m_page = PageText(HelpUrl(m_code));
 };
 
 TEST_P(TranslatedHelp, HasTheEnglishAnchorsSectionsAndLinks)
 {
     ASSERT_FALSE(m_english.isEmpty());
-    ASSERT_EQ(HelpUrl(GetParam()), QUrl(QStringLiteral("qrc:/help/kestrune_%1.html").arg(GetParam())));
+    ASSERT_EQ(HelpUrl(m_code), QUrl(QStringLiteral("qrc:/help/kestrune_%1.html").arg(m_code)));
     ASSERT_FALSE(m_page.isEmpty());
     EXPECT_EQ(Anchors(m_page), Anchors(m_english));
     EXPECT_EQ(Matches(m_page, R"re(<(h2)[\s>])re").size(), Matches(m_english, R"re(<(h2)[\s>])re").size());
@@ -95,9 +96,9 @@ TEST_P(TranslatedHelp, HasTheEnglishAnchorsSectionsAndLinks)
 
 TEST_P(TranslatedHelp, IsInItsLanguageAndTitledAsTheHelpWindow)
 {
-    EXPECT_EQ(Matches(m_page, R"re(<html lang="([^"]*)")re"), std::vector<QString>{GetParam()});
+    EXPECT_EQ(Matches(m_page, R"re(<html lang="([^"]*)")re"), std::vector<QString>{m_code});
     QTranslator catalogue;
-    ASSERT_TRUE(catalogue.load(QStringLiteral("kestrune_") + GetParam(), QStringLiteral(":/i18n")));
+    ASSERT_TRUE(catalogue.load(QStringLiteral("kestrune_") + m_code, QStringLiteral(":/i18n")));
     const QString title = catalogue.translate("CHelpWindow", "Kestrune Help");
     ASSERT_FALSE(title.isEmpty());
     EXPECT_EQ(Matches(m_page, "<title>([^<]*)</title>"), std::vector<QString>{title});
@@ -108,7 +109,7 @@ TEST_P(TranslatedHelp, IsInItsLanguageAndTitledAsTheHelpWindow)
 // page names them as its language's windows show them.
 TEST_P(TranslatedHelp, NamesTheControlsAsTheWindowsDo)
 {
-    const auto catalogue = Catalogue(GetParam());
+    const auto catalogue = Catalogue(m_code);
     ASSERT_FALSE(catalogue.empty());
     const QString page = m_page.simplified();
     int named = 0;
@@ -127,7 +128,7 @@ TEST_P(TranslatedHelp, NamesTheControlsAsTheWindowsDo)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TranslatedHelp, ::testing::ValuesIn(Languages()),
-                         [](const auto& info) { return info.param.toStdString(); });
+                         [](const auto& info) { return info.param; });
 
 TEST(HelpUrl, FallsBackToEnglishForALanguageWithoutHelp)
 {
