@@ -21,6 +21,7 @@
 #include "live/AlsaSink.h"
 #include "live/LiveFollower.h"
 #include "live/LiveSession.h"
+#include "core/ScheduleText.h"
 #include "live/WallTime.h"
 
 namespace {

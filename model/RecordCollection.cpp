@@ -319,7 +319,7 @@ std::string CRecordCollection::BuildText() const
 {
     std::string records;
     for (const CRecording* record : GetSortedRecords())
-        records += MakeElement("Record", record->GetXml());
+        records += MakeElement("Record", record->GetTaggedText());
     std::string text = MakeElement("Records", records);
     // Only a configuration with a start list names one: the others stay as they were.
     if (!m_StartListFile.empty())
