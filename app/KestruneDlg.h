@@ -231,6 +231,7 @@ private:
     float StartWithinInterval(CRecording* message);
     CMessageMoments ListMoments();
     float DurationOf(CRecording* message);
+    void SayProblems(const std::vector<std::string>& problems);
     std::string SoundsText(CRecording* message, float start, float duration, int interval);
     std::string SpokenTimeText(int minutes, float secondsIn) const;
     void WarnIfNoStartIsSpoken(int minutes);

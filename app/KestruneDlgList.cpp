@@ -3,11 +3,14 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "app/KestruneDlg.h"
 #include "core/ScheduleText.h"
 #include "core/SoundFormat.h"
 #include "core/TimingText.h"
+#include "core/UserNotifier.h"
 #include "model/RecordCollection.h"
 #include "model/Recording.h"
 #include "model/TimeRecording.h"
@@ -15,16 +18,19 @@
 
 namespace {
 
-CRecording* RecordingAt(const CListCtrlEx* list, int row)
-{
-    return static_cast<CRecording*>(list->GetItemData(row));
-}
-
 // Seconds as MM:SS.t, rounded to the tenth.
 std::string MinutesSecondsTenths(float seconds)
 {
     return TimingText(static_cast<int>(std::lround(std::max(0.0f, seconds) * 10)));
 }
+
+// What is said while the list fills (each a warning about one message's
+// sound), kept to be said at once.
+class CNoticeList : public IUserNotifier {
+public:
+    void Show(const std::string& text, NoticeIcon, const std::string&) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
 
 float TimingSeconds(const CRecording* message)
 {
@@ -35,16 +41,38 @@ float TimingSeconds(const CRecording* message)
 
 void CKestruneDlg::FillList()
 {
-    m_bFilling = true;
-    m_durations.clear();
-    m_moments.emplace(ListMoments());
-    m_list->DeleteAllItems();
-    const std::vector<CRecording*> rows = PlaceRows(m_collection.GetSortedRecords());
-    for (size_t row = 0; row < rows.size(); ++row)
-        InsertRow(rows[row], static_cast<int>(row));
-    m_durations.clear();
-    m_moments.reset();
-    m_bFilling = false;
+    CNoticeList problems;
+    {
+        const CNoticeScope scope(&problems);
+        m_bFilling = true;
+        m_durations.clear();
+        m_moments.emplace(ListMoments());
+        m_list->DeleteAllItems();
+        const std::vector<CRecording*> rows = PlaceRows(m_collection.GetSortedRecords());
+        for (size_t row = 0; row < rows.size(); ++row)
+            InsertRow(rows[row], static_cast<int>(row));
+        m_durations.clear();
+        m_moments.reset();
+        m_bFilling = false;
+    }
+    SayProblems(problems.texts);
+}
+
+// What the messages said while the list filled, in one box: a data folder
+// with hundreds of missing recordings opens after one notice, not hundreds.
+void CKestruneDlg::SayProblems(const std::vector<std::string>& problems)
+{
+    constexpr size_t kShown = 5;
+    if (problems.size() == 1)
+        ShowMessage(problems.front(), NoticeIcon::Warning);
+    if (problems.size() <= 1)
+        return;
+    QString text = tr("%1 messages have no usable sound and are listed with length 0:").arg(problems.size());
+    for (size_t i = 0; i < std::min(problems.size(), kShown); ++i)
+        text += QLatin1Char('\n') + QString::fromStdString(problems[i]);
+    if (problems.size() > kShown)
+        text += QLatin1Char('\n') + tr("and %1 more.").arg(problems.size() - kShown);
+    ShowMessage(text.toStdString(), NoticeIcon::Warning);
 }
 
 // A message's length in seconds. A spoken time whose clock-voice files are
@@ -74,39 +102,43 @@ float CKestruneDlg::EffectiveTime(CRecording* message)
     return seconds;
 }
 
-// The rows in the order the list shows them: each message in turn is placed
-// right after the message it follows, else before the first row that starts
-// later or that follows it. Worked out in memory with each row's time and
-// predecessor at hand, so thousands of messages take milliseconds.
+// The rows in the order the list shows them: the messages that start on
+// their own by their effective time (equal times in the order given), each
+// followed at once by its chain of After messages; what no such message
+// leads to (a broken or looped chain) comes last, in the order given.
 std::vector<CRecording*> CKestruneDlg::PlaceRows(const std::vector<CRecording*>& messages)
 {
-    struct CRow {
-        CRecording* message;
-        CRecording* followed; // for an after-message; null when missing
-        float time;           // for the others
-    };
-    std::vector<CRow> rows;
-    rows.reserve(messages.size());
+    std::vector<std::pair<float, CRecording*>> leaders;
+    std::unordered_map<const CRecording*, std::vector<CRecording*>> followers;
     for (CRecording* message : messages) {
-        const bool after = message->IsAfterMsg();
-        const CRow row{message, after ? m_collection.Find(message->GetFollowMsgName()) : nullptr,
-                       after ? 0.0f : EffectiveTime(message)};
-        auto at = rows.end();
-        if (after) {
-            at = std::find_if(rows.begin(), rows.end(), [&](const CRow& r) { return r.message == row.followed; });
-            if (at != rows.end())
-                ++at;
-        } else {
-            at = std::find_if(rows.begin(), rows.end(), [&](const CRow& r) {
-                return r.message->IsAfterMsg() ? r.followed == message : r.time > row.time;
-            });
-        }
-        rows.insert(at, row);
+        if (!message->IsAfterMsg())
+            leaders.emplace_back(EffectiveTime(message), message);
+        else if (const CRecording* followed = m_collection.Find(message->GetFollowMsgName()))
+            followers[followed].push_back(message);
     }
+    std::stable_sort(leaders.begin(), leaders.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+
     std::vector<CRecording*> order;
-    order.reserve(rows.size());
-    for (const CRow& row : rows)
-        order.push_back(row.message);
+    order.reserve(messages.size());
+    std::unordered_set<const CRecording*> placed;
+    std::vector<CRecording*> pending;
+    for (const auto& [time, leader] : leaders) {
+        pending.push_back(leader);
+        while (!pending.empty()) {
+            CRecording* message = pending.back();
+            pending.pop_back();
+            if (!placed.insert(message).second)
+                continue;
+            order.push_back(message);
+            const auto next = followers.find(message);
+            if (next != followers.end())
+                pending.insert(pending.end(), next->second.rbegin(), next->second.rend());
+        }
+    }
+    for (CRecording* message : messages)
+        if (placed.insert(message).second)
+            order.push_back(message);
     return order;
 }
 

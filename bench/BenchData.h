@@ -2,7 +2,7 @@
 // A data folder of 10,000 messages for the list benchmarks: independent
 // spoken times, one chain of After messages, or recorded messages with their
 // recordings in the Custom folder (named in lower case, as record and say
-// name them, so each is found without regard to case).
+// name them, so each is found without regard to case) or without them.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -29,7 +29,7 @@ public:
 constexpr int kMessages = 10'000;
 
 // The benchmarks' argument.
-enum BenchMessages { kIndependent = 0, kChained = 1, kRecorded = 2 };
+enum BenchMessages { kIndependent = 0, kChained = 1, kRecorded = 2, kUnrecorded = 3 };
 
 // A data folder of its own holding the configuration, removed at the end.
 // The messages' complaints are kept quiet while it exists.
@@ -50,8 +50,8 @@ public:
             const CRecording* added = nullptr;
             if (kind == kChained)
                 added = c.AddTimeAfter(previous, "1");
-            else if (kind == kRecorded)
-                added = AddRecorded(c, i, timing);
+            else if (kind == kRecorded || kind == kUnrecorded)
+                added = AddRecorded(c, i, timing, kind == kRecorded);
             else
                 added = c.AddTimeOffset(false, timing, "1");
             previous = added->GetName();
@@ -69,8 +69,9 @@ public:
     std::string config() const { return (m_path / "forDoruvan.xml").string(); }
 
 private:
-    // "Call 17" with its recording "call 17.wav": a tenth of a second.
-    CRecording* AddRecorded(CRecordCollection& c, int i, const char* timing)
+    // "Call 17" with its recording "call 17.wav" (a tenth of a second), or
+    // without it.
+    CRecording* AddRecorded(CRecordCollection& c, int i, const char* timing, bool withRecording)
     {
         const std::string name = "Call " + std::to_string(i);
         static const std::vector<uint8_t> wav = [] {
@@ -83,8 +84,9 @@ private:
                 bytes[4 + b] = static_cast<uint8_t>(riff >> (8 * b));
             return bytes;
         }();
-        std::ofstream(m_path / "Custom" / (ToLower(name) + ".wav"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+        if (withRecording)
+            std::ofstream(m_path / "Custom" / (ToLower(name) + ".wav"), std::ios::binary)
+                .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
         return c.AddCustomOffset(name, false, timing);
     }
 

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,34 +103,51 @@ private:
     std::string m_path;
 };
 
+// What is said of the hidden files names the file the user asked for.
+std::string NamingTheOutput(std::string text, const std::vector<std::string>& temporaries, const std::string& output)
+{
+    for (const std::string& temporary : temporaries) {
+        if (temporary.empty())
+            continue;
+        for (size_t at = text.find(temporary); at != std::string::npos; at = text.find(temporary, at + output.size()))
+            text.replace(at, temporary.size(), output);
+    }
+    return text;
+}
+
 // Writes the WAV, then the MP3 from it; false after a refusal or Cancel
-// (shown). Throws what the writing throws.
+// (shown). Throws what the writing throws, naming the output.
 bool Write(CScheduleAssembler& assembler, const CScheduleRequest& request, IProgressWnd* progress,
            COutputPlan& plan)
 {
     CTempOutput wav(request.output, ".wav");
-    const auto outcome = assembler.Create(request.start, request.stop, request.frequency, wav.Path(), plan);
-    const bool begun = assembler.Begun();
-    if (outcome == CScheduleAssembler::Outcome::Cancelled)
-        ShowMessage(std::string("Create Cancelled") + (begun ? kRemoved : ""));
-    else if (outcome == CScheduleAssembler::Outcome::Refused && begun && wav.HasContent())
-        ShowMessage(std::string("Nothing was created.") + kRemoved, NoticeIcon::Information);
-    if (outcome != CScheduleAssembler::Outcome::Done)
-        return false;
-    if (!wav.HasContent()) {
-        ShowMessage("There is no message to sound at the starts: nothing was created.");
-        return false;
-    }
-    if (IsWavOutputName(request.output)) {
-        wav.MoveTo(request.output);
+    std::optional<CTempOutput> mp3;
+    try {
+        const auto outcome = assembler.Create(request.start, request.stop, request.frequency, wav.Path(), plan);
+        const bool begun = assembler.Begun();
+        if (outcome == CScheduleAssembler::Outcome::Cancelled)
+            ShowMessage(std::string("Create Cancelled") + (begun ? kRemoved : ""));
+        else if (outcome == CScheduleAssembler::Outcome::Refused && begun && wav.HasContent())
+            ShowMessage(std::string("Nothing was created.") + kRemoved, NoticeIcon::Information);
+        if (outcome != CScheduleAssembler::Outcome::Done)
+            return false;
+        if (!wav.HasContent()) {
+            ShowMessage("There is no message to sound at the starts: nothing was created.");
+            return false;
+        }
+        if (IsWavOutputName(request.output)) {
+            wav.MoveTo(request.output);
+            return true;
+        }
+        mp3.emplace(request.output, ".mp3");
+        std::string errorText;
+        if (!ConvertWaveToMp3(wav.Path(), mp3->Path(), progress, errorText))
+            return false;
+        mp3->MoveTo(request.output);
         return true;
+    } catch (const std::exception& e) {
+        throw CTextException(NamingTheOutput(e.what(), {wav.Path(), mp3 ? mp3->Path() : ""}, request.output));
     }
-    CTempOutput mp3(request.output, ".mp3");
-    std::string errorText;
-    if (!ConvertWaveToMp3(wav.Path(), mp3.Path(), progress, errorText))
-        return false;
-    mp3.MoveTo(request.output);
-    return true;
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "engine/OutputWave.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <unistd.h>
 
 #include "core/TextException.h"
 #include "core/UserNotifier.h"
@@ -23,8 +26,11 @@ bool COutputWave::AddFile(const std::string& soundFile)
     if (m_appender)
         return m_appender->AppendWaveFile(soundFile);
     std::error_code ec;
-    if (!fs::copy_file(soundFile, m_path, fs::copy_options::overwrite_existing, ec))
-        throw CTextException("Unable to copy " + soundFile + " to " + m_path + ": " + ec.message());
+    if (!fs::copy_file(soundFile, m_path, fs::copy_options::overwrite_existing, ec)) {
+        if (::access(soundFile.c_str(), R_OK) != 0)
+            throw CTextException("Unable to read " + soundFile + ": " + std::strerror(errno));
+        throw CTextException("Unable to write " + m_path + ": " + ec.message());
+    }
     auto appender = std::make_unique<CWaveAppender>(m_path);
     if (!appender->IsValid()) {
         ShowMessage("Problem with " + m_path + appender->GetErrorText());

@@ -22,7 +22,7 @@ public:
     // first sound, which lies on the output's first sample.
     void AddSilenceUpTo(uint64_t samples);
     // False, with the reason shown, when the sound could not go in; throws
-    // what the file operations throw.
+    // "Unable to write FILE: REASON" when the output cannot be written.
     bool AddFile(const std::string& soundFile);
     bool AddWave(const CWave& sound);
     // Completes the header; the samples written so far.

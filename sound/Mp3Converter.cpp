@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
@@ -105,24 +106,30 @@ public:
         }
         return static_cast<ssize_t>(got);
     }
-    bool WriteAll(const uint8_t* data, size_t size)
+    // False with the reason in `error`.
+    bool WriteAll(const uint8_t* data, size_t size, std::string& error)
     {
         while (size > 0) {
             const ssize_t n = ::write(m_fd, data, size);
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n <= 0)
+            if (n <= 0) {
+                error = std::strerror(n < 0 ? errno : ENOSPC);
                 return false;
+            }
             data += n, size -= static_cast<size_t>(n);
         }
         return true;
     }
     // A delayed write error can surface only here.
-    bool Close()
+    bool Close(std::string& error)
     {
         const int fd = m_fd;
         m_fd = -1;
-        return ::close(fd) == 0 || errno == EINTR;
+        if (::close(fd) == 0 || errno == EINTR)
+            return true;
+        error = std::strerror(errno);
+        return false;
     }
 
 private:
@@ -174,8 +181,9 @@ struct CEncoderStream {
 
 void WriteOutput(CFileHandle& mp3, const std::vector<uint8_t>& buffer, uint32_t bytes, const std::string& mp3Path)
 {
-    if (bytes > buffer.size() || !mp3.WriteAll(buffer.data(), bytes))
-        throw CTextException("Unable to write bytes to output file " + mp3Path);
+    std::string error = "the encoder gave more bytes than its buffer holds";
+    if (bytes > buffer.size() || !mp3.WriteAll(buffer.data(), bytes, error))
+        throw CTextException("Unable to write " + mp3Path + ": " + error);
 }
 
 // The guarded part of the conversion: every failure leaves as a CTextException
@@ -203,7 +211,7 @@ void EncodeWaveFile(CEncoderLibrary& lib, const std::string& wavPath, const std:
     if (!wav.Seek(dataOffset))
         throw CTextException("Unable to position within file " + reader.GetFileName());
     if (!mp3.Open(mp3Path, O_WRONLY | O_CREAT | O_TRUNC))
-        throw CTextException("Unable to open " + mp3Path);
+        throw CTextException("Unable to write " + mp3Path + ": " + std::strerror(errno));
 
     const uint64_t dataSize = reader.GetDataSize();
     const uint64_t stepSize = dataSize / 100;
@@ -239,9 +247,10 @@ void EncodeWaveFile(CEncoderLibrary& lib, const std::string& wavPath, const std:
 
     stream.open = false;
     lib.close(stream.handle);
-    wav.Close();
-    if (!mp3.Close())
-        throw CTextException("Unable to write bytes to output file " + mp3Path);
+    std::string error;
+    wav.Close(error);
+    if (!mp3.Close(error))
+        throw CTextException("Unable to write " + mp3Path + ": " + error);
     if (lib.writeInfoTag)
         lib.writeInfoTag(stream.handle, mp3Path.c_str());
     else

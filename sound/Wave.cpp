@@ -368,19 +368,26 @@ bool CWaveAppender::OpenForWriting(std::string& error)
     return true;
 }
 
-// A failed write is cut off again so the file stays as it was.
-bool CWaveAppender::WriteAtDataEnd(const uint8_t* data, uint64_t size, bool zeros, std::string& error)
+// A failed write is cut off again so the file stays as it was, and thrown
+// with the file's name and the reason.
+void CWaveAppender::WriteAtDataEnd(const uint8_t* data, uint64_t size, bool zeros)
 {
+    std::string error;
     if (!OpenForWriting(error))
-        return false;
+        ThrowWriteError(error);
     const uint64_t end = static_cast<uint64_t>(m_nDataOffset) + m_Header.dataSize;
     const bool written = zeros ? m_file->WriteZerosAt(end, size, error) : m_file->WriteAt(end, data, size, error);
     if (!written) {
         std::string ignored;
         m_file->Truncate(end, ignored);
-        return false;
+        ThrowWriteError(error);
     }
-    return true;
+}
+
+void CWaveAppender::ThrowWriteError(const std::string& reason)
+{
+    m_strError = "Unable to write " + m_strFileName + ": " + reason;
+    throw CTextException(m_strError);
 }
 
 void CWaveAppender::AppendSilence(float seconds)
@@ -388,15 +395,13 @@ void CWaveAppender::AppendSilence(float seconds)
     ThrowIfInvalid();
     uint64_t bytes = 0, samples = 0;
     std::string error;
-    if (!SilenceSize(seconds, m_Header, bytes, samples) || !FitsFormat(m_Header, bytes, samples, m_nDataOffset - 8))
-        error = kTooLong;
-    else if (WriteAtDataEnd(nullptr, bytes, true, error)) {
-        m_Header.dataSize += static_cast<uint32_t>(bytes);
-        m_Header.sampleCount += static_cast<uint32_t>(samples);
-        return;
+    if (!SilenceSize(seconds, m_Header, bytes, samples) || !FitsFormat(m_Header, bytes, samples, m_nDataOffset - 8)) {
+        m_strError = kTooLong;
+        throw CTextException(m_strError);
     }
-    m_strError = error;
-    throw CTextException(error);
+    WriteAtDataEnd(nullptr, bytes, true);
+    m_Header.dataSize += static_cast<uint32_t>(bytes);
+    m_Header.sampleCount += static_cast<uint32_t>(samples);
 }
 
 // AppendSilence takes seconds; half a byte more than the wanted even byte
@@ -431,11 +436,7 @@ bool CWaveAppender::AppendWave(const CWave& wave)
     const WaveHeader& other = wave.GetHeader();
     if (!CanGrow(other))
         return false;
-    std::string error;
-    if (!WriteAtDataEnd(wave.GetData().data(), other.dataSize, false, error)) {
-        ShowMessage(error, NoticeIcon::Warning);
-        return false;
-    }
+    WriteAtDataEnd(wave.GetData().data(), other.dataSize, false);
     m_Header.dataSize += other.dataSize;
     m_Header.sampleCount += other.sampleCount;
     return true;
@@ -458,16 +459,25 @@ bool CWaveAppender::AppendWaveFile(const std::string& fileName)
         return false;
     // All or nothing: a failure cuts the file back to where it was.
     const uint32_t before = m_Header.dataSize;
+    const auto cutBack = [&] {
+        m_Header.dataSize = before;
+        std::string ignored;
+        if (m_file)
+            m_file->Truncate(static_cast<uint64_t>(m_nDataOffset) + before, ignored);
+    };
     std::vector<uint8_t> buffer(std::min<uint64_t>(other.dataSize, 1u << 20));
     for (uint64_t done = 0; done < other.dataSize;) {
         const size_t n = static_cast<size_t>(std::min<uint64_t>(buffer.size(), other.dataSize - done));
-        if (!source.Read(buffer.data(), n, error) || !WriteAtDataEnd(buffer.data(), n, false, error)) {
-            m_Header.dataSize = before;
-            std::string ignored;
-            if (m_file)
-                m_file->Truncate(static_cast<uint64_t>(m_nDataOffset) + before, ignored);
-            ShowMessage(error, NoticeIcon::Warning);
+        if (!source.Read(buffer.data(), n, error)) {
+            cutBack();
+            ShowMessage("Unable to read " + fileName + ": " + error, NoticeIcon::Warning);
             return false;
+        }
+        try {
+            WriteAtDataEnd(buffer.data(), n, false);
+        } catch (const CTextException&) {
+            cutBack();
+            throw;
         }
         m_Header.dataSize += static_cast<uint32_t>(n);
         done += n;

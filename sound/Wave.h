@@ -88,17 +88,19 @@ public:
     explicit CWaveAppender(const std::string& fileName);
     ~CWaveAppender() override;
 
-    // Appends zero samples at the end of the file; throws the failure text
-    // when the file cannot be written.
+    // Every append that cannot be written throws "Unable to write FILE:
+    // REASON" and leaves the file as it was.
+
+    // Appends zero samples at the end of the file.
     void AppendSilence(float seconds);
     // Appends zero samples until the file holds `samples` samples (nothing
     // when it already does).
     void AppendSilenceUpTo(uint64_t samples);
     // Appends the sound's samples; shows why and returns false when the
-    // formats differ or the file cannot be written.
+    // formats differ or the file would grow too long.
     bool AppendWave(const CWave& wave);
     // The same for a sound file, streamed: it is checked as CWave checks it
-    // but never held whole.
+    // but never held whole; one that cannot be read is shown and refused.
     bool AppendWaveFile(const std::string& fileName);
     // Rewrites the header at the start of the file in the file's own layout;
     // throws the failure text when it cannot be written.
@@ -106,7 +108,8 @@ public:
 
 private:
     bool OpenForWriting(std::string& error);
-    bool WriteAtDataEnd(const uint8_t* data, uint64_t size, bool zeros, std::string& error);
+    void WriteAtDataEnd(const uint8_t* data, uint64_t size, bool zeros);
+    [[noreturn]] void ThrowWriteError(const std::string& reason);
     bool CanGrow(const WaveHeader& added);
 
     bool m_bHasFact = false;

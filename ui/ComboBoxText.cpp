@@ -1,9 +1,12 @@
 #include "ui/ComboBoxText.h"
 
+#include <QCollator>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSet>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,10 +23,11 @@ int FindStringExact(const QComboBox* box, const std::string& text)
     return -1;
 }
 
-// The order of a sorted box: by the language's rules, ignoring case.
-bool SortsBefore(const QString& a, const QString& b)
+// The order of a sorted box: by the language's rules, ignoring case. A box
+// filled at once is sorted by keys, one made per entry.
+QCollatorSortKey SortKey(const QCollator& collator, const QString& entry)
 {
-    return QString::localeAwareCompare(a.toCaseFolded(), b.toCaseFolded()) < 0;
+    return collator.sortKey(entry.toCaseFolded());
 }
 
 int AddString(QComboBox* box, const std::string& text)
@@ -31,8 +35,10 @@ int AddString(QComboBox* box, const std::string& text)
     const QString entry = ToQ(text);
     int at = box->count();
     if (box->property("sorted").toBool()) {
+        const QCollator collator;
+        const QString folded = entry.toCaseFolded();
         at = 0;
-        while (at < box->count() && !SortsBefore(entry, box->itemText(at)))
+        while (at < box->count() && collator.compare(folded, box->itemText(at).toCaseFolded()) >= 0)
             ++at;
     }
     // Adding an entry selects nothing and keeps what an editable box shows
@@ -66,8 +72,17 @@ void AddStrings(QComboBox* box, const std::vector<std::string>& texts, bool skip
     }
     // A stable sort puts equal entries in the order they came, as adding
     // them one by one after their equals does.
-    if (box->property("sorted").toBool())
-        std::stable_sort(entries.begin(), entries.end(), SortsBefore);
+    if (box->property("sorted").toBool()) {
+        const QCollator collator;
+        std::vector<std::pair<QCollatorSortKey, QString>> keyed;
+        keyed.reserve(entries.size());
+        for (const QString& entry : entries)
+            keyed.emplace_back(SortKey(collator, entry), entry);
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            entries[i] = keyed[static_cast<size_t>(i)].second;
+    }
     const QString typed = box->isEditable() ? box->currentText() : QString();
     box->insertItems(0, entries);
     box->setCurrentIndex(-1);

@@ -1,6 +1,7 @@
 // How long the main window takes to open on 10,000 messages, in one chain of
-// After messages and as independent spoken times: loading the configuration
-// and filling the message list, as at start-up.
+// After messages, as independent spoken times, and as recorded messages with
+// and without their recordings: loading the configuration and filling the
+// message list, as at start-up (the missing recordings said in one notice).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -24,8 +25,16 @@ void OpenWindow(benchmark::State& state)
 } // namespace
 
 // Argument: the messages (BenchMessages): 0 independent spoken times, 1 one
-// chain of After messages, 2 recorded messages with their recordings.
-BENCHMARK(OpenWindow)->ArgName("messages")->Arg(kChained)->Arg(kIndependent)->Arg(kRecorded)->Unit(benchmark::kMillisecond)->Iterations(1);
+// chain of After messages, 2 recorded messages with their recordings, 3
+// recorded messages whose recordings are missing.
+BENCHMARK(OpenWindow)
+    ->ArgName("messages")
+    ->Arg(kChained)
+    ->Arg(kIndependent)
+    ->Arg(kRecorded)
+    ->Arg(kUnrecorded)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 int main(int argc, char** argv)
 {

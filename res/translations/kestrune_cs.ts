@@ -170,6 +170,14 @@
 <context>
     <name>CKestruneDlg</name>
     <message>
+        <source>%1 messages have no usable sound and are listed with length 0:</source>
+        <translation>%1 hlášení nemá použitelný zvuk a jsou uvedena s délkou 0:</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>a %1 dalších.</translation>
+    </message>
+    <message>
         <source>Start &amp;list...</source>
         <translation>Startovní &amp;listina...</translation>
     </message>

@@ -170,6 +170,14 @@
 <context>
     <name>CKestruneDlg</name>
     <message>
+        <source>%1 messages have no usable sound and are listed with length 0:</source>
+        <translation>%1 Ansagen haben keinen brauchbaren Ton und stehen mit der Länge 0 in der Liste:</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>und %1 weitere.</translation>
+    </message>
+    <message>
         <source>Start &amp;list...</source>
         <translation>Start&amp;liste...</translation>
     </message>

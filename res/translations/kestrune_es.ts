@@ -170,6 +170,14 @@
 <context>
     <name>CKestruneDlg</name>
     <message>
+        <source>%1 messages have no usable sound and are listed with length 0:</source>
+        <translation>%1 mensajes no tienen un sonido utilizable y se muestran con duración 0:</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>y %1 más.</translation>
+    </message>
+    <message>
         <source>Start &amp;list...</source>
         <translation>&amp;Lista de salida...</translation>
     </message>

@@ -170,6 +170,14 @@
 <context>
     <name>CKestruneDlg</name>
     <message>
+        <source>%1 messages have no usable sound and are listed with length 0:</source>
+        <translation>%1 viestiltä puuttuu käyttökelpoinen ääni, ja ne näytetään pituudella 0:</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>ja %1 muuta.</translation>
+    </message>
+    <message>
         <source>Start &amp;list...</source>
         <translation>Lähtö&amp;lista...</translation>
     </message>

@@ -170,6 +170,14 @@
 <context>
     <name>CKestruneDlg</name>
     <message>
+        <source>%1 messages have no usable sound and are listed with length 0:</source>
+        <translation>%1 messages n’ont pas de son utilisable et sont listés avec une durée de 0 :</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>et %1 de plus.</translation>
+    </message>
+    <message>
         <source>Start &amp;list...</source>
         <translation>&amp;Liste de départ...</translation>
     </message>

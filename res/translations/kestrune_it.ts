@@ -170,6 +170,14 @@
 <context>
     <name>CKestruneDlg</name>
     <message>
+        <source>%1 messages have no usable sound and are listed with length 0:</source>
+        <translation>%1 messaggi non hanno un suono utilizzabile e sono elencati con durata 0:</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>e altri %1.</translation>
+    </message>
+    <message>
         <source>Start &amp;list...</source>
         <translation>&amp;Lista di partenza...</translation>
     </message>

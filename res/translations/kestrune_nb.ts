@@ -170,6 +170,14 @@
 <context>
     <name>CKestruneDlg</name>
     <message>
+        <source>%1 messages have no usable sound and are listed with length 0:</source>
+        <translation>%1 meldinger mangler brukbar lyd og vises med lengde 0:</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>og %1 til.</translation>
+    </message>
+    <message>
         <source>Start &amp;list...</source>
         <translation>Start&amp;liste...</translation>
     </message>

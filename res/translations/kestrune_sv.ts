@@ -170,6 +170,14 @@
 <context>
     <name>CKestruneDlg</name>
     <message>
+        <source>%1 messages have no usable sound and are listed with length 0:</source>
+        <translation>%1 meddelanden saknar användbart ljud och listas med längden 0:</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>och %1 till.</translation>
+    </message>
+    <message>
         <source>Start &amp;list...</source>
         <translation>Start&amp;lista...</translation>
     </message>

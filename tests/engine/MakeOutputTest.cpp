@@ -147,6 +147,40 @@ TEST_F(MakeOutputTest, CancelOrFailureLeavesNoFileAndTheOldOneUntouched)
     EXPECT_EQ(OutputFolder(), std::vector<std::string>{"run1.wav"});
 }
 
+// The disk fills while Create writes: what it says names the file asked for
+// and the reason, never a hidden temporary name; nothing of the new output
+// is left, and an older output of that name is as it was.
+TEST_F(MakeOutputTest, AFullDiskNamesTheOutputAndKeepsTheOldOne)
+{
+    struct Case {
+        const char* name;
+        size_t diskBytes; // the WAV's sounds take about 160 KB (its silences none), the MP3 about 2 MB
+    };
+    for (const Case& c : {Case{"show.wav", 64 << 10}, Case{"show.mp3", 512 << 10}}) {
+        SCOPED_TRACE(c.name);
+        SmallDisk disk(c.diskBytes);
+        if (!disk.Mounted())
+            GTEST_SKIP() << "no small file system can be mounted here";
+        const std::string output = disk / c.name;
+        WriteBytes(output, {'o', 'l', 'd'});
+        notes.notices.clear();
+        try {
+            Make(output);
+            ADD_FAILURE() << "the full disk went unnoticed";
+        } catch (const CTextException& e) {
+            EXPECT_EQ(e.GetText(),
+                      "Unable to write " + output + ": No space left on device\nThe unfinished output was removed.");
+        }
+        for (const std::string& text : notes.Texts())
+            EXPECT_EQ(text.find(disk / "."), std::string::npos) << text;
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(fs::path(output).parent_path()))
+            left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{c.name});
+        EXPECT_EQ(ReadBytes(output), (std::vector<uint8_t>{'o', 'l', 'd'}));
+    }
+}
+
 TEST_F(MakeOutputTest, AProblemWithARecordingIsSaidOnce)
 {
     ASSERT_TRUE(c.AddCustomOffset("missing", false, "00:30.0"));

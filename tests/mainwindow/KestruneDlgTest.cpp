@@ -417,6 +417,54 @@ TEST_F(KestruneDlgTest, BrokenOrLoopedChainsStillPlaceTheirRows)
     EXPECT_EQ(TimingOf("Orphan"), "60,1.000000,0.000000,1");
 }
 
+// However many recordings are missing, opening the window says so once: how
+// many, the first few by name with the file looked for, and how many more.
+TEST_F(KestruneDlgTest, MissingRecordingsAreSaidInOneNotice)
+{
+    struct Case {
+        int missing;
+        int named;          // the messages the notice names
+        const char* ending; // how it ends; empty: no count line
+    };
+    const Case cases[] = {{1, 1, ""}, {3, 3, ""}, {8, 5, "and 3 more."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        CRecordCollection collection;
+        for (int i = 1; i <= c.missing; ++i)
+            ASSERT_TRUE(collection.AddCustomOffset("Gone " + std::to_string(i), false, "00:1" + std::to_string(i) + ".0"));
+        m_notices.notices.clear();
+        CKestruneDlg window(collection);
+        ASSERT_EQ(m_notices.notices.size(), 1u) << ::testing::PrintToString(m_notices.Texts());
+        const std::string& text = m_notices.notices[0].text;
+        EXPECT_EQ(m_notices.notices[0].icon, NoticeIcon::Warning);
+        EXPECT_EQ(text.find(std::to_string(c.missing) + " messages"), c.missing > 1 ? 0u : std::string::npos) << text;
+        for (int i = 1; i <= c.missing; ++i) {
+            const std::string name = "Problem with Gone " + std::to_string(i) + ": " + m_folders.Custom("Gone " + std::to_string(i) + ".wav");
+            EXPECT_EQ(text.find(name) != std::string::npos, i <= c.named) << text;
+        }
+        EXPECT_TRUE(QString::fromStdString(text).endsWith(c.ending)) << text;
+        EXPECT_EQ(qobject_cast<CListCtrlEx*>(window.GetDlgItem(kIdMessageList))->GetItemCount(), c.missing);
+    }
+}
+
+// Each chain of After messages follows its first message; the first
+// messages go by the time they really start, whatever order they come in.
+TEST_F(KestruneDlgTest, ChainsFollowTheirFirstMessageInTimeOrder)
+{
+    for (const char* name : {"Late", "LateNext", "Early", "EarlyNext", "EarlyLast"})
+        Record(name, 1000);
+    CRecording* late = m_collection.AddCustomOffset("Late", false, "00:30.0");
+    CRecording* lateNext = m_collection.AddCustomAfter("LateNext", "Late");
+    CRecording* early = m_collection.AddCustomOffset("Early", true, "00:30.5"); // starts at 00:29.5
+    CRecording* earlyNext = m_collection.AddCustomAfter("EarlyNext", "Early");
+    CRecording* earlyLast = m_collection.AddCustomAfter("EarlyLast", "EarlyNext");
+    ASSERT_TRUE(late && lateNext && early && earlyNext && earlyLast);
+    EXPECT_EQ(Window().PlaceRows({late, lateNext, early, earlyNext, earlyLast}),
+              (std::vector<CRecording*>{early, earlyNext, earlyLast, late, lateNext}));
+    EXPECT_EQ(Window().PlaceRows({earlyLast, lateNext, earlyNext, late, early}),
+              (std::vector<CRecording*>{early, earlyNext, earlyLast, late, lateNext}));
+}
+
 TEST_F(KestruneDlgTest, EqualEffectiveTimesKeepTheirInsertionOrder)
 {
     Record("A", 5000);

@@ -219,7 +219,7 @@ TEST_F(Mp3Conversion, FileFailuresNameTheFile)
         std::exit(1);
     };
     EXPECT_EXIT(convertOnAFullDisk(), ::testing::ExitedWithCode(0),
-                "^Unable to write bytes to output file " + mp3 + "\n$");
+                "^Unable to write " + mp3 + ": File too large\n$");
 }
 
 TEST_F(Mp3Conversion, AnInvalidWavFailsWithTheWaveLayersText)

@@ -482,7 +482,9 @@ TEST(WaveAppender, TrailingChunksAreIgnoredThenDropped)
 }
 
 // A write that cannot happen: the file has vanished, or the disk is full.
-TEST(WaveAppender, AFailedWriteIsReportedAndChangesNothing)
+// Silence, a sound and a sound file alike throw the file's name and the
+// reason, and the file keeps what it held.
+TEST(WaveAppender, AFailedWriteIsThrownWithTheFileAndChangesNothing)
 {
     struct Case {
         const char* name;
@@ -503,12 +505,14 @@ TEST(WaveAppender, AFailedWriteIsReportedAndChangesNothing)
             std::optional<FileSizeLimit> limit;
             if (!c.removeFile)
                 limit.emplace(5000);
-            ExpectThrowsText([&] { out.AppendSilence(1.0f); }, std::strerror(c.error));
-            EXPECT_FALSE(out.AppendWave(message));
+            const std::string failure = "Unable to write " + dir / "out.wav" + ": " + std::strerror(c.error);
+            ExpectThrowsText([&] { out.AppendSilence(1.0f); }, failure);
+            ExpectThrowsText([&] { out.AppendWave(message); }, failure);
+            ExpectThrowsText([&] { out.AppendWaveFile(dir / "msg.wav"); }, failure);
+            EXPECT_EQ(out.GetErrorText(), failure);
         }
         EXPECT_TRUE(out.IsValid());
-        EXPECT_EQ(out.GetErrorText(), std::strerror(c.error));
-        EXPECT_EQ(notifier.Texts(), std::vector<std::string>{std::strerror(c.error)});
+        EXPECT_TRUE(notifier.notices.empty()) << notifier.Texts().front();
         EXPECT_EQ(out.GetHeader().dataSize, 2000u);
         if (c.removeFile) {
             EXPECT_THROW(out.WriteHeader(), CTextException);
