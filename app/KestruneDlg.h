@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "model/MessageMoments.h"
 #include "ui/ControlIds.h"
 
+class CDisplayDialog;
+class CDisplayFeed;
 class CRecordCollection;
 class CRecording;
 class CRecordSound;
@@ -167,6 +170,10 @@ public:
     // The start clock display (KestruneDlgDisplay.cpp).
     void OnStartClockDisplay();
     std::optional<CDisplaySchedule> ReadDisplaySchedule();
+    // The start clock's dialog, made hidden when there is none yet, and what
+    // a playing tells what it plays.
+    CDisplayDialog& DisplayDialog();
+    std::shared_ptr<CDisplayFeed> DisplayFeed();
 
     // Speech (KestruneDlgSpeech.cpp): "Speak text..." in the voice panel.
     void OnSpeakText();

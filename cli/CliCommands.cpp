@@ -119,6 +119,15 @@ bool ReadSchedule(const CRecordCollection& collection, const CCliArgs& args, CSc
     return true;
 }
 
+bool ReadSaved(const CCliArgs& args, CRecordCollection& collection, CScheduleRequest& request, std::string& why)
+{
+    if (!collection.Load(GetAppPaths().configFile)) {
+        why = collection.GetErrorText();
+        return false;
+    }
+    return ReadSchedule(collection, args, request, why);
+}
+
 bool LoadConfiguration(CRecordCollection& collection, bool mayBeNew)
 {
     if (mayBeNew && !FileExists(GetAppPaths().configFile)) {

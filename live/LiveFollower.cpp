@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "live/DisplayFeed.h"
 #include "live/FolderWatch.h"
 #include "live/LiveChange.h"
 #include "live/WallTime.h"
@@ -14,13 +15,6 @@ namespace {
 
 // Making an output is the background's work: the player comes first.
 void LowerThisThreadsPriority() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10); }
-
-// Files whose change is no change of the schedule: hidden ones (a save's or
-// Create's temporary files) and backups.
-bool IsWorthAChange(const std::string& name)
-{
-    return !name.empty() && name[0] != '.' && !name.ends_with(".bak") && !name.ends_with('~');
-}
 
 } // namespace
 
@@ -54,6 +48,29 @@ std::shared_ptr<const CLiveSession> CLiveFollower::Current() const
 {
     std::lock_guard lock(m_mutex);
     return m_playing;
+}
+
+void CLiveFollower::ShowOn(std::shared_ptr<CDisplayFeed> display)
+{
+    std::shared_ptr<const CLiveSession> playing;
+    {
+        std::lock_guard lock(m_mutex);
+        m_display = display;
+        playing = m_playing;
+    }
+    if (display)
+        display->Play(*playing);
+}
+
+void CLiveFollower::PlayingEnded()
+{
+    std::shared_ptr<CDisplayFeed> display;
+    {
+        std::lock_guard lock(m_mutex);
+        display = std::move(m_display);
+    }
+    if (display)
+        display->Stopped();
 }
 
 void CLiveFollower::TakeChange()
@@ -122,13 +139,19 @@ void CLiveFollower::OnOnset(const CLiveMark& mark, WallNs sounds, int64_t errorN
 void CLiveFollower::OnSwitch(uint64_t offer, uint64_t sample, WallNs sounds)
 {
     std::string text;
+    std::shared_ptr<const CLiveSession> playing;
+    std::shared_ptr<CDisplayFeed> display;
     {
         std::lock_guard lock(m_mutex);
         if (offer != m_lastOffer || !m_offered)
             return;
         m_playing = std::move(m_offered);
         text = std::move(m_offeredText);
+        playing = m_playing;
+        display = m_display;
     }
+    if (display)
+        display->Play(*playing);
     m_tell("Change taken at " + FormatWallTime(sounds, true) + ": " + text + ".", NoticeIcon::Information);
     if (m_next)
         m_next->OnSwitch(offer, sample, sounds);

@@ -13,6 +13,7 @@
 #include "live/LivePlayer.h"
 #include "live/LiveSession.h"
 
+class CDisplayFeed;
 class CFolderWatch;
 class CRecordCollection;
 
@@ -41,6 +42,10 @@ public:
     void Watch(const std::vector<std::string>& folders, std::chrono::milliseconds settle);
     // Takes the configuration as saved now; on the caller's thread.
     void TakeChange();
+    // Shows what plays on the start clock, now and after every switch.
+    void ShowOn(std::shared_ptr<CDisplayFeed> display);
+    // The player has stopped: the start clock shows the saved configuration again.
+    void PlayingEnded();
     // What plays now (or waits to); any thread.
     std::shared_ptr<const CLiveSession> Current() const;
 
@@ -54,11 +59,12 @@ private:
     Teller m_tell;
     ILiveObserver* m_next;
 
-    mutable std::mutex m_mutex; // guards the three below
+    mutable std::mutex m_mutex; // guards the five below
     std::shared_ptr<const CLiveSession> m_playing;
     std::shared_ptr<const CLiveSession> m_offered;
     std::string m_offeredText;
     uint64_t m_lastOffer = 0;
+    std::shared_ptr<CDisplayFeed> m_display;
 
     std::unique_ptr<CFolderWatch> m_watch;
     std::thread m_thread;
