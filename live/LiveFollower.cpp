@@ -100,8 +100,12 @@ void CLiveFollower::TakeChange()
                 m_tell("The change was not taken: Create refuses the schedule." + keeps, NoticeIcon::Warning);
                 return;
             }
-            if (!made->replaced)
-                return; // the output holds this already
+            if (!made->replaced) {
+                // The sound is the same; who starts when may not be.
+                PlaceLive(*next, playing->origin + (next->planOrigin - playing->planOrigin).GetValue() * 100);
+                Adopt(next);
+                return;
+            }
             differences = made->differences;
         }
         next->source = OpenSampleSource(next->path);
@@ -122,6 +126,18 @@ void CLiveFollower::TakeChange()
     } catch (const std::exception& e) {
         m_tell(std::string("The change was not taken: ") + e.what() + keeps, NoticeIcon::Warning);
     }
+}
+
+void CLiveFollower::Adopt(std::shared_ptr<const CLiveSession> same)
+{
+    std::shared_ptr<CDisplayFeed> display;
+    {
+        std::lock_guard lock(m_mutex);
+        m_playing = same;
+        display = m_display;
+    }
+    if (display)
+        display->Play(*same);
 }
 
 void CLiveFollower::OnStatus(const CLiveStatus& status)

@@ -54,6 +54,10 @@ public:
     void OnSwitch(uint64_t offer, uint64_t sample, WallNs sounds) override;
 
 private:
+    // Takes a plan whose output is the one playing (the start list changed,
+    // not the sound) as what plays.
+    void Adopt(std::shared_ptr<const CLiveSession> same);
+
     CLivePlayer& m_player;
     Reader m_read;
     Teller m_tell;

@@ -101,7 +101,8 @@ bool CStartListWatch::TakeFile()
     if (!SaveStartList(m_stored, stored, error))
         return notTaken(error);
     m_taken = read;
-    m_tell("Read " + std::to_string(stored.list.Entries().size()) + " entries from " + m_file + ".",
+    const size_t count = stored.list.Entries().size();
+    m_tell("Read " + std::to_string(count) + (count == 1 ? " entry" : " entries") + " from " + m_file + ".",
            NoticeIcon::Information);
     return true;
 }

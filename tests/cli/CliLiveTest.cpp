@@ -375,6 +375,35 @@ TEST_F(CliLiveTest, ServesTheStartClockWhilePlaying)
     EXPECT_NE(bad.exitCode, 0);
 }
 
+// live --follow takes a start list file the timing software rewrites, once
+// whole, and the start clock shows who starts.
+TEST_F(CliLiveTest, FollowsAStartListFileTheTimingSoftwareRewrites)
+{
+    CFileSoundDevice device;
+    ShortenDemo();
+    const std::string list = dir / "timing.csv";
+    const std::string header = "Start;Name;Class\n";
+    std::ofstream(list) << header << "14:00:00;Ola Berg;H21\n";
+    ASSERT_EQ(Run({"startlist", "import", list}).exitCode, 0);
+    const pid_t pid = Start({"live", "--output", dir / "out.wav", "--stop", "14:01", "--interval", "0:05", "--at",
+                             ClockIn(2), "--device", CFileSoundDevice::kOutput, "--display", "127.0.0.1:0",
+                             "--follow", list});
+    const int port = DisplayPort();
+    ASSERT_NE(port, 0) << ReadText(dir / "stderr");
+    EXPECT_TRUE(Serves(port, "\"name\":\"Ola Berg\""));
+
+    std::ofstream(list) << header << "14:00:00;Kari Lie;D21\n";
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::ofstream(list, std::ios::app) << "14:00:05;Per Al;H21\n";
+    EXPECT_TRUE(Serves(port, "\"name\":\"Per Al\"")) << ReadText(dir / "stdout");
+    EXPECT_TRUE(Serves(port, "\"name\":\"Ola Berg\"", false));
+    kill(pid, SIGINT);
+    Result r = Finish(pid);
+    EXPECT_EQ(r.exitCode, 130) << r.err;
+    EXPECT_NE(r.out.find("Read 2 entries from " + list + "."), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Read 1 entry"), std::string::npos) << "the first half alone is never taken: " << r.out;
+}
+
 TEST_F(CliLiveTest, RefusesWhatCannotBePlayed)
 {
     CFileSoundDevice device;
@@ -395,6 +424,7 @@ TEST_F(CliLiveTest, RefusesWhatCannotBePlayed)
         {{"stray"}, 2, "live takes no arguments"},
         {{"--at", ClockIn(5), "--output", dir / "out.txt"}, 1, "File must have mp3 suffix"},
         {{"--interval", "0:00"}, 1, "The interval between starts must be longer than zero"},
+        {{"--at", ClockIn(5), "--follow", dir / "list.csv"}, 1, "--follow re-reads a start list"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"live", "--output", dir / "out.wav"};
