@@ -72,6 +72,7 @@ enum KestruneCommand {
     ID_FILE_PLAYONTIME = 32783,
     ID_FILE_SOUNDDEVICE = 32784, // the ALSA device to record from and play to
     ID_FILE_STARTLIST = 32785, // the start list
+    ID_FILE_DELAY = 32786, // delay every start
 };
 
 // The main window (kIdMainWindow): the schedule, the message list, the
@@ -175,6 +176,9 @@ public:
     CDisplayDialog& DisplayDialog();
     std::shared_ptr<CDisplayFeed> DisplayFeed();
 
+    // "Delay every start..." (KestruneDlgDelay.cpp).
+    void OnDelayEveryStart();
+
     // Speech (KestruneDlgSpeech.cpp): "Speak text..." in the voice panel.
     void OnSpeakText();
 
@@ -189,6 +193,8 @@ protected:
     // AskBeforeProceeding); true to go on.
     virtual bool AskToProceed(const QString& title, const QString& text, const QString& proceed,
                               const QString& keep);
+    // A whole number of minutes; nothing when cancelled.
+    virtual std::optional<int> AskMinutes(const QString& title, const QString& label);
     // Empty when a player took the file, else why none could.
     virtual std::string OpenWithPlayer(const std::string& path);
 

@@ -22,7 +22,6 @@
 #include "engine/OutputPlan.h"
 #include "model/RecordCollection.h"
 #include "model/ScheduleShift.h"
-#include "startlist/StartListFile.h"
 #include "model/Recording.h"
 #include "model/CallUpRecording.h"
 #include "model/CustomRecording.h"
@@ -344,34 +343,18 @@ int RunShift(CRecordCollection& collection, const CCliArgs& args)
         return kExitUsage;
     }
     std::string error;
-    if (!ShiftSchedule(collection, static_cast<int>(minutes), error)) {
+    const auto save = [&collection](std::string& why) {
+        if (collection.Save(GetAppPaths().configFile))
+            return true;
+        why = collection.GetErrorText();
+        return false;
+    };
+    if (!DelayEveryStart(collection, static_cast<int>(minutes), GetAppPaths().dataFolder, save, error)) {
         ShowMessage(error, NoticeIcon::Error);
         return 1;
     }
-    // The start list moves with the schedule: both are saved, or neither.
-    const std::string listPath = collection.GetStartListFile().empty()
-                                     ? std::string()
-                                     : StartListPath(GetAppPaths().dataFolder, collection.GetStartListFile());
-    CStoredStartList before, shifted;
-    if (!listPath.empty()) {
-        if (!LoadStartList(listPath, before, error)) {
-            ShowMessage(error + " Nothing was moved.", NoticeIcon::Error);
-            return 1;
-        }
-        shifted = before;
-        if (!ShiftStartList(shifted.list, static_cast<int>(minutes), error) ||
-            !SaveStartList(listPath, shifted, error)) {
-            ShowMessage(error + " Nothing was moved.", NoticeIcon::Error);
-            return 1;
-        }
-    }
-    if (!SaveConfiguration(collection)) {
-        if (!listPath.empty())
-            SaveStartList(listPath, before, error);
-        return 1;
-    }
     std::printf("Starts from %s to %s\n", collection.GetStartTime().c_str(), collection.GetStopTime().c_str());
-    if (!listPath.empty())
+    if (!collection.GetStartListFile().empty())
         std::printf("The start list's times moved by %ld minutes.\n", minutes);
     return 0;
 }
