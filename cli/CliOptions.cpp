@@ -69,8 +69,9 @@ const std::vector<CCliCommand>& GetCliCommands()
         {"shift", {"--minutes"}, {},
          "Usage: kestrune-cli [--data-dir DIR] shift --minutes N\n"
          "Delays every start of the schedule by N minutes (earlier when N is negative)\n"
-         "and saves the configuration; every message moves with its start. A playing\n"
-         "live takes the change over at the next silence.\n",
+         "and saves the configuration; every message moves with its start, and the\n"
+         "start list's times move with them. A playing live takes the change over at\n"
+         "the next silence.\n",
          "delay every start", WithEditedConfiguration<RunShift>},
         {"startlist", {"--start-name", "--race"}, {"--keep-clock-time"},
          "Usage: kestrune-cli [--data-dir DIR] startlist import FILE [--start-name NAME] [--race N] [--keep-clock-time]\n"
