@@ -9,30 +9,11 @@
   const kRetryMs = 5000;
   const kThemeKey = "startClockTheme";
 
-  // Every word the page shows, in one place so that it can be translated.
-  // "{name}" stands for a value put in.
-  const kWords = {
-    title: "Start clock",
-    connecting: "Connecting",
-    before: "Before the first start",
-    running: "Running",
-    after: "After the last start",
-    empty: "No starts",
-    nextStartIn: "Next start in",
-    nextStart: "Next start",
-    nextMessage: "Next message",
-    messageAt: "\u201c{says}\u201d at {at}",
-    nothing: "\u2014",
-    noConnection: "No connection to the start clock",
-    connectionLost: "Connection lost: the clock runs on",
-    startLine: "Start",
-    box: "\u2212{minutes}",
-    noSuchPlace: "No start place named {place}",
-    themeButton: "Light or dark",
-    fullScreenButton: "Full screen",
-    timeOfDay: "Time of day",
-    countdown: "Seconds to the next start",
-  };
+  // "?lang=de" picks the page's language; else the browser's languages do.
+  const language = StartClockWords.choose(
+    [new URLSearchParams(location.search).get("lang"), ...(navigator.languages || [navigator.language])]
+      .filter((tag) => tag));
+  const kWords = StartClockWords.words(language);
   const word = (key, values = {}) => kWords[key].replace(/\{(\w+)\}/g, (all, name) => values[name]);
 
   // Digits drawn from segments, the same on every device and with no font to
@@ -239,6 +220,7 @@
   });
 
   function putWords() {
+    document.documentElement.lang = language;
     document.title = word("title");
     for (const e of document.querySelectorAll("[data-word]"))
       e.textContent = word(e.dataset.word);

@@ -166,6 +166,24 @@ async function countdownSizes(browser, base) {
   }
 }
 
+// Every language's longest words stay inside their boxes and the page
+// never scrolls sideways, on a phone either way round and on a big screen.
+const kOverflowing = `JSON.stringify([...document.querySelectorAll(".label, .state, .place, .sync, .box-name, .value")]
+  .filter((e) => e.getBoundingClientRect().width > 0 && e.scrollWidth > e.clientWidth + 1)
+  .map((e) => e.className + ": " + e.textContent))`;
+async function everyLanguageFits(browser, base) {
+  for (const lang of ["en", "de", "fr", "sv", "nb", "fi", "es", "it", "cs"]) {
+    for (const [width, height, mobile] of [[390, 844, true], [844, 390, true], [1920, 1080, false]]) {
+      const tab = await browser.open({ width, height, mobile, setup: kFreeze });
+      await load(tab, `${base}/list/?lang=${lang}`);
+      const what = `${lang} at ${width}x${height}`;
+      assert.strictEqual(await tab.evaluate("document.documentElement.lang"), lang, what);
+      assert.ok(await tab.evaluate("document.documentElement.scrollWidth <= innerWidth"), `${what}: scrolls sideways`);
+      assert.deepStrictEqual(JSON.parse(await tab.evaluate(kOverflowing)), [], what);
+    }
+  }
+}
+
 async function contrast(browser, base) {
   for (const scene of ["counting", "lastTen", "list"]) {
     for (const theme of ["light", "dark"]) {
@@ -244,6 +262,7 @@ async function whatRunnersRead(browser, base) {
     await themeKept(browser, base);
     await contrast(browser, base);
     await countdownSizes(browser, base);
+    await everyLanguageFits(browser, base);
   } finally {
     await browser.close();
     server.close();

@@ -145,6 +145,21 @@ async function afterTheLastStart(browser) {
     if (screenshotDir) await tab.screenshot(screenshotDir + "/" + name);
   }
 
+  // In the first of the browser's languages the page has, or in the one the
+  // address asks for; every word of it, never a mix.
+  for (const [languages, query, lang, words] of [
+    [["pt-BR", "de-AT", "en"], "", "de", ["Nach dem letzten Start", "N\u00e4chster Start in", "N\u00e4chster Start", "N\u00e4chste Ansage"]],
+    [["en-US"], "?lang=fi", "fi", ["Viimeisen l\u00e4hd\u00f6n j\u00e4lkeen", "Seuraavaan l\u00e4ht\u00f6\u00f6n", "Seuraava l\u00e4ht\u00f6", "Seuraava kuulutus"]],
+  ]) {
+    const setup = kSpoilDevice + `Object.defineProperty(navigator, "languages", { get: () => ${JSON.stringify(languages)} });`;
+    const tab = await browser.open({ setup });
+    await tab.navigate(new URL(query, url).href);
+    const shown = await waitFor(tab, `the page in ${lang}`, (v) => v.time !== "", 10000);
+    const labels = JSON.parse(await tab.evaluate(`JSON.stringify([...document.querySelectorAll(".label")].map((e) => e.textContent))`));
+    assert.deepStrictEqual([shown.state, ...labels], words);
+    assert.strictEqual(await tab.evaluate("document.documentElement.lang"), lang);
+  }
+
   // With the server gone the page says so and its clock runs on. Waking the
   // page (as a phone does) makes it measure again at once.
   const tab = await browser.open({ setup: kSpoilDevice });
