@@ -73,7 +73,11 @@ bool StartDisplay(CCliDisplay& display, const CCliArgs& args, const std::string&
     }
     if (!session) {
         const CAppPaths& paths = GetAppPaths();
-        display.feed->Watch({paths.dataFolder, paths.customFolder}, std::chrono::milliseconds(300));
+        display.feed->Watch({paths.dataFolder, paths.customFolder}, std::chrono::milliseconds(300),
+                            [](const std::string& why) {
+                                ShowMessage("The start clock still shows the schedule as it was: " + why,
+                                            NoticeIcon::Warning);
+                            });
     }
     std::printf("Start clock: %s\n", display.server->GetUrl().c_str());
     std::fflush(stdout);

@@ -21,13 +21,15 @@ CDisplayFeed::~CDisplayFeed()
         m_thread.join();
 }
 
-void CDisplayFeed::Watch(const std::vector<std::string>& folders, std::chrono::milliseconds settle)
+void CDisplayFeed::Watch(const std::vector<std::string>& folders, std::chrono::milliseconds settle,
+                         std::function<void(const std::string& why)> tell)
 {
     m_watch = std::make_unique<CFolderWatch>(folders, [](size_t, const std::string& name) { return IsWorthAChange(name); });
-    m_thread = std::thread([this, settle] {
+    m_thread = std::thread([this, settle, tell = std::move(tell)] {
         while (m_watch->WaitForChange(settle)) {
-            std::string why; // the clock keeps what it showed; the window or command that saved says why
-            ShowSaved(why);
+            std::string why; // the clock keeps what it showed
+            if (!ShowSaved(why) && tell)
+                tell(why);
         }
     });
 }

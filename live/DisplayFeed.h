@@ -33,8 +33,10 @@ public:
     CDisplayFeed& operator=(const CDisplayFeed&) = delete;
 
     // Serves the saved configuration again after every change in the
-    // folders, until destroyed.
-    void Watch(const std::vector<std::string>& folders, std::chrono::milliseconds settle);
+    // folders, until destroyed; `tell`, when given, hears why a change could
+    // not be shown (once per change).
+    void Watch(const std::vector<std::string>& folders, std::chrono::milliseconds settle,
+               std::function<void(const std::string& why)> tell = {});
     // From any thread: what plays (or waits to) is served from now on.
     void Play(const CLiveSession& session);
     // Nothing plays any more: the saved configuration is served again.

@@ -335,6 +335,15 @@ TEST_F(CliLiveTest, DisplayShowsWhatIsSavedWhileItRuns)
     EXPECT_TRUE(Serves(port, "\"name\":\"Kari Lie\""));
     EXPECT_EQ(Get(port, "/schedule.json").body.find("Ola Berg"), std::string::npos) << "only Start 2's entries";
 
+    // A configuration that does not read is said, and the clock keeps what it showed.
+    std::ofstream(data + "/forDoruvan.xml") << "not a configuration";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ReadText(dir / "stderr").find("still shows") == std::string::npos && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_NE(ReadText(dir / "stderr").find("warning: The start clock still shows the schedule as it was: "),
+              std::string::npos);
+    EXPECT_TRUE(Serves(port, "\"name\":\"Kari Lie\""));
+
     kill(pid, SIGINT);
     EXPECT_EQ(Finish(pid).exitCode, 0);
 }
