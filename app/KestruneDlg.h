@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ClockVoiceWords.h"
 #include "core/ScheduleRequest.h"
 #include "model/MessageMoments.h"
 #include "ui/ControlIds.h"
@@ -46,7 +47,6 @@ struct CWindowValues {
 };
 
 // The largest "Next start + " minutes: a day.
-constexpr int kLastSpokenMinute = 1439;
 
 // The checks ReadWindow can run; none reads the fields silently. The
 // schedule's are the core's own.

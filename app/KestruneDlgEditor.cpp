@@ -8,6 +8,7 @@
 
 #include "app/KestruneDlg.h"
 #include "core/AppPaths.h"
+#include "core/ClockVoiceWords.h"
 #include "core/FileNames.h"
 #include "model/RecordCollection.h"
 #include "model/Recording.h"

@@ -137,9 +137,7 @@ void CKestruneDlg::InsertRow(CRecording* message, int position)
     const float duration = DurationOf(message);
     m_list->SetItemText(row, 1, QString::asprintf("%03.2f", duration));
     const int interval = ShownIntervalSeconds();
-    m_list->SetItemText(row, 2,
-                        QString::asprintf("SPECIAL:%d,%f,%f,%d", interval, duration, StartWithinInterval(message),
-                                          message->IsAfterMsg() ? 1 : 0));
+    m_list->SetItemTimingBar(row, 2, {interval, duration, StartWithinInterval(message), message->IsAfterMsg()});
     m_list->SetItemData(row, message);
     const QString sounds = QString::fromStdString(SoundsText(message, StartWithinInterval(message), duration, interval));
     m_list->SetItemText(row, 3, sounds);

@@ -10,6 +10,7 @@
 #include "core/AppPaths.h"
 #include "core/ConfigBackup.h"
 #include "core/ConfigLock.h"
+#include "core/ClockVoiceWords.h"
 #include "core/FileNames.h"
 #include "core/OutputName.h"
 #include "core/ScheduleRequest.h"
@@ -306,7 +307,7 @@ int RunAdd(CRecordCollection& collection, const CCliArgs& args)
     if (recording) {
         const std::string name = Option(args, "--recording", "");
         if (IsClockVoiceName(name)) {
-            ShowMessage("Names starting 'kshour' or 'ksnum' are reserved.");
+            ShowMessage(kReservedNameRefusal);
             return 1;
         }
         if (CRecordCollection::CheckName(name).empty() &&
@@ -316,7 +317,7 @@ int RunAdd(CRecordCollection& collection, const CCliArgs& args)
                       : collection.AddCustomOffset(name, finishing, timing);
     } else {
         const std::string minutes = Option(args, "--time", "");
-        if (!ReadField(minutes, 0, 1439))
+        if (!ReadField(minutes, 0, kLastSpokenMinute))
             return 1;
         added = after ? static_cast<CRecording*>(collection.AddTimeAfter(afterName, minutes))
                       : collection.AddTimeOffset(finishing, timing, minutes);

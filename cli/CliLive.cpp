@@ -23,6 +23,7 @@
 #include "live/LiveFollower.h"
 #include "live/LiveSession.h"
 #include "live/StartListWatch.h"
+#include "core/ScheduleText.h"
 #include "live/WallTime.h"
 #include "startlist/StartListFile.h"
 

@@ -112,14 +112,6 @@ std::string WhyNotRegularFile(const std::string& path)
     return S_ISREG(info.st_mode) ? std::string() : "it is not a regular file";
 }
 
-bool IsClockVoiceName(const std::string& name)
-{
-    // In any letter case: the files are found whatever the case of their
-    // names, so "KSNUM14" would be the clock voice's "ksnum14".
-    const std::string start = ToLower(name.substr(0, 6));
-    return start == "kshour" || start.rfind("ksnum", 0) == 0;
-}
-
 bool HasUnsafeNameCharacter(const std::string& name)
 {
     return std::any_of(name.begin(), name.end(), [](unsigned char c) {

@@ -17,10 +17,6 @@ std::vector<std::filesystem::path> ListWaveFiles(const std::string& folder);
 // (opening one could block or never end). Empty for a regular file.
 std::string WhyNotRegularFile(const std::string& path);
 
-// The clock voice's file titles ("kshour..", "ksnum..", in any letter case)
-// are reserved: no recording may take them.
-bool IsClockVoiceName(const std::string& name);
-
 // A name with "/", "\", "<", ">" or a control character would point outside
 // its folder or break the configuration file.
 bool HasUnsafeNameCharacter(const std::string& name);

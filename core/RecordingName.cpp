@@ -1,6 +1,7 @@
 #include "core/RecordingName.h"
 
 #include "core/AppPaths.h"
+#include "core/ClockVoiceWords.h"
 #include "core/FileNames.h"
 
 std::string CheckRecordingNameCharacters(const std::string& typed)
@@ -23,7 +24,7 @@ bool MakeRecordingFileName(const std::string& typed, std::string& fileName, std:
         return false;
     }
     if (IsClockVoiceName(typed)) {
-        refusal = "Names starting 'kshour' or 'ksnum' are reserved.";
+        refusal = kReservedNameRefusal;
         return false;
     }
     refusal = CheckRecordingNameCharacters(typed);

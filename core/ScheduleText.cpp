@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <regex>
 #include <sys/stat.h>
 
 int AtoI(const std::string& text)
@@ -179,4 +180,21 @@ bool IsValidFileName(const std::string& name)
 std::string InvalidFileNameMessage(const std::string& name)
 {
     return "'" + name + "' is not a valid PC file name";
+}
+
+bool ParseTimeOfDay(const std::string& text, CHighTime& timeOfDay)
+{
+    static const std::regex pattern(R"(([01]?[0-9]|2[0-3]):([0-5][0-9])(?::([0-5][0-9]))?)");
+    std::smatch match;
+    if (!std::regex_match(text, match, pattern))
+        return false;
+    const int second = match[3].matched ? std::stoi(match[3]) : 0;
+    return timeOfDay.SetTime(std::stoi(match[1]), std::stoi(match[2]), second);
+}
+
+CHighTime ScheduleTimeOfDay(const std::string& text)
+{
+    CHighTime time;
+    time.SetTime(AtoI(GetField(text, 0, ':', "")), AtoI(GetField(text, 1, ':', "")), AtoI(GetField(text, 2, ':', "")));
+    return time;
 }

@@ -6,6 +6,14 @@
 // Turning schedule texts into time values and back, splitting fields, and
 // the tagged-text element syntax of the configuration file.
 
+// A time of day as a person types it on the command line: "H:MM", "HH:MM"
+// or "HH:MM:SS", nothing else; false when it is not one.
+bool ParseTimeOfDay(const std::string& text, CHighTime& timeOfDay);
+// The schedule's start or stop as the configuration holds it, read field by
+// field as the window has always accepted it ("9:5" is 09:05, a missing
+// field is 0); the window checks the range before it is saved.
+CHighTime ScheduleTimeOfDay(const std::string& text);
+
 CHighTimeSpan TextToSpan(const std::string& text);
 // True when `text` is a timing a message may have: digits, colons, dots and
 // blanks only, for a time of at most 24 hours.

@@ -34,13 +34,6 @@ CHighTime MinuteBoundary(const CHighTime& t)
     return boundary;
 }
 
-CHighTime ParseTimeOfDay(const std::string& text)
-{
-    CHighTime time;
-    time.SetTime(AtoI(GetField(text, 0, ':', "")), AtoI(GetField(text, 1, ':', "")), AtoI(GetField(text, 2, ':', "")));
-    return time;
-}
-
 // A message's sound into `file`; a sound that could not be made at all (its
 // recording is missing or unreadable) stops the Create with the names.
 void MakeSound(const CTimelineEntry& entry, const std::string& file)
@@ -148,8 +141,8 @@ void CScheduleAssembler::FillPlan(CCreatePlan& plan, COutputPlan& out) const
 bool CScheduleAssembler::Parse(CCreatePlan& plan)
 {
     plan.parsed = true;
-    plan.start = ParseTimeOfDay(plan.startText);
-    plan.stop = ParseTimeOfDay(plan.stopText);
+    plan.start = ScheduleTimeOfDay(plan.startText);
+    plan.stop = ScheduleTimeOfDay(plan.stopText);
     plan.interval = CHighTimeSpan(0, 0, AtoI(GetField(plan.frequencyText, 0, ':', "")),
                                   AtoI(GetField(plan.frequencyText, 1, ':', "")));
     if (plan.interval.GetValue() <= 0) {

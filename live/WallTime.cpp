@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <ctime>
-#include <regex>
 
 namespace {
 
@@ -56,14 +55,4 @@ std::string FormatWallTime(WallNs when, bool milliseconds)
     else
         std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
     return text;
-}
-
-bool ParseTimeOfDay(const std::string& text, CHighTime& timeOfDay)
-{
-    static const std::regex pattern(R"(([01]?[0-9]|2[0-3]):([0-5][0-9])(?::([0-5][0-9]))?)");
-    std::smatch match;
-    if (!std::regex_match(text, match, pattern))
-        return false;
-    const int second = match[3].matched ? std::stoi(match[3]) : 0;
-    return timeOfDay.SetTime(std::stoi(match[1]), std::stoi(match[2]), second);
 }

@@ -17,6 +17,3 @@ WallNs ChooseOrigin(const CHighTime& timeOfDay, WallNs length, WallNs now);
 
 // "HH:MM:SS" (or "HH:MM:SS.mmm") in local time.
 std::string FormatWallTime(WallNs when, bool milliseconds = false);
-
-// Reads "HH:MM" or "HH:MM:SS" into a time of day; false when it is not one.
-bool ParseTimeOfDay(const std::string& text, CHighTime& timeOfDay);

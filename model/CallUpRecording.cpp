@@ -30,9 +30,9 @@ CCallUpRecording::CCallUpRecording(const std::string& xml)
     m_FinishAtTime = false;
 }
 
-std::string CCallUpRecording::GetXml() const
+std::string CCallUpRecording::GetTaggedText() const
 {
-    return MakeElement("Type", "CallUp") + CRecording::GetXml() + MakeElement("m_Template", m_Template) +
+    return MakeElement("Type", "CallUp") + CRecording::GetTaggedText() + MakeElement("m_Template", m_Template) +
            MakeElement("m_Language", m_Language) + MakeElement("m_Voice", m_Voice);
 }
 

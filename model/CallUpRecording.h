@@ -47,7 +47,7 @@ public:
                      const std::string& language, const std::string& voice);
     explicit CCallUpRecording(const std::string& xml);
 
-    std::string GetXml() const override;
+    std::string GetTaggedText() const override;
     int GetImageIndex() const override { return 2; }
     CHighTimeSpan GetDurationAt(const CHighTime& start) override;
     float GetDuration() override; // the longest call

@@ -26,9 +26,9 @@ CCustomRecording::CCustomRecording(const std::string& xml)
 {
 }
 
-std::string CCustomRecording::GetXml() const
+std::string CCustomRecording::GetTaggedText() const
 {
-    return MakeElement("Type", "Custom") + CRecording::GetXml();
+    return MakeElement("Type", "Custom") + CRecording::GetTaggedText();
 }
 
 int CCustomRecording::GetImageIndex() const

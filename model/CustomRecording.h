@@ -10,7 +10,7 @@ public:
     CCustomRecording(const std::string& name, bool finishAtTime, const std::string& timing);
     explicit CCustomRecording(const std::string& xml);
 
-    std::string GetXml() const override;
+    std::string GetTaggedText() const override;
     int GetImageIndex() const override;
     float GetDuration() override;
     uint64_t GetSamplesAt(const CHighTime& start) override;

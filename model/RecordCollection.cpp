@@ -319,7 +319,7 @@ std::string CRecordCollection::BuildText() const
 {
     std::string records;
     for (const CRecording* record : GetSortedRecords())
-        records += MakeElement("Record", record->GetXml());
+        records += MakeElement("Record", record->GetTaggedText());
     std::string text = MakeElement("Records", records);
     // Only a configuration with a start list names one: the others stay as they were.
     if (!m_StartListFile.empty())
@@ -370,9 +370,11 @@ bool CRecordCollection::RefuseName(const std::string& name)
 
 bool CRecordCollection::RefuseTiming(const std::string& timing)
 {
-    if (!OffsetExists(timing))
+    const CRecording* holder = FindByOffset(timing);
+    if (!holder)
         return false;
-    m_ErrorText = "Record with offset " + timing + " already exists in record collection.";
+    m_ErrorText = "\"" + holder->GetName() + "\" already has the offset " + timing +
+                  "; two messages cannot share an offset.";
     return true;
 }
 
@@ -492,11 +494,16 @@ bool CRecordCollection::Exists(const std::string& name) const { return m_Records
 
 bool CRecordCollection::OffsetExists(const std::string& timing) const
 {
+    return FindByOffset(timing) != nullptr;
+}
+
+const CRecording* CRecordCollection::FindByOffset(const std::string& timing) const
+{
     for (const auto& [name, record] : m_Records) {
         if (record->GetTimingTime() == timing)
-            return true;
+            return record.get();
     }
-    return false;
+    return nullptr;
 }
 
 bool CRecordCollection::HasFollower(const std::string& name) const

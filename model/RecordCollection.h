@@ -40,6 +40,8 @@ public:
 
     bool Exists(const std::string& name) const;
     bool OffsetExists(const std::string& timing) const;
+    // The message at that offset text, or null.
+    const CRecording* FindByOffset(const std::string& timing) const;
     bool HasFollower(const std::string& name) const;
     // A message is followed by one message only: why a new after-message
     // may not follow `name` (empty when it may), and the names one may

@@ -35,7 +35,7 @@ CRecording::CRecording(const std::string& xml)
 {
 }
 
-std::string CRecording::GetXml() const
+std::string CRecording::GetTaggedText() const
 {
     return MakeElement("m_Name", m_Name) + MakeElement("m_FollowMsgName", m_FollowMsgName) +
            MakeElement("m_TimingTime", m_TimingTime) + MakeElement("m_FinishAtTime", m_FinishAtTime) +

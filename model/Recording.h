@@ -11,7 +11,8 @@ class CRecording {
 public:
     virtual ~CRecording() = default;
 
-    virtual std::string GetXml() const;
+    // The message as the configuration file stores it: tagged text, not XML.
+    virtual std::string GetTaggedText() const;
     virtual CHighTimeSpan GetDurationAt(const CHighTime& moment);
     // The length of the sound made for a start, in samples: where a message
     // running after this one begins.

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/AppPaths.h"
+#include "core/ClockVoiceWords.h"
 #include "core/FileNames.h"
 #include "core/ScheduleText.h"
 #include "core/SoundFormat.h"
@@ -17,26 +18,10 @@
 namespace {
 constexpr float kPauseSeconds = 0.05f; // between the hour and the minute
 
-std::string FileName(const char* format, int value)
-{
-    char name[32];
-    std::snprintf(name, sizeof name, format, value);
-    return name;
-}
-
-std::string HourFile(int hour) { return FileName("kshour%02d.wav", hour); }
-
-// Hours 1 to 9 are read without the leading "oh" that the minutes have.
-std::string HourNumberFile(int hour)
-{
-    return FileName(hour >= 1 && hour <= 9 ? "ksnum%01d.wav" : "ksnum%02d.wav", hour);
-}
-
-std::string MinuteNumberFile(int minute) { return FileName("ksnum%02d.wav", minute); }
-
-// Languages whose hour is said differently before the minutes ("vierzehn
-// Uhr fünf") have a file for it; other clock voices say the hour number.
-std::string HourBeforeMinutesFile(int hour) { return FileName("kshourmin%02d.wav", hour); }
+std::string HourFile(int hour) { return HourTitle(hour) + ".wav"; }
+std::string HourNumberFile(int hour) { return HourNumberTitle(hour) + ".wav"; }
+std::string MinuteNumberFile(int minute) { return MinuteTitle(minute) + ".wav"; }
+std::string HourBeforeMinutesFile(int hour) { return HourBeforeMinutesTitle(hour) + ".wav"; }
 
 // A clock-voice file: a personal one in the custom folder wins over the
 // stock one; empty when neither exists.
@@ -103,9 +88,9 @@ CTimeRecording::CTimeRecording(const std::string& xml)
 {
 }
 
-std::string CTimeRecording::GetXml() const
+std::string CTimeRecording::GetTaggedText() const
 {
-    return MakeElement("Type", "Timed") + CRecording::GetXml() + MakeElement("m_OffsetTime", m_OffsetTime);
+    return MakeElement("Type", "Timed") + CRecording::GetTaggedText() + MakeElement("m_OffsetTime", m_OffsetTime);
 }
 
 int CTimeRecording::GetImageIndex() const

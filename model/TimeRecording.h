@@ -13,7 +13,7 @@ public:
                    const std::string& offsetTime);
     explicit CTimeRecording(const std::string& xml);
 
-    std::string GetXml() const override;
+    std::string GetTaggedText() const override;
     CHighTimeSpan GetDurationAt(const CHighTime& moment) override;
     uint64_t GetSamplesAt(const CHighTime& start) override;
     int GetImageIndex() const override;

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "core/ClockVoiceWords.h"
 #include "startlist/StartList.h"
 
 namespace {
@@ -68,17 +69,11 @@ std::string DefaultCallUpTemplate(const std::string& language)
 std::string SpokenClockTime(const CClockLanguage* language, const CHighTime& start)
 {
     const int hour = start.GetHour(), minute = start.GetMinute();
-    char title[16];
-    if (minute == 0)
-        std::snprintf(title, sizeof title, "kshour%02d", hour);
-    else
-        std::snprintf(title, sizeof title, hour >= 1 && hour <= 9 ? "ksnum%d" : "ksnum%02d", hour);
-    char minuteTitle[16];
-    std::snprintf(minuteTitle, sizeof minuteTitle, "ksnum%02d", minute);
+    const std::string title = minute == 0 ? HourTitle(hour) : HourNumberTitle(hour);
+    const std::string minuteTitle = MinuteTitle(minute);
     if (language) {
         // A language may say the hour before the minutes unlike the number.
-        char hourBefore[16];
-        std::snprintf(hourBefore, sizeof hourBefore, "kshourmin%02d", hour);
+        const std::string hourBefore = HourBeforeMinutesTitle(hour);
         auto hourWords = language->phrases.find(minute != 0 && language->phrases.count(hourBefore) ? hourBefore : title);
         auto minuteWords = language->phrases.find(minuteTitle);
         if (hourWords != language->phrases.end() && (minute == 0 || minuteWords != language->phrases.end()))

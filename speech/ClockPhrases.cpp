@@ -21,13 +21,6 @@ std::string Trim(const std::string& text)
     return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
-std::string Title(const char* format, int value)
-{
-    char title[16];
-    std::snprintf(title, sizeof title, format, value);
-    return title;
-}
-
 bool IsTitle(const std::string& key)
 {
     for (const auto* titles : {&ClockVoiceTitles(), &ClockVoiceHourTitles()})
@@ -37,32 +30,6 @@ bool IsTitle(const std::string& key)
 }
 
 } // namespace
-
-const std::vector<std::string>& ClockVoiceTitles()
-{
-    static const std::vector<std::string> titles = [] {
-        std::vector<std::string> all;
-        for (int hour = 0; hour < 24; ++hour)
-            all.push_back(Title("kshour%02d", hour));
-        for (int number = 0; number < 60; ++number)
-            all.push_back(Title("ksnum%02d", number));
-        for (int hour = 1; hour <= 9; ++hour)
-            all.push_back(Title("ksnum%d", hour));
-        return all;
-    }();
-    return titles;
-}
-
-const std::vector<std::string>& ClockVoiceHourTitles()
-{
-    static const std::vector<std::string> titles = [] {
-        std::vector<std::string> all;
-        for (int hour = 0; hour < 24; ++hour)
-            all.push_back(Title("kshourmin%02d", hour));
-        return all;
-    }();
-    return titles;
-}
 
 std::vector<std::string> CClockLanguage::SpokenTitles() const
 {

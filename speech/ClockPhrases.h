@@ -3,16 +3,7 @@
 #include <string>
 #include <vector>
 
-// The 93 clock-voice file titles: "kshour00".."kshour23" (a full hour, said
-// alone), "ksnum00".."ksnum59" (a number after the hour; 00 and 10 to 23 also
-// serve as the hour before the minutes) and "ksnum1".."ksnum9" (hours 1 to 9
-// before the minutes).
-const std::vector<std::string>& ClockVoiceTitles();
-// Optional titles "kshourmin00".."kshourmin23": the hour as said before the
-// minutes, for languages that say it unlike the number ("vierzehn Uhr" in
-// "vierzehn Uhr fünf"). Where a clock voice has one, it replaces the hour
-// number in spoken times.
-const std::vector<std::string>& ClockVoiceHourTitles();
+#include "core/ClockVoiceWords.h"
 
 // What one language says in each clock-voice file, and its usual voice.
 struct CClockLanguage {

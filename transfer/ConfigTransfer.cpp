@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/ClockVoiceWords.h"
 #include "core/FileNames.h"
 #include "core/FileSetReplace.h"
 #include "core/ScheduleText.h"

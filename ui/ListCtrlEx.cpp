@@ -5,21 +5,20 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
-#include "core/ScheduleText.h"
 #include "ui/DialogUnits.h"
 
 namespace {
 
 constexpr int kDataRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
+constexpr int kTimingBarRole = Qt::UserRole + 2;
 
-// A field multiplied by 100 in single precision and truncated, kept in a
+// Seconds multiplied by 100 in single precision and truncated, kept in a
 // range where the pixel arithmetic cannot overflow.
-int HundredthsOf(const std::string& field)
+int HundredthsOf(float seconds)
 {
-    float value = static_cast<float>(std::atof(field.c_str())) * 100.0f;
+    float value = seconds * 100.0f;
     if (!std::isfinite(value))
         return 0;
     return static_cast<int>(std::clamp(value, -1.0e9f, 1.0e9f));
@@ -31,11 +30,16 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        const QVariant timing = index.data(kTimingBarRole);
+        if (timing.canConvert<CTimingBar>()) {
+            m_list->PaintTimingBar(painter, option.rect, timing.value<CTimingBar>(), selected);
+            return;
+        }
         QIcon icon;
         if (index.column() == 0)
             icon = qvariant_cast<QIcon>(index.data(Qt::DecorationRole));
-        m_list->PaintCell(painter, option.rect, index.data(Qt::DisplayRole).toString(),
-                          option.state.testFlag(QStyle::State_Selected), icon);
+        m_list->PaintCell(painter, option.rect, index.data(Qt::DisplayRole).toString(), selected, icon);
     }
 
 private:
@@ -44,15 +48,14 @@ private:
 
 } // namespace
 
-CTimingBarLayout LayoutTimingBar(const std::string& text, const QRect& cell)
+CTimingBarLayout LayoutTimingBar(const CTimingBar& timing, const QRect& cell)
 {
-    std::string fields = GetField(text, 1, ':', "");
-    int interval = HundredthsOf(GetField(fields, 0, ',', ""));
-    int length = HundredthsOf(GetField(fields, 1, ',', ""));
-    int start = HundredthsOf(GetField(fields, 2, ',', ""));
+    const int interval = HundredthsOf(static_cast<float>(timing.interval));
+    const int length = HundredthsOf(timing.length);
+    const int start = HundredthsOf(timing.start);
 
     CTimingBarLayout bar;
-    bar.after = AtoI(GetField(fields, 3, ',', "")) != 0;
+    bar.after = timing.after;
     bar.frameLeft = cell.left() + 2;
     bar.frameTop = cell.top() + 1;
     bar.frameRight = cell.left() + cell.width() - 2;
@@ -145,6 +148,22 @@ void CListCtrlEx::SetItemData(int row, void* data)
         item->setData(0, kDataRole, QVariant::fromValue(reinterpret_cast<quintptr>(data)));
 }
 
+void CListCtrlEx::SetItemTimingBar(int row, int column, const CTimingBar& timing)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row))
+        item->setData(column, kTimingBarRole, QVariant::fromValue(timing));
+}
+
+bool CListCtrlEx::GetItemTimingBar(int row, int column, CTimingBar& timing) const
+{
+    QTreeWidgetItem* item = topLevelItem(row);
+    const QVariant value = item ? item->data(column, kTimingBarRole) : QVariant();
+    if (!value.canConvert<CTimingBar>())
+        return false;
+    timing = value.value<CTimingBar>();
+    return true;
+}
+
 void* CListCtrlEx::GetItemData(int row) const
 {
     QTreeWidgetItem* item = topLevelItem(row);
@@ -197,19 +216,23 @@ void CListCtrlEx::PaintCell(QPainter* painter, const QRect& cell, const QString&
     const CColours colours = CurrentColours();
     painter->save();
     painter->fillRect(cell, selected ? colours.highlight : colours.back);
-    if (text.startsWith(QLatin1String("SPECIAL"))) {
-        DrawTimingBar(painter, LayoutTimingBar(text.toStdString(), cell), selected, colours);
-    } else {
-        QRect rect = cell.adjusted(2, 1, -2, -1);
-        if (!icon.isNull()) {
-            QSize size = iconSize();
-            icon.paint(painter, QRect(rect.topLeft(), size), Qt::AlignCenter,
-                       isEnabled() ? QIcon::Normal : QIcon::Disabled);
-            rect.setLeft(rect.left() + size.width() + 2);
-        }
-        painter->setPen(selected ? colours.highlightText : colours.text);
-        painter->drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, text);
+    QRect rect = cell.adjusted(2, 1, -2, -1);
+    if (!icon.isNull()) {
+        QSize size = iconSize();
+        icon.paint(painter, QRect(rect.topLeft(), size), Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        rect.setLeft(rect.left() + size.width() + 2);
     }
+    painter->setPen(selected ? colours.highlightText : colours.text);
+    painter->drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, text);
+    painter->restore();
+}
+
+void CListCtrlEx::PaintTimingBar(QPainter* painter, const QRect& cell, const CTimingBar& timing, bool selected) const
+{
+    const CColours colours = CurrentColours();
+    painter->save();
+    painter->fillRect(cell, selected ? colours.highlight : colours.back);
+    DrawTimingBar(painter, LayoutTimingBar(timing, cell), selected, colours);
     painter->restore();
 }
 

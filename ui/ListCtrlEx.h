@@ -19,12 +19,20 @@ struct CTimingBarLayout {
     int markTop = 0;    // top of the After mark, never above the cell
 };
 
-// Lays out "SPECIAL:interval,length,start,after" in a cell. The parts never
-// leave the cell, and an interval of 0 gives no message part.
-CTimingBarLayout LayoutTimingBar(const std::string& text, const QRect& cell);
+// Where a message sounds in one interval, in seconds, as a timing bar shows it.
+struct CTimingBar {
+    int interval = 0;
+    float length = 0;
+    float start = 0;
+    bool after = false; // the message follows another one
+};
 
-// The message list: report view whose cells the control paints itself. A
-// cell whose text begins with "SPECIAL" is a timing bar.
+// Lays out a timing bar in a cell. The parts never leave the cell, and an
+// interval of 0 gives no message part.
+CTimingBarLayout LayoutTimingBar(const CTimingBar& timing, const QRect& cell);
+
+// The message list: report view whose cells the control paints itself,
+// each a text or a timing bar.
 class CListCtrlEx : public QTreeWidget {
     Q_OBJECT
 public:
@@ -42,6 +50,9 @@ public:
     int InsertItem(int row, const QString& text, int image);
     void SetItemText(int row, int column, const QString& text);
     QString GetItemText(int row, int column) const;
+    void SetItemTimingBar(int row, int column, const CTimingBar& timing);
+    // The cell's timing bar; false when the cell is a text.
+    bool GetItemTimingBar(int row, int column, CTimingBar& timing) const;
     void SetItemData(int row, void* data);
     void* GetItemData(int row) const;
     int GetItemCount() const { return topLevelItemCount(); }
@@ -52,9 +63,10 @@ public:
     void DeleteAllItems() { clear(); }
     bool GetCellRect(int row, int column, QRect& rect) const;
 
-    // Paints one cell as the list does; public so that tests can paint one.
+    // Paint one cell as the list does; public so that tests can paint one.
     void PaintCell(QPainter* painter, const QRect& cell, const QString& text, bool selected,
                    const QIcon& icon) const;
+    void PaintTimingBar(QPainter* painter, const QRect& cell, const CTimingBar& timing, bool selected) const;
 
 private:
     struct CColours {
@@ -65,3 +77,5 @@ private:
 
     QList<QIcon> m_images;
 };
+
+Q_DECLARE_METATYPE(CTimingBar)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/AppPaths.h"
+#include "core/ClockVoiceWords.h"
 #include "core/FileNames.h"
 #include "model/RecordCollection.h"
 #include "ui/Question.h"
@@ -44,14 +45,6 @@ QString TitleOf(const fs::path& file)
 {
     const QString name = QString::fromStdString(file.filename().string());
     return name.left(name.size() - 4);
-}
-
-// Clock-voice files are found whatever the case of their names, so they are
-// recognised so too.
-bool IsClockVoice(const QString& title)
-{
-    return title.startsWith(QStringLiteral("kshour"), Qt::CaseInsensitive)
-        || title.startsWith(QStringLiteral("ksnum"), Qt::CaseInsensitive);
 }
 
 // A message finds its recording whatever the case of the file's name, so a
@@ -171,7 +164,7 @@ void CMaintenanceDlg::FillWithUnused()
     m_list->clear();
     for (const fs::path& file : ListRecordings(m_strCustomFolder)) {
         const QString title = TitleOf(file);
-        if (IsClockVoice(title) || IsInUse(m_collection, title))
+        if (IsClockVoiceName(title.toStdString()) || IsInUse(m_collection, title))
             continue;
         AppendRow(title, file);
     }
@@ -182,7 +175,7 @@ void CMaintenanceDlg::FillWithCustomised()
     m_list->clear();
     for (const fs::path& file : ListRecordings(m_strCustomFolder)) {
         QString title = TitleOf(file);
-        if (!IsClockVoice(title))
+        if (!IsClockVoiceName(title.toStdString()))
             continue;
         title.replace(QStringLiteral("kshour"), tr("hour: "), Qt::CaseInsensitive);
         title.replace(QStringLiteral("ksnum"), tr("number: "), Qt::CaseInsensitive);

@@ -15,6 +15,7 @@
 #include "capture/RecordSound.h"
 #include "capture/WriteSoundFile.h"
 #include "core/AppPaths.h"
+#include "core/ClockVoiceWords.h"
 #include "core/UserNotifier.h"
 #include "platform/MessageIds.h"
 #include "platform/PlaySound.h"
@@ -158,14 +159,13 @@ CRecordTimesDlg::~CRecordTimesDlg()
 
 std::string CRecordTimesDlg::GetEntryFileName(int index)
 {
-    QString name;
     if (index >= 0 && index <= 59)
-        name = QString::asprintf("ksnum%02d.wav", index);
-    else if (index >= 60 && index <= 68)
-        name = QString::asprintf("ksnum%01d.wav", index - 59);
-    else if (index >= 69 && index <= kLastEntry)
-        name = QString::asprintf("kshour%02d.wav", index - 69);
-    return name.toStdString();
+        return MinuteTitle(index) + ".wav";
+    if (index >= 60 && index <= 68)
+        return HourNumberTitle(index - 59) + ".wav";
+    if (index >= 69 && index <= kLastEntry)
+        return HourTitle(index - 69) + ".wav";
+    return {};
 }
 
 std::string CRecordTimesDlg::GetEntryLabel(int index)

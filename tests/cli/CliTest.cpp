@@ -251,7 +251,8 @@ TEST_F(CliTest, AddAndDeleteGoThroughTheCollectionAndSave)
     Result taken = RunDemo({"add", "--time", "2", "--starting", "0:30"});
     EXPECT_EQ(taken.exitCode, 1);
     EXPECT_EQ(taken.err,
-              "warning: Couldn't add new recording: Record with offset 00:30.0 already exists in record collection.\n");
+              "warning: Couldn't add new recording: \"ThirtySeconds\" already has the offset 00:30.0; two messages "
+              "cannot share an offset.\n");
     Result followed = RunDemo({"add", "--time", "2", "--after", "Go"});
     EXPECT_EQ(followed.exitCode, 1);
     EXPECT_EQ(followed.err, "warning: Couldn't add new recording: Go already has a message running after it.\n");

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "core/ClockVoiceWords.h"
 #include "core/FileNames.h"
 #include "tests/support/TestSupport.h"
 

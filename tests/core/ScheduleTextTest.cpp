@@ -133,4 +133,33 @@ TEST(AtoI, LikeTheCLibrary)
     EXPECT_EQ(AtoI("99999999999999999999"), 2147483647);
 }
 
+// The command line's times of day are strict; the configuration's schedule
+// times are read field by field, as the window has always taken them.
+TEST(TimeOfDay, StrictForTheCommandLineLenientForTheSchedule)
+{
+    const struct {
+        const char* text;
+        bool strict;
+        int hour, minute, second;
+    } cases[] = {
+        {"14:37", true, 14, 37, 0}, {"14:37:12", true, 14, 37, 12}, {"7:05", true, 7, 5, 0},
+        {"23:59:59", true, 23, 59, 59}, {"9:5", false, 9, 5, 0}, {"14", false, 14, 0, 0},
+        {"14:37:", false, 14, 37, 0}, {"", false, 0, 0, 0}, {" 14:37", false, 14, 37, 0},
+        {"14:37:12.5", false, 14, 37, 12},
+    };
+    for (const auto& c : cases) {
+        CHighTime expected;
+        expected.SetTime(c.hour, c.minute, c.second);
+        CHighTime strict;
+        ASSERT_EQ(ParseTimeOfDay(c.text, strict), c.strict) << c.text;
+        if (c.strict) {
+            EXPECT_EQ(strict, expected) << c.text;
+        }
+        EXPECT_EQ(ScheduleTimeOfDay(c.text), expected) << c.text;
+    }
+    CHighTime none;
+    for (const char* refused : {"24:00", "14:60", "14:37:60", "-1:00"})
+        EXPECT_FALSE(ParseTimeOfDay(refused, none)) << refused;
+}
+
 } // namespace

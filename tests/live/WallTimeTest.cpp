@@ -61,24 +61,4 @@ TEST_F(WallTimeTest, KeepsTheFractionOfASecond)
     EXPECT_EQ(FormatWallTime(kDay + 14 * kHour + 500'000'000), "14:00:00");
 }
 
-TEST_F(WallTimeTest, ReadsTimesOfDay)
-{
-    const struct {
-        const char* text;
-        bool ok;
-        int hour = 0, minute = 0, second = 0;
-    } cases[] = {
-        {"14:37", true, 14, 37, 0}, {"14:37:12", true, 14, 37, 12}, {"7:05", true, 7, 5, 0},
-        {"23:59:59", true, 23, 59, 59}, {"24:00", false}, {"14:60", false}, {"14", false},
-        {"14:37:12.5", false}, {"", false}, {" 14:37", false}, {"14:37:", false},
-    };
-    for (const auto& c : cases) {
-        CHighTime t;
-        ASSERT_EQ(ParseTimeOfDay(c.text, t), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_EQ(t, TimeOfDay(1, c.hour, c.minute, c.second)) << c.text;
-        }
-    }
-}
-
 } // namespace

@@ -54,11 +54,13 @@ protected:
             names.push_back(List()->GetItemText(row, 0).toStdString());
         return names;
     }
+    // The timing bar as "interval,length,start,after".
     QString TimingOf(const std::string& name)
     {
+        CTimingBar timing;
         for (int row = 0; row < List()->GetItemCount(); ++row)
-            if (List()->GetItemText(row, 0).toStdString() == name)
-                return List()->GetItemText(row, 2);
+            if (List()->GetItemText(row, 0).toStdString() == name && List()->GetItemTimingBar(row, 2, timing))
+                return QString::asprintf("%d,%f,%f,%d", timing.interval, timing.length, timing.start, timing.after);
         return {};
     }
     void SetField(int id, const char* text) { Item<QLineEdit>(id)->setText(QString::fromUtf8(text)); }
@@ -341,9 +343,9 @@ TEST_F(KestruneDlgTest, AnIntervalOutOfRangeIsSaidOncePerEditAndTheBarsStay)
         const char* lastGoodInterval;
     };
     const Case cases[] = {
-        {kIdIntervalMinutes, "200", "Every, minutes: please enter an integer between 0 and 179.", "SPECIAL:1200,",
+        {kIdIntervalMinutes, "200", "Every, minutes: please enter an integer between 0 and 179.", "1200,",
          "20:00"},
-        {kIdIntervalSeconds, "75", "Every, seconds: please enter an integer between 0 and 59.", "SPECIAL:67,", "1:07"}};
+        {kIdIntervalSeconds, "75", "Every, seconds: please enter an integer between 0 and 59.", "67,", "1:07"}};
     for (const auto& [name, offset] : {std::pair{"A", "00:10.0"}, {"B", "00:20.0"}, {"C", "00:30.0"}, {"D", "00:40.0"}}) {
         Record(name, 500);
         ASSERT_TRUE(m_collection.AddCustomOffset(name, false, offset));
@@ -367,7 +369,7 @@ TEST_F(KestruneDlgTest, AnIntervalOutOfRangeIsSaidOncePerEditAndTheBarsStay)
     Item<QLineEdit>(kIdIntervalMinutes)->setText("1");
     Item<QLineEdit>(kIdIntervalSeconds)->setText("30");
     EXPECT_TRUE(m_notices.notices.empty());
-    EXPECT_TRUE(TimingOf("A").startsWith("SPECIAL:90,")) << TimingOf("A").toStdString();
+    EXPECT_TRUE(TimingOf("A").startsWith("90,")) << TimingOf("A").toStdString();
 }
 
 TEST_F(KestruneDlgTest, FinishingMessageIsListedByItsEffectiveTime)
@@ -378,7 +380,7 @@ TEST_F(KestruneDlgTest, FinishingMessageIsListedByItsEffectiveTime)
     ASSERT_TRUE(m_collection.AddCustomOffset("Start", false, "00:56.0"));
     Window();
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"Finish", "Start"}));
-    EXPECT_EQ(TimingOf("Finish"), "SPECIAL:60,5.000000,55.000000,0");
+    EXPECT_EQ(TimingOf("Finish"), "60,5.000000,55.000000,0");
     EXPECT_EQ(List()->GetItemText(0, 1), "5.00");
     EXPECT_EQ(List()->GetItemText(1, 1), "1.00");
 }
@@ -393,13 +395,13 @@ TEST_F(KestruneDlgTest, AfterChainsStartWhereTheirPredecessorsEnd)
     ASSERT_TRUE(m_collection.AddCustomAfter("Third", "Second"));
     Window();
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"First", "Second", "Third"}));
-    EXPECT_EQ(TimingOf("Second"), "SPECIAL:60,2.500000,14.000000,1");
-    EXPECT_EQ(TimingOf("Third"), "SPECIAL:60,0.800000,16.500000,1");
+    EXPECT_EQ(TimingOf("Second"), "60,2.500000,14.000000,1");
+    EXPECT_EQ(TimingOf("Third"), "60,0.800000,16.500000,1");
     EXPECT_EQ(List()->GetItemText(2, 1), "0.80");
 
     // A new interval redraws the bars at once.
     SetField(kIdIntervalMinutes, "2");
-    EXPECT_EQ(TimingOf("First"), "SPECIAL:120,4.000000,10.000000,0");
+    EXPECT_EQ(TimingOf("First"), "120,4.000000,10.000000,0");
 }
 
 TEST_F(KestruneDlgTest, BrokenOrLoopedChainsStillPlaceTheirRows)
@@ -412,7 +414,7 @@ TEST_F(KestruneDlgTest, BrokenOrLoopedChainsStillPlaceTheirRows)
     ASSERT_TRUE(m_collection.AddCustomAfter("Pong", "Ping"));
     Window();
     EXPECT_EQ(List()->GetItemCount(), 3);
-    EXPECT_EQ(TimingOf("Orphan"), "SPECIAL:60,1.000000,0.000000,1");
+    EXPECT_EQ(TimingOf("Orphan"), "60,1.000000,0.000000,1");
 }
 
 TEST_F(KestruneDlgTest, EqualEffectiveTimesKeepTheirInsertionOrder)
@@ -434,7 +436,7 @@ TEST_F(KestruneDlgTest, SpokenTimeWithoutClockVoiceStillGetsItsRow)
     Window();
     ASSERT_EQ(RowNames(), (std::vector<std::string>{"Intro", "Time Message 1"}));
     EXPECT_EQ(List()->GetItemText(1, 1), "0.00");
-    EXPECT_EQ(TimingOf("Time Message 1"), "SPECIAL:60,0.000000,20.000000,0");
+    EXPECT_EQ(TimingOf("Time Message 1"), "60,0.000000,20.000000,0");
 }
 
 TEST_F(KestruneDlgTest, ScheduleFieldsComeFromTheCollection)

@@ -157,7 +157,7 @@ TEST_F(MessageEditor, AddRefusesWithTheCollectionsReasonAndChangesNothing)
     SetField(kIdOffsetTenths, "0");
     Click(kIdAdd);
     ASSERT_EQ(m_notices.Texts(), (std::vector<std::string>{
-        "Couldn't add new recording: Record with offset 00:10.0 already exists in record collection."}));
+        "Couldn't add new recording: \"One\" already has the offset 00:10.0; two messages cannot share an offset."}));
     EXPECT_EQ(m_notices.notices[0].icon, NoticeIcon::Warning);
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"One"}));
     EXPECT_EQ(Item<QLineEdit>(kIdOffsetSeconds)->text(), "10") << "the editor keeps its values";

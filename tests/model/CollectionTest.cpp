@@ -276,12 +276,12 @@ TEST_F(CollectionTest, AddRefusesUsedNamesUsedTimingsAndUnsafeNames)
 
     // A finishing offset is refused by a starting one of the same text.
     EXPECT_FALSE(c.AddCustomOffset("Other", true, "00:30.0"));
-    EXPECT_EQ(c.GetErrorText(), "Record with offset 00:30.0 already exists in record collection.");
+    EXPECT_EQ(c.GetErrorText(), "\"Go\" already has the offset 00:30.0; two messages cannot share an offset.");
 
     // An after-message carries 00:00.0 and so takes that offset.
     ASSERT_TRUE(c.AddTimeAfter("Go", "00"));
     EXPECT_FALSE(c.AddTimeOffset(false, "00:00.0", "01"));
-    EXPECT_EQ(c.GetErrorText(), "Record with offset 00:00.0 already exists in record collection.");
+    EXPECT_EQ(c.GetErrorText(), "\"Time Message 1\" already has the offset 00:00.0; two messages cannot share an offset.");
     EXPECT_EQ(c.GetTimeRecordsCreated(), 1);
     EXPECT_EQ(c.AddTimeOffset(false, "00:05.0", "01")->GetName(), "Time Message 2");
 

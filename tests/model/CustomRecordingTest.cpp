@@ -26,13 +26,13 @@ TEST(CustomRecording, NamesKindAndPicture)
     EXPECT_EQ(offset.GetImageIndex(), 2);
     EXPECT_EQ(after.GetImageIndex(), 3);
     EXPECT_FALSE(offset.IsTimeMessage());
-    EXPECT_EQ(offset.GetXml().rfind("<Type>Custom</Type><m_Name>Welcome</m_Name>", 0), 0u);
+    EXPECT_EQ(offset.GetTaggedText().rfind("<Type>Custom</Type><m_Name>Welcome</m_Name>", 0), 0u);
 
-    const CCustomRecording copy(after.GetXml());
+    const CCustomRecording copy(after.GetTaggedText());
     EXPECT_EQ(copy.GetName(), "Goodbye");
     EXPECT_EQ(copy.GetFollowMsgName(), "Welcome");
     EXPECT_TRUE(copy.IsAfterMsg());
-    EXPECT_EQ(copy.GetXml(), after.GetXml());
+    EXPECT_EQ(copy.GetTaggedText(), after.GetTaggedText());
 }
 
 TEST(CustomRecording, MeasuresItsRecording)

@@ -21,7 +21,7 @@ TEST(Recording, AfterMessageFollowsWithoutGap)
     FixedRecording r("Time Message 2", std::string("Time Message 1"));
     EXPECT_TRUE(r.IsAfterMsg());
     EXPECT_EQ(r.GetTimingTime(), "00:00.0");
-    EXPECT_EQ(r.GetXml(), "<m_Name>Time Message 2</m_Name><m_FollowMsgName>Time Message 1</m_FollowMsgName>"
+    EXPECT_EQ(r.GetTaggedText(), "<m_Name>Time Message 2</m_Name><m_FollowMsgName>Time Message 1</m_FollowMsgName>"
                           "<m_TimingTime>00:00.0</m_TimingTime><m_FinishAtTime>0</m_FinishAtTime>"
                           "<m_AfterMsg>1</m_AfterMsg>");
 }
@@ -31,7 +31,7 @@ TEST(Recording, OffsetMessageWritesItsTiming)
     FixedRecording r("Welcome", true, "00:05.0");
     EXPECT_FALSE(r.IsAfterMsg());
     EXPECT_TRUE(r.GetFinishAtTime());
-    EXPECT_EQ(r.GetXml(), "<m_Name>Welcome</m_Name><m_FollowMsgName></m_FollowMsgName>"
+    EXPECT_EQ(r.GetTaggedText(), "<m_Name>Welcome</m_Name><m_FollowMsgName></m_FollowMsgName>"
                           "<m_TimingTime>00:05.0</m_TimingTime><m_FinishAtTime>1</m_FinishAtTime>"
                           "<m_AfterMsg>0</m_AfterMsg>");
 }
@@ -40,7 +40,7 @@ TEST(Recording, ReadsBackWhatItWrote)
 {
     for (const FixedRecording& original :
          {FixedRecording("A", std::string("B")), FixedRecording("C", true, "01:30.5"), FixedRecording("D", false, "")}) {
-        const FixedRecording copy(original.GetXml());
+        const FixedRecording copy(original.GetTaggedText());
         EXPECT_EQ(copy.GetName(), original.GetName());
         EXPECT_EQ(copy.GetFollowMsgName(), original.GetFollowMsgName());
         EXPECT_EQ(copy.GetTimingTime(), original.GetTimingTime());

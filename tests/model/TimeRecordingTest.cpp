@@ -303,14 +303,14 @@ TEST(TimeRecording, KindPictureAndSavedForm)
     EXPECT_EQ(after.GetImageIndex(), 4);
     EXPECT_TRUE(offset.IsTimeMessage());
 
-    const std::string xml = offset.GetXml();
+    const std::string xml = offset.GetTaggedText();
     EXPECT_EQ(xml.rfind("<Type>Timed</Type><m_Name>Time Message 1</m_Name>", 0), 0u);
     const std::string tail = "<m_AfterMsg>0</m_AfterMsg><m_OffsetTime>2</m_OffsetTime>";
     EXPECT_EQ(xml.substr(xml.size() - tail.size()), tail);
 
     const CTimeRecording copy(xml);
     EXPECT_EQ(copy.GetOffsetTime(), "2");
-    EXPECT_EQ(copy.GetXml(), xml);
+    EXPECT_EQ(copy.GetTaggedText(), xml);
     EXPECT_EQ(CTimeRecording(std::string("<m_Name>T</m_Name>")).GetOffsetTime(), "");
 }
 

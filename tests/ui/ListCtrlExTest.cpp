@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "ui/ListCtrlEx.h"
@@ -20,6 +21,17 @@ QImage PaintCell(const CListCtrlEx& list, const QString& text, bool selected)
     return image;
 }
 
+QImage PaintBar(const CListCtrlEx& list, const CTimingBar& timing, bool selected)
+{
+    QImage image(140, 40, QImage::Format_RGB32);
+    image.fill(kOutside);
+    QPainter painter(&image);
+    list.PaintTimingBar(&painter, kCell, timing, selected);
+    return image;
+}
+
+const CTimingBar kHalfAndQuarter{60, 15, 30, false};
+
 QColor At(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
 
 bool HasColour(const QImage& image, const QColor& colour)
@@ -33,7 +45,7 @@ bool HasColour(const QImage& image, const QColor& colour)
 
 TEST(TimingBar, HalfIntervalStartAndQuarterLengthLandOnTheRoundedPixels)
 {
-    CTimingBarLayout bar = LayoutTimingBar("SPECIAL:60,15.000000,30.000000,0", kCell);
+    CTimingBarLayout bar = LayoutTimingBar(kHalfAndQuarter, kCell);
     ASSERT_EQ(bar.right - bar.left, 102);
     EXPECT_EQ(bar.x1, bar.left + 51);
     EXPECT_EQ(bar.x2, bar.left + 77); // 25.5 pixels round up to 26
@@ -43,7 +55,7 @@ TEST(TimingBar, HalfIntervalStartAndQuarterLengthLandOnTheRoundedPixels)
 TEST(TimingBar, PaintsTheMessagePartInTheBarColourAndTheRestInTheBackground)
 {
     CListCtrlEx list;
-    QImage image = PaintCell(list, "SPECIAL:60,15.000000,30.000000,0", false);
+    QImage image = PaintBar(list, kHalfAndQuarter, false);
     const int left = kCell.left() + 3;
     const int y = kCell.center().y();
     EXPECT_EQ(At(image, left + 50, y), list.m_crBarBack);
@@ -56,7 +68,7 @@ TEST(TimingBar, PaintsTheMessagePartInTheBarColourAndTheRestInTheBackground)
 TEST(TimingBar, SelectedRowPaintsTheEmptyPartsInTheWindowColour)
 {
     CListCtrlEx list;
-    QImage image = PaintCell(list, "SPECIAL:60,15.000000,30.000000,0", true);
+    QImage image = PaintBar(list, kHalfAndQuarter, true);
     const int left = kCell.left() + 3;
     const int y = kCell.center().y();
     EXPECT_EQ(At(image, left + 10, y), list.m_crBack);
@@ -66,56 +78,69 @@ TEST(TimingBar, SelectedRowPaintsTheEmptyPartsInTheWindowColour)
 
 TEST(TimingBar, AfterMarkRisesAboveTheBarButStaysInTheCell)
 {
-    CTimingBarLayout bar = LayoutTimingBar("SPECIAL:60,5.000000,14.000000,1", kCell);
+    CTimingBarLayout bar = LayoutTimingBar({60, 5, 14, true}, kCell);
     EXPECT_TRUE(bar.after);
     EXPECT_EQ(bar.markTop, kCell.top());
     CListCtrlEx list;
-    QImage image = PaintCell(list, "SPECIAL:60,5.000000,14.000000,1", false);
+    QImage image = PaintBar(list, {60, 5, 14, true}, false);
     EXPECT_EQ(At(image, bar.x1, kCell.top()), list.m_crText);
 }
 
 struct OddBar {
-    const char* text;
+    const char* what;
+    CTimingBar timing;
     int x1FromLeft; // -1: the right end
     int x2FromLeft;
 };
 
-void PrintTo(const OddBar& odd, std::ostream* out) { *out << odd.text; }
+void PrintTo(const OddBar& odd, std::ostream* out) { *out << odd.what; }
 
 class TimingBarLimits : public ::testing::TestWithParam<OddBar> {};
 
 TEST_P(TimingBarLimits, NeverDividesByZeroNorLeavesTheCell)
 {
     const OddBar& odd = GetParam();
-    CTimingBarLayout bar = LayoutTimingBar(odd.text, kCell);
+    CTimingBarLayout bar = LayoutTimingBar(odd.timing, kCell);
     auto expected = [&bar](int fromLeft) { return fromLeft < 0 ? bar.right : bar.left + fromLeft; };
-    EXPECT_EQ(bar.x1, expected(odd.x1FromLeft)) << odd.text;
-    EXPECT_EQ(bar.x2, expected(odd.x2FromLeft)) << odd.text;
+    EXPECT_EQ(bar.x1, expected(odd.x1FromLeft)) << odd.what;
+    EXPECT_EQ(bar.x2, expected(odd.x2FromLeft)) << odd.what;
 
     CListCtrlEx list;
-    QImage image = PaintCell(list, odd.text, false);
+    QImage image = PaintBar(list, odd.timing, false);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (!kCell.contains(x, y)) {
-                ASSERT_EQ(image.pixelColor(x, y), kOutside) << odd.text << " at " << x << "," << y;
+                ASSERT_EQ(image.pixelColor(x, y), kOutside) << odd.what << " at " << x << "," << y;
             }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Odd, TimingBarLimits,
-    ::testing::Values(OddBar{"SPECIAL:0,5.000000,10.000000,0", 0, 0},        // interval of 0 seconds
-                      OddBar{"SPECIAL:60,50.000000,30.000000,1", 51, -1},     // runs past the interval
-                      OddBar{"SPECIAL:60,5.000000,90.000000,0", -1, -1},      // starts after it
-                      OddBar{"SPECIAL:60,5.000000,-10.000000,0", 0, 9},       // starts before it
-                      OddBar{"SPECIAL:60,1e30,1e30,1", -1, -1},               // absurd values
-                      OddBar{"SPECIAL", 0, 0},                                // no fields at all
-                      OddBar{"SPECIAL:-60,5.000000,10.000000,0", 0, 0}));     // negative interval
+    ::testing::Values(OddBar{"interval of 0 seconds", {0, 5, 10, false}, 0, 0},
+                      OddBar{"runs past the interval", {60, 50, 30, true}, 51, -1},
+                      OddBar{"starts after it", {60, 5, 90, false}, -1, -1},
+                      OddBar{"starts before it", {60, 5, -10, false}, 0, 9},
+                      OddBar{"absurd values", {60, 1e30f, 1e30f, true}, -1, -1},
+                      OddBar{"infinite values", {60, INFINITY, -INFINITY, false}, 0, 0},
+                      OddBar{"nothing known", {}, 0, 0},
+                      OddBar{"negative interval", {-60, 5, 10, false}, 0, 0}));
 
-TEST(ListCell, OnlyATextBeginningWithSpecialBecomesABar)
+// A cell is a bar only when it was given one: a message named like a bar's
+// numbers stays a text.
+TEST(ListCell, OnlyACellGivenATimingBarIsABar)
 {
     CListCtrlEx list;
-    EXPECT_TRUE(HasColour(PaintCell(list, "SPECIAL:60,15.000000,30.000000,0", false), list.m_crBar));
-    QImage text = PaintCell(list, "Intro SPECIAL:60,15.000000,30.000000,0", false);
+    list.InsertColumn(0, "Name", Qt::AlignLeft, 100);
+    list.InsertColumn(1, "Timing", Qt::AlignLeft, 100);
+    list.InsertItem(0, "60,15,30,0", 0);
+    list.SetItemTimingBar(0, 1, kHalfAndQuarter);
+    CTimingBar timing;
+    EXPECT_FALSE(list.GetItemTimingBar(0, 0, timing));
+    ASSERT_TRUE(list.GetItemTimingBar(0, 1, timing));
+    EXPECT_EQ(timing.interval, 60);
+    EXPECT_FALSE(list.GetItemTimingBar(7, 1, timing));
+    EXPECT_TRUE(HasColour(PaintBar(list, kHalfAndQuarter, false), list.m_crBar));
+    QImage text = PaintCell(list, "60,15,30,0", false);
     EXPECT_FALSE(HasColour(text, list.m_crBar));
     EXPECT_TRUE(HasColour(text, list.m_crText));
 }
@@ -162,13 +187,13 @@ TEST(ListCell, ADisabledListIsDrawnWithoutItsColours)
 {
     CListCtrlEx list;
     list.setEnabled(false);
-    const QImage bar = PaintCell(list, "SPECIAL:60,15.000000,30.000000,0", false);
+    const QImage bar = PaintBar(list, kHalfAndQuarter, false);
     EXPECT_FALSE(HasColour(bar, list.m_crBar));
     EXPECT_FALSE(HasColour(bar, list.m_crBarBack));
     const QImage text = PaintCell(list, "Intro", false);
     EXPECT_TRUE(HasColour(text, list.palette().color(QPalette::Disabled, QPalette::Text)));
     list.setEnabled(true);
-    EXPECT_TRUE(HasColour(PaintCell(list, "SPECIAL:60,15.000000,30.000000,0", false), list.m_crBar));
+    EXPECT_TRUE(HasColour(PaintBar(list, kHalfAndQuarter, false), list.m_crBar));
 }
 
 } // namespace
