@@ -11,7 +11,9 @@
 
 #include <qrencode.h>
 
+#include "core/AppPaths.h"
 #include "display/DisplayServer.h"
+#include "live/DisplayFeed.h"
 
 QImage MakeQrImage(const std::string& text, int scale)
 {
@@ -36,11 +38,17 @@ QImage MakeQrImage(const std::string& text, int scale)
     return image;
 }
 
-CDisplayDialog::CDisplayDialog(ScheduleReader readSchedule, QWidget* parent)
+CDisplayDialog::CDisplayDialog(ScheduleReader readSchedule, SavedReader readSaved, QWidget* parent)
     : QDialog(parent)
     , m_readSchedule(std::move(readSchedule))
-    , m_server(std::make_unique<CDisplayServer>())
+    , m_server(std::make_shared<CDisplayServer>())
 {
+    const bool follows = static_cast<bool>(readSaved);
+    m_feed = std::make_shared<CDisplayFeed>(m_server, std::move(readSaved), "");
+    if (follows) {
+        const CAppPaths& paths = GetAppPaths();
+        m_feed->Watch({paths.dataFolder, paths.customFolder}, std::chrono::milliseconds(300));
+    }
     setWindowTitle(tr("Start clock display"));
     setObjectName(QStringLiteral("startClockDisplay"));
     auto* intro = new QLabel(tr("Shows the time of day, the countdown to the next start and the next "
@@ -86,7 +94,8 @@ CDisplayDialog::CDisplayDialog(ScheduleReader readSchedule, QWidget* parent)
     ShowState();
 }
 
-CDisplayDialog::~CDisplayDialog() = default;
+// A playing may hold the feed longer: the page stops being served here.
+CDisplayDialog::~CDisplayDialog() { m_server->Stop(); }
 
 bool CDisplayDialog::IsServing() const { return m_server->IsRunning(); }
 
@@ -94,7 +103,9 @@ std::string CDisplayDialog::GetUrl() const { return IsServing() ? m_server->GetU
 
 void CDisplayDialog::Start()
 {
-    const auto schedule = m_readSchedule();
+    auto schedule = m_feed->Playing();
+    if (!schedule)
+        schedule = m_readSchedule();
     if (!schedule)
         return;
     const std::string host = m_network->isChecked() ? "0.0.0.0" : "127.0.0.1";

@@ -168,6 +168,7 @@ void CKestruneDlg::BuildMenu()
                       {ID_FILE_DISPLAY, QT_TR_NOOP("Start clock &display..."), QT_TR_NOOP("Show the start clock on other screens")},
                       {ID_FILE_SOUNDDEVICE, QT_TR_NOOP("Sound de&vice..."), QT_TR_NOOP("Choose the ALSA device that records and plays on time")},
                       {ID_FILE_STARTLIST, QT_TR_NOOP("Start &list..."), QT_TR_NOOP("Import the start list and hear its call-ups")},
+                      {ID_FILE_DELAY, QT_TR_NOOP("Dela&y every start..."), QT_TR_NOOP("Move every start and the start list later or earlier")},
                       {0, nullptr, nullptr},
                       {ID_FILE_EXIT, QT_TR_NOOP("E&xit"), QT_TR_NOOP("Leave the program")}});
     addMenuNamed("messageMenu", QT_TR_NOOP("&Message"), {{ID_MESSAGE_MAINTENANCE, QT_TR_NOOP("&Maintenance..."), QT_TR_NOOP("Remove unused messages")},
@@ -177,6 +178,7 @@ void CKestruneDlg::BuildMenu()
     connect(GetCommand(ID_FILE_EXIT), &QAction::triggered, this, &CKestruneDlg::OnExit);
     connect(GetCommand(ID_FILE_DISPLAY), &QAction::triggered, this, &CKestruneDlg::OnStartClockDisplay);
     connect(GetCommand(ID_FILE_SOUNDDEVICE), &QAction::triggered, this, &CKestruneDlg::OnSoundDevice);
+    connect(GetCommand(ID_FILE_DELAY), &QAction::triggered, this, &CKestruneDlg::OnDelayEveryStart);
     connect(GetCommand(ID_FILE_STARTLIST), &QAction::triggered, this, [this] {
         // A schedule the list suggests goes into the fields, as if typed.
         auto setSchedule = [this](const std::string& first, const std::string& last, const std::string& interval) {

@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "model/MessageMoments.h"
 #include "ui/ControlIds.h"
 
+class CDisplayDialog;
+class CDisplayFeed;
 class CRecordCollection;
 class CRecording;
 class CRecordSound;
@@ -69,6 +72,7 @@ enum KestruneCommand {
     ID_FILE_PLAYONTIME = 32783,
     ID_FILE_SOUNDDEVICE = 32784, // the ALSA device to record from and play to
     ID_FILE_STARTLIST = 32785, // the start list
+    ID_FILE_DELAY = 32786, // delay every start
 };
 
 // The main window (kIdMainWindow): the schedule, the message list, the
@@ -167,6 +171,13 @@ public:
     // The start clock display (KestruneDlgDisplay.cpp).
     void OnStartClockDisplay();
     std::optional<CDisplaySchedule> ReadDisplaySchedule();
+    // The start clock's dialog, made hidden when there is none yet, and what
+    // a playing tells what it plays.
+    CDisplayDialog& DisplayDialog();
+    std::shared_ptr<CDisplayFeed> DisplayFeed();
+
+    // "Delay every start..." (KestruneDlgDelay.cpp).
+    void OnDelayEveryStart();
 
     // Speech (KestruneDlgSpeech.cpp): "Speak text..." in the voice panel.
     void OnSpeakText();
@@ -182,6 +193,8 @@ protected:
     // AskBeforeProceeding); true to go on.
     virtual bool AskToProceed(const QString& title, const QString& text, const QString& proceed,
                               const QString& keep);
+    // A whole number of minutes; nothing when cancelled.
+    virtual std::optional<int> AskMinutes(const QString& title, const QString& label);
     // Empty when a player took the file, else why none could.
     virtual std::string OpenWithPlayer(const std::string& path);
 

@@ -17,10 +17,6 @@
 #include "ui/ControlIds.h"
 #include "ui/Question.h"
 
-namespace {
-
-// The configuration as saved now, with its own schedule: what the window
-// saves is what plays.
 bool ReadSavedConfiguration(CRecordCollection& collection, CScheduleRequest& request, std::string& why)
 {
     if (!collection.Load(GetAppPaths().configFile)) {
@@ -35,6 +31,8 @@ bool ReadSavedConfiguration(CRecordCollection& collection, CScheduleRequest& req
     }
     return true;
 }
+
+namespace {
 
 QString Countdown(WallNs span)
 {
@@ -147,6 +145,13 @@ void CLiveWindow::Run()
         m_failure = e.what();
     }
     m_done = true;
+    m_follower->PlayingEnded();
+}
+
+void CLiveWindow::ShowOn(std::shared_ptr<CDisplayFeed> display)
+{
+    if (!m_done)
+        m_follower->ShowOn(std::move(display));
 }
 
 void CLiveWindow::Stop()
@@ -285,6 +290,7 @@ CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection)
         }
         auto* window = new CLiveWindow(std::move(session), std::move(sink), &dlg, ReadSavedConfiguration);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        window->ShowOn(dlg.DisplayFeed());
         window->SetPlayAgain([window, &dlg] {
             window->close();
             dlg.OnPlayOnTime();

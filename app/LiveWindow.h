@@ -38,6 +38,8 @@ public:
     // What "Play on time" does once the sound was stopped: the program opens
     // a new window that joins the schedule at the due sample.
     void SetPlayAgain(std::function<void()> playAgain) { m_playAgain = std::move(playAgain); }
+    // Shows what plays on the start clock until the playing ends.
+    void ShowOn(std::shared_ptr<CDisplayFeed> display);
     // Reads what the player said last into the labels (a timer does it).
     void Refresh();
 
@@ -79,6 +81,10 @@ private:
     QPushButton* m_playAgainButton = nullptr;
     QTimer* m_timer = nullptr;
 };
+
+// The configuration as saved now, with its own schedule: what the window
+// saves is what plays. False with the reason.
+bool ReadSavedConfiguration(CRecordCollection& collection, CScheduleRequest& request, std::string& why);
 
 // Opens the live window for the main window's schedule and output on the
 // program's sound device; nullptr, with the reason shown, when it cannot.

@@ -120,6 +120,15 @@ bool ReadSchedule(const CRecordCollection& collection, const CCliArgs& args, CSc
     return true;
 }
 
+bool ReadSaved(const CCliArgs& args, CRecordCollection& collection, CScheduleRequest& request, std::string& why)
+{
+    if (!collection.Load(GetAppPaths().configFile)) {
+        why = collection.GetErrorText();
+        return false;
+    }
+    return ReadSchedule(collection, args, request, why);
+}
+
 bool LoadConfiguration(CRecordCollection& collection, bool mayBeNew)
 {
     if (mayBeNew && !FileExists(GetAppPaths().configFile)) {
@@ -335,13 +344,19 @@ int RunShift(CRecordCollection& collection, const CCliArgs& args)
         return kExitUsage;
     }
     std::string error;
-    if (!ShiftSchedule(collection, static_cast<int>(minutes), error)) {
+    const auto save = [&collection](std::string& why) {
+        if (collection.Save(GetAppPaths().configFile))
+            return true;
+        why = collection.GetErrorText();
+        return false;
+    };
+    if (!DelayEveryStart(collection, static_cast<int>(minutes), GetAppPaths().dataFolder, save, error)) {
         ShowMessage(error, NoticeIcon::Error);
         return 1;
     }
-    if (!SaveConfiguration(collection))
-        return 1;
     std::printf("Starts from %s to %s\n", collection.GetStartTime().c_str(), collection.GetStopTime().c_str());
+    if (!collection.GetStartListFile().empty())
+        std::printf("The start list's times moved by %ld minutes.\n", minutes);
     return 0;
 }
 

@@ -17,6 +17,10 @@ std::optional<CScheduleRequest> ReadSchedule(const CRecordCollection& collection
 bool ReadSchedule(const CRecordCollection& collection, const CCliArgs& args, CScheduleRequest& request,
                   std::string& problem);
 
+// Reads the configuration as saved now, with the command line's schedule
+// options over it; false with the reason. For what follows saved changes.
+bool ReadSaved(const CCliArgs& args, CRecordCollection& collection, CScheduleRequest& request, std::string& why);
+
 // Loads the data folder's configuration for a command; says why it could
 // not. `mayBeNew`: a missing configuration is an empty one (add).
 bool LoadConfiguration(CRecordCollection& collection, bool mayBeNew);

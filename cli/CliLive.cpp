@@ -19,10 +19,13 @@
 #include "core/AppPaths.h"
 #include "engine/CallUps.h"
 #include "live/AlsaSink.h"
+#include "live/DisplayFeed.h"
 #include "live/LiveFollower.h"
 #include "live/LiveSession.h"
+#include "live/StartListWatch.h"
 #include "core/ScheduleText.h"
 #include "live/WallTime.h"
+#include "startlist/StartListFile.h"
 
 namespace {
 
@@ -158,18 +161,8 @@ private:
     std::mutex m_mutex;
 };
 
-// Reads the configuration as saved now, with the command line's schedule
-// options over it.
-bool ReadSaved(const CCliArgs& args, CRecordCollection& collection, CScheduleRequest& request, std::string& why)
-{
-    if (!collection.Load(GetAppPaths().configFile)) {
-        why = collection.GetErrorText();
-        return false;
-    }
-    return ReadSchedule(collection, args, request, why);
-}
-
-int PlayLive(std::shared_ptr<CLiveSession> session, const CCliArgs& args, const std::string& device)
+int PlayLive(std::shared_ptr<CLiveSession> session, const CCliArgs& args, const std::string& device,
+             std::shared_ptr<CDisplayFeed> display, std::unique_ptr<CStartListWatch> listWatch)
 {
     CAlsaSink sink(device);
     CSystemClock clock;
@@ -183,8 +176,13 @@ int PlayLive(std::shared_ptr<CLiveSession> session, const CCliArgs& args, const 
         [&report](const std::string& text, NoticeIcon) { report.Tell(text); }, &report);
     followed = &follower;
     player.SetObserver(&follower);
+    follower.ShowOn(display);
     const CAppPaths& paths = GetAppPaths();
     follower.Watch({paths.dataFolder, paths.customFolder}, std::chrono::milliseconds(300));
+    // Held here so that it stops before the report it tells goes.
+    const std::unique_ptr<CStartListWatch> watching = std::move(listWatch);
+    if (watching)
+        watching->Watch(std::chrono::milliseconds(500), [&report](const std::string& text, NoticeIcon) { report.Tell(text); });
 
     struct sigaction action {}, previous {};
     action.sa_handler = OnLiveInterrupt;
@@ -254,6 +252,19 @@ int RunLive(CRecordCollection& collection, const CCliArgs& args)
     const auto schedule = ReadSchedule(collection, args);
     if (!schedule)
         return 1;
+    std::unique_ptr<CStartListWatch> listWatch;
+    if (args.options.count("--follow")) {
+        if (collection.GetStartListFile().empty()) {
+            ShowMessage("--follow re-reads a start list with the options of its import: import it first with "
+                        "'kestrune-cli startlist import FILE'.",
+                        NoticeIcon::Error);
+            return 1;
+        }
+        listWatch = std::make_unique<CStartListWatch>(
+            Option(args, "--follow"), StartListPath(GetAppPaths().dataFolder, collection.GetStartListFile()),
+            [](const std::string& text, NoticeIcon icon) { ShowMessage(text, icon); });
+        listWatch->TakeFile(); // what it holds now; when it does not read, the stored list plays
+    }
     CSystemClock clock;
     auto session = std::make_shared<CLiveSession>();
     try {
@@ -262,15 +273,16 @@ int RunLive(CRecordCollection& collection, const CCliArgs& args)
             return 1;
         if (!remade.empty())
             ShowMessage(remade, NoticeIcon::Information);
-        // The start clock, when asked for, serves the same schedule while playing.
-        CDisplayServer display;
-        if (args.options.count("--display") && !StartDisplay(display, collection, *schedule, Option(args, "--display")))
+        // The start clock, when asked for, shows what plays.
+        CCliDisplay display;
+        if (args.options.count("--display") && !StartDisplay(display, args, Option(args, "--display"), session.get()))
             return 1;
         const CClockSync sync = ReadClockSync();
         ShowMessage("Playing " + session->path + " with its first sample at " + FormatWallTime(session->origin, true) +
                         "; " + DescribeClockSync(sync) + ".",
                     sync.known && !sync.synchronised ? NoticeIcon::Warning : NoticeIcon::Information);
-        return PlayLive(session, args, args.options.count("--device") ? Option(args, "--device") : "default");
+        return PlayLive(session, args, args.options.count("--device") ? Option(args, "--device") : "default",
+                        display.feed, std::move(listWatch));
     } catch (const std::exception& e) {
         ShowMessage(e.what(), NoticeIcon::Error);
         return 1;

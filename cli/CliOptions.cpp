@@ -69,8 +69,9 @@ const std::vector<CCliCommand>& GetCliCommands()
         {"shift", {"--minutes"}, {},
          "Usage: kestrune-cli [--data-dir DIR] shift --minutes N\n"
          "Delays every start of the schedule by N minutes (earlier when N is negative)\n"
-         "and saves the configuration; every message moves with its start. A playing\n"
-         "live takes the change over at the next silence.\n",
+         "and saves the configuration; every message moves with its start, and the\n"
+         "start list's times move with them. A playing live takes the change over at\n"
+         "the next silence.\n",
          "delay every start", WithEditedConfiguration<RunShift>},
         {"startlist", {"--start-name", "--race"}, {"--keep-clock-time"},
          "Usage: kestrune-cli [--data-dir DIR] startlist import FILE [--start-name NAME] [--race N] [--keep-clock-time]\n"
@@ -99,8 +100,9 @@ const std::vector<CCliCommand>& GetCliCommands()
          "Plays a recording of the Custom folder, or a stock sound, and returns when it\n"
          "has ended.\n",
          "play a recording", RunPlay},
-        {"live", {"--output", "--start", "--stop", "--interval", "--at", "--device", "--display"}, {},
-         "Usage: kestrune-cli [--data-dir DIR] live [--at HH:MM[:SS]] [--device PCM] [--display ADDR:PORT] [options]\n"
+        {"live", {"--output", "--start", "--stop", "--interval", "--at", "--device", "--display", "--start-name", "--follow"}, {},
+         "Usage: kestrune-cli [--data-dir DIR] live [--at HH:MM[:SS]] [--device PCM] [--display ADDR:PORT]\n"
+         "                                         [--follow FILE] [options]\n"
          "Plays the output file so that each sample sounds at its moment by the system\n"
          "clock: waits for the file's start, or joins at the sample due when started late.\n"
          "The device's drift is made up inside silences, never inside a message. The\n"
@@ -112,7 +114,11 @@ const std::vector<CCliCommand>& GetCliCommands()
          "shows the clock, the countdown, the error, the message sounding and the next;\n"
          "otherwise each message's onset is printed: time, name, measured error. --device\n"
          "names the ALSA device (default: \"default\"). --display serves the start clock\n"
-         "page (see display) while playing. Ctrl-C stops (exit status 130).\n",
+         "page (see display) of what plays, at the times it sounds; --start-name shows\n"
+         "the entries of one start place only. --follow FILE re-reads the start list\n"
+         "FILE (rewritten by the timing software) after every change, once it has\n"
+         "settled, with the options of its last import; a file that does not read is\n"
+         "not taken. Ctrl-C stops (exit status 130).\n",
          "play the output in step with the clock", WithConfiguration<RunLive>},
         {"export", {}, {"--replace"},
          "Usage: kestrune-cli [--data-dir DIR] export FOLDER [--replace]\n"
@@ -128,12 +134,14 @@ const std::vector<CCliCommand>& GetCliCommands()
          "folder replace those of the same names in ours and its configuration replaces\n"
          "ours. Links and other files are left out.\n",
          "take an exported folder into the data folder", RunImport},
-        {"display", {"--listen", "--start", "--stop", "--interval"}, {},
-         "Usage: kestrune-cli [--data-dir DIR] display [--listen ADDR:PORT] [options]\n"
+        {"display", {"--listen", "--start", "--stop", "--interval", "--start-name"}, {},
+         "Usage: kestrune-cli [--data-dir DIR] display [--listen ADDR:PORT] [--start-name NAME] [options]\n"
          "Serves the start clock, a page for any browser showing the time of day, the\n"
-         "countdown to the next start and the next message, until Ctrl-C, and prints\n"
-         "its address. It listens on 127.0.0.1:8080 (this machine only) unless --listen\n"
-         "says otherwise: 0.0.0.0:8080 opens it to the network; port 0 takes a free one.\n"
+         "countdown to the next start, the next message and who starts, until Ctrl-C,\n"
+         "and prints its address. It listens on 127.0.0.1:8080 (this machine only) unless\n"
+         "--listen says otherwise: 0.0.0.0:8080 opens it to the network; port 0 takes a\n"
+         "free one. A change saved to the configuration or the start list is shown at\n"
+         "the page's next poll. --start-name shows the entries of one start place only.\n"
          "  --start HH:MM     first start (default: the configuration's)\n"
          "  --stop HH:MM      last possible start (default: the configuration's)\n"
          "  --interval M:SS   time between starts (default: the configuration's)\n",

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "startlist/StartList.h"
 
 namespace {
 
@@ -70,16 +71,38 @@ std::vector<std::string> CDisplaySchedule::Places() const
     return places;
 }
 
-CDisplaySchedule MakeDisplaySchedule(const COutputPlan& plan)
+CDisplaySchedule MakeDisplaySchedule(const COutputPlan& plan) { return MakeDisplaySchedule(plan.starts, plan.sounds); }
+
+CDisplaySchedule MakeDisplaySchedule(std::vector<CHighTime> starts, std::vector<CPlannedSound> sounds)
 {
     CDisplaySchedule schedule;
-    schedule.starts = plan.starts;
+    schedule.starts = std::move(starts);
     std::sort(schedule.starts.begin(), schedule.starts.end());
     schedule.starts.erase(std::unique(schedule.starts.begin(), schedule.starts.end()), schedule.starts.end());
-    schedule.moments = plan.sounds;
+    schedule.moments = std::move(sounds);
     std::stable_sort(schedule.moments.begin(), schedule.moments.end(),
                      [](const CDisplayMoment& a, const CDisplayMoment& b) { return a.moment < b.moment; });
     return schedule;
+}
+
+void AddStartList(CDisplaySchedule& schedule, const CStartList& list, const std::string& place)
+{
+    for (const CStartEntry& entry : list.Entries()) {
+        if (entry.timed && (place.empty() || entry.place == place))
+            schedule.entries.push_back({entry.start, entry.bib, entry.Name(), entry.className, entry.club, entry.place});
+    }
+}
+
+void ShiftDisplaySchedule(CDisplaySchedule& schedule, const CHighTimeSpan& span)
+{
+    for (CHighTime& start : schedule.starts)
+        start = start + span;
+    for (CDisplayMoment& moment : schedule.moments) {
+        moment.moment = moment.moment + span;
+        moment.start = moment.start + span;
+    }
+    for (CDisplayEntry& entry : schedule.entries)
+        entry.start = entry.start + span;
 }
 
 int64_t TimeOfDayMs(const CHighTime& time)

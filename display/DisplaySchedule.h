@@ -6,6 +6,8 @@
 #include "core/HighTime.h"
 #include "engine/OutputPlan.h"
 
+class CStartList;
+
 // What the start clock shows, taken from a schedule once so the server's
 // thread never touches the collection: the starts, every message moment with
 // its name and what it says, and who starts when. Times are times of day
@@ -29,6 +31,15 @@ struct CDisplaySchedule {
 
 // Every start of the plan (also one no message sounds at) and every moment.
 CDisplaySchedule MakeDisplaySchedule(const COutputPlan& plan);
+CDisplaySchedule MakeDisplaySchedule(std::vector<CHighTime> starts, std::vector<CPlannedSound> sounds);
+
+// Adds the list's timed entries (vacant places too), only those of `place`
+// when it names one.
+void AddStartList(CDisplaySchedule& schedule, const CStartList& list, const std::string& place);
+
+// Moves every time by `span`: an output played at another time than its
+// schedule's shows the moments it sounds at.
+void ShiftDisplaySchedule(CDisplaySchedule& schedule, const CHighTimeSpan& span);
 
 // Milliseconds from the schedule's midnight to a time of day.
 int64_t TimeOfDayMs(const CHighTime& time);

@@ -79,3 +79,8 @@ bool CFolderWatch::WaitForChange(std::chrono::milliseconds settle)
             changed = true;
     }
 }
+
+bool IsWorthAChange(const std::string& name)
+{
+    return !name.empty() && name[0] != '.' && !name.ends_with(".bak") && !name.ends_with('~');
+}

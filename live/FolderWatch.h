@@ -39,3 +39,7 @@ private:
     Filter m_wanted;
     std::atomic<bool> m_woken{false};
 };
+
+// Files whose change is no change of the schedule: hidden ones (a save's or
+// Create's temporary files) and backups.
+bool IsWorthAChange(const std::string& name);

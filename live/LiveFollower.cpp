@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "live/DisplayFeed.h"
 #include "live/FolderWatch.h"
 #include "live/LiveChange.h"
 #include "live/WallTime.h"
@@ -14,13 +15,6 @@ namespace {
 
 // Making an output is the background's work: the player comes first.
 void LowerThisThreadsPriority() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10); }
-
-// Files whose change is no change of the schedule: hidden ones (a save's or
-// Create's temporary files) and backups.
-bool IsWorthAChange(const std::string& name)
-{
-    return !name.empty() && name[0] != '.' && !name.ends_with(".bak") && !name.ends_with('~');
-}
 
 } // namespace
 
@@ -56,6 +50,29 @@ std::shared_ptr<const CLiveSession> CLiveFollower::Current() const
     return m_playing;
 }
 
+void CLiveFollower::ShowOn(std::shared_ptr<CDisplayFeed> display)
+{
+    std::shared_ptr<const CLiveSession> playing;
+    {
+        std::lock_guard lock(m_mutex);
+        m_display = display;
+        playing = m_playing;
+    }
+    if (display)
+        display->Play(*playing);
+}
+
+void CLiveFollower::PlayingEnded()
+{
+    std::shared_ptr<CDisplayFeed> display;
+    {
+        std::lock_guard lock(m_mutex);
+        display = std::move(m_display);
+    }
+    if (display)
+        display->Stopped();
+}
+
 void CLiveFollower::TakeChange()
 {
     const auto playing = Current();
@@ -83,8 +100,12 @@ void CLiveFollower::TakeChange()
                 m_tell("The change was not taken: Create refuses the schedule." + keeps, NoticeIcon::Warning);
                 return;
             }
-            if (!made->replaced)
-                return; // the output holds this already
+            if (!made->replaced) {
+                // The sound is the same; who starts when may not be.
+                PlaceLive(*next, playing->origin + (next->planOrigin - playing->planOrigin).GetValue() * 100);
+                Adopt(next);
+                return;
+            }
             differences = made->differences;
         }
         next->source = OpenSampleSource(next->path);
@@ -107,6 +128,18 @@ void CLiveFollower::TakeChange()
     }
 }
 
+void CLiveFollower::Adopt(std::shared_ptr<const CLiveSession> same)
+{
+    std::shared_ptr<CDisplayFeed> display;
+    {
+        std::lock_guard lock(m_mutex);
+        m_playing = same;
+        display = m_display;
+    }
+    if (display)
+        display->Play(*same);
+}
+
 void CLiveFollower::OnStatus(const CLiveStatus& status)
 {
     if (m_next)
@@ -122,13 +155,19 @@ void CLiveFollower::OnOnset(const CLiveMark& mark, WallNs sounds, int64_t errorN
 void CLiveFollower::OnSwitch(uint64_t offer, uint64_t sample, WallNs sounds)
 {
     std::string text;
+    std::shared_ptr<const CLiveSession> playing;
+    std::shared_ptr<CDisplayFeed> display;
     {
         std::lock_guard lock(m_mutex);
         if (offer != m_lastOffer || !m_offered)
             return;
         m_playing = std::move(m_offered);
         text = std::move(m_offeredText);
+        playing = m_playing;
+        display = m_display;
     }
+    if (display)
+        display->Play(*playing);
     m_tell("Change taken at " + FormatWallTime(sounds, true) + ": " + text + ".", NoticeIcon::Information);
     if (m_next)
         m_next->OnSwitch(offer, sample, sounds);

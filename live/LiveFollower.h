@@ -13,6 +13,7 @@
 #include "live/LivePlayer.h"
 #include "live/LiveSession.h"
 
+class CDisplayFeed;
 class CFolderWatch;
 class CRecordCollection;
 
@@ -41,6 +42,10 @@ public:
     void Watch(const std::vector<std::string>& folders, std::chrono::milliseconds settle);
     // Takes the configuration as saved now; on the caller's thread.
     void TakeChange();
+    // Shows what plays on the start clock, now and after every switch.
+    void ShowOn(std::shared_ptr<CDisplayFeed> display);
+    // The player has stopped: the start clock shows the saved configuration again.
+    void PlayingEnded();
     // What plays now (or waits to); any thread.
     std::shared_ptr<const CLiveSession> Current() const;
 
@@ -49,16 +54,21 @@ public:
     void OnSwitch(uint64_t offer, uint64_t sample, WallNs sounds) override;
 
 private:
+    // Takes a plan whose output is the one playing (the start list changed,
+    // not the sound) as what plays.
+    void Adopt(std::shared_ptr<const CLiveSession> same);
+
     CLivePlayer& m_player;
     Reader m_read;
     Teller m_tell;
     ILiveObserver* m_next;
 
-    mutable std::mutex m_mutex; // guards the three below
+    mutable std::mutex m_mutex; // guards the five below
     std::shared_ptr<const CLiveSession> m_playing;
     std::shared_ptr<const CLiveSession> m_offered;
     std::string m_offeredText;
     uint64_t m_lastOffer = 0;
+    std::shared_ptr<CDisplayFeed> m_display;
 
     std::unique_ptr<CFolderWatch> m_watch;
     std::thread m_thread;

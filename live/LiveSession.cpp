@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <exception>
 
+#include "core/AppPaths.h"
 #include "core/ScheduleRequest.h"
 #include "core/SoundFormat.h"
 #include "core/UserNotifier.h"
 #include "engine/OutputPlan.h"
 #include "live/OutputRemake.h"
 #include "live/WallTime.h"
+#include "model/RecordCollection.h"
+#include "startlist/StartListFile.h"
 
 WallNs CLiveSession::WallOf(uint64_t sample) const
 {
@@ -66,9 +69,20 @@ bool PlanLiveEntries(const CRecordCollection& collection, const CScheduleRequest
     return true;
 }
 
+std::shared_ptr<const CStartList> ReadStoredStartList(const CRecordCollection& collection)
+{
+    CStoredStartList stored;
+    std::string ignored; // a list that does not read shows no one: Create says why where it matters
+    if (collection.GetStartListFile().empty() ||
+        !LoadStartList(StartListPath(GetAppPaths().dataFolder, collection.GetStartListFile()), stored, ignored))
+        return std::make_shared<const CStartList>();
+    return std::make_shared<const CStartList>(std::move(stored.list));
+}
+
 bool PlanLive(const CRecordCollection& collection, const CScheduleRequest& request, CLiveSession& session)
 {
     session.path = request.output;
+    session.startList = ReadStoredStartList(collection);
     if (!PlanLiveEntries(collection, request, session.planOrigin, session.totalSamples, session.entries,
                          session.planStarts))
         return false;

@@ -7,6 +7,7 @@
 #include "engine/OutputPlan.h"
 #include "live/LivePlayer.h"
 #include "live/SampleSource.h"
+#include "startlist/StartList.h"
 
 class CRecordCollection;
 class IProgressWnd;
@@ -28,6 +29,8 @@ struct CLiveSession {
     // The plan's clock times: of the first sample, and of every start.
     CHighTime planOrigin;
     std::vector<CHighTime> planStarts;
+    // Who starts when, as the start list read when it was planned.
+    std::shared_ptr<const CStartList> startList;
 
     WallNs WallOf(uint64_t sample) const;
     WallNs End() const { return WallOf(totalSamples); }
@@ -44,6 +47,10 @@ struct CLiveSession {
 // the user notifier.
 bool PlanLiveEntries(const CRecordCollection& collection, const CScheduleRequest& request, CHighTime& origin,
                      uint64_t& totalSamples, std::vector<CLiveEntry>& entries, std::vector<CHighTime>& starts);
+
+// The start list the configuration names, as stored in the data folder now;
+// empty when it names none or it does not read.
+std::shared_ptr<const CStartList> ReadStoredStartList(const CRecordCollection& collection);
 
 // The schedule as the request's output will hold it, from the same plan as
 // Create: entries, starts, length (not yet on the calendar). False with the

@@ -4,6 +4,7 @@
 
 #include "core/ScheduleText.h"
 #include "model/RecordCollection.h"
+#include "startlist/StartListFile.h"
 
 namespace {
 
@@ -33,4 +34,34 @@ bool ShiftSchedule(CRecordCollection& collection, int minutes, std::string& erro
     collection.SetStartTime(TimeText(start));
     collection.SetStopTime(TimeText(stop));
     return true;
+}
+
+bool DelayEveryStart(CRecordCollection& collection, int minutes, const std::string& dataFolder,
+                     const std::function<bool(std::string& error)>& save, std::string& error)
+{
+    const std::string start = collection.GetStartTime(), stop = collection.GetStopTime();
+    if (!ShiftSchedule(collection, minutes, error))
+        return false;
+    const auto undo = [&](const std::string& why) {
+        collection.SetStartTime(start);
+        collection.SetStopTime(stop);
+        error = why + " Nothing was moved.";
+        return false;
+    };
+    const std::string listPath =
+        collection.GetStartListFile().empty() ? "" : StartListPath(dataFolder, collection.GetStartListFile());
+    CStoredStartList before;
+    if (!listPath.empty()) {
+        if (!LoadStartList(listPath, before, error))
+            return undo(error);
+        CStoredStartList shifted = before;
+        if (!ShiftStartList(shifted.list, minutes, error) || !SaveStartList(listPath, shifted, error))
+            return undo(error);
+    }
+    if (save(error))
+        return true;
+    std::string ignored; // the list written just now goes back as it was
+    if (!listPath.empty())
+        SaveStartList(listPath, before, ignored);
+    return undo(error);
 }

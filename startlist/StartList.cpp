@@ -43,6 +43,27 @@ std::vector<std::string> CStartList::Places() const
     return places;
 }
 
+bool ShiftStartList(CStartList& list, int minutes, std::string& error)
+{
+    CHighTime midnight, nextMidnight;
+    midnight.SetTime(0, 0, 0);
+    nextMidnight = midnight + CHighTimeSpan(1, 0, 0, 0);
+    const CHighTimeSpan shift(0, 0, minutes, 0);
+    std::vector<CStartEntry> entries = list.Entries();
+    for (CStartEntry& entry : entries) {
+        if (!entry.timed)
+            continue;
+        entry.start = entry.start + shift;
+        if (entry.start < midnight || entry.start >= nextMidnight) {
+            error = "The start list would leave the day: " + entry.Name() + " would start " +
+                    (entry.start < midnight ? "before 00:00." : "after 23:59.");
+            return false;
+        }
+    }
+    list.SetEntries(std::move(entries));
+    return true;
+}
+
 CHighTime TimeOfDay(const CHighTime& moment)
 {
     constexpr int64_t kDay = 24LL * 3600 * 10000000;

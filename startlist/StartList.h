@@ -43,6 +43,11 @@ private:
     std::vector<CStartEntry> m_entries;
 };
 
+// Delays every timed entry by `minutes` (earlier when negative), as a delay
+// of the whole start moves the schedule. False with the reason, and nothing
+// changed, when an entry would leave the day.
+bool ShiftStartList(CStartList& list, int minutes, std::string& error);
+
 // "10:02:00", or "10:02:00.5" when the start has tenths.
 std::string FormatStartTime(const CHighTime& timeOfDay);
 // The time of day of a moment, on 1 January 1601 as the schedule's are.

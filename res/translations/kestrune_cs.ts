@@ -881,6 +881,30 @@ Tím se nahradí rozpis (%2) a zvuky se stejnými názvy: %3.</translation>
         <source>&amp;Keep Playing</source>
         <translation>&amp;Pokračovat v přehrávání</translation>
     </message>
+    <message>
+        <source>Dela&amp;y every start...</source>
+        <translation>&amp;Odložit každý start...</translation>
+    </message>
+    <message>
+        <source>Move every start and the start list later or earlier</source>
+        <translation>Posunout každý start a startovní listinu později nebo dříve</translation>
+    </message>
+    <message>
+        <source>Delay every start</source>
+        <translation>Odložit každý start</translation>
+    </message>
+    <message>
+        <source>Minutes to delay every start (negative: earlier):</source>
+        <translation>Minuty, o které se odloží každý start (záporné: dříve):</translation>
+    </message>
+    <message>
+        <source>Move every start by %1 minutes, the start list&apos;s times with them? A playing takes the change over.</source>
+        <translation>Posunout každý start o %1 minut a časy startovní listiny s ním? Probíhající přehrávání změnu převezme.</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Posunout</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>

@@ -881,6 +881,30 @@ Dies ersetzt den Zeitplan (%2) und die gleichnamigen Klänge: %3.</translation>
         <source>&amp;Keep Playing</source>
         <translation>&amp;Weiter abspielen</translation>
     </message>
+    <message>
+        <source>Dela&amp;y every start...</source>
+        <translation>Jeden Start &amp;verschieben...</translation>
+    </message>
+    <message>
+        <source>Move every start and the start list later or earlier</source>
+        <translation>Jeden Start und die Startliste später oder früher legen</translation>
+    </message>
+    <message>
+        <source>Delay every start</source>
+        <translation>Jeden Start verschieben</translation>
+    </message>
+    <message>
+        <source>Minutes to delay every start (negative: earlier):</source>
+        <translation>Minuten, um die jeder Start verschoben wird (negativ: früher):</translation>
+    </message>
+    <message>
+        <source>Move every start by %1 minutes, the start list&apos;s times with them? A playing takes the change over.</source>
+        <translation>Jeden Start um %1 Minuten verschieben, die Zeiten der Startliste mit? Eine laufende Wiedergabe übernimmt die Änderung.</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Verschieben</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>

@@ -881,6 +881,30 @@ Esto reemplaza el horario (%2) y los sonidos con los mismos nombres: %3.</transl
         <source>&amp;Keep Playing</source>
         <translation>&amp;Seguir reproduciendo</translation>
     </message>
+    <message>
+        <source>Dela&amp;y every start...</source>
+        <translation>&amp;Retrasar cada salida...</translation>
+    </message>
+    <message>
+        <source>Move every start and the start list later or earlier</source>
+        <translation>Mover cada salida y la lista de salida más tarde o más temprano</translation>
+    </message>
+    <message>
+        <source>Delay every start</source>
+        <translation>Retrasar cada salida</translation>
+    </message>
+    <message>
+        <source>Minutes to delay every start (negative: earlier):</source>
+        <translation>Minutos para retrasar cada salida (negativo: antes):</translation>
+    </message>
+    <message>
+        <source>Move every start by %1 minutes, the start list&apos;s times with them? A playing takes the change over.</source>
+        <translation>¿Mover cada salida %1 minutos, y las horas de la lista de salida con ellas? Una reproducción en curso adopta el cambio.</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Mover</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>

@@ -881,6 +881,30 @@ Tämä korvaa aikataulun (%2) ja samannimiset äänet: %3.</translation>
         <source>&amp;Keep Playing</source>
         <translation>&amp;Jatka toistoa</translation>
     </message>
+    <message>
+        <source>Dela&amp;y every start...</source>
+        <translation>&amp;Siirrä jokaista lähtöä...</translation>
+    </message>
+    <message>
+        <source>Move every start and the start list later or earlier</source>
+        <translation>Siirrä jokaista lähtöä ja lähtölistaa myöhemmäksi tai aiemmaksi</translation>
+    </message>
+    <message>
+        <source>Delay every start</source>
+        <translation>Siirrä jokaista lähtöä</translation>
+    </message>
+    <message>
+        <source>Minutes to delay every start (negative: earlier):</source>
+        <translation>Minuutit, joilla jokaista lähtöä siirretään (negatiivinen: aiemmaksi):</translation>
+    </message>
+    <message>
+        <source>Move every start by %1 minutes, the start list&apos;s times with them? A playing takes the change over.</source>
+        <translation>Siirretäänkö jokaista lähtöä %1 minuuttia ja lähtölistan aikoja samalla? Käynnissä oleva toisto ottaa muutoksen käyttöön.</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Siirrä</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>

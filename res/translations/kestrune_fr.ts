@@ -881,6 +881,30 @@ Cela remplace le programme (%2) et les sons de mêmes noms : %3.</translation>
         <source>&amp;Keep Playing</source>
         <translation>&amp;Continuer la lecture</translation>
     </message>
+    <message>
+        <source>Dela&amp;y every start...</source>
+        <translation>&amp;Retarder chaque départ...</translation>
+    </message>
+    <message>
+        <source>Move every start and the start list later or earlier</source>
+        <translation>Décaler chaque départ et la liste de départ plus tard ou plus tôt</translation>
+    </message>
+    <message>
+        <source>Delay every start</source>
+        <translation>Retarder chaque départ</translation>
+    </message>
+    <message>
+        <source>Minutes to delay every start (negative: earlier):</source>
+        <translation>Minutes de retard pour chaque départ (négatif : plus tôt) :</translation>
+    </message>
+    <message>
+        <source>Move every start by %1 minutes, the start list&apos;s times with them? A playing takes the change over.</source>
+        <translation>Décaler chaque départ de %1 minutes, avec les heures de la liste de départ ? Une lecture en cours reprend le changement.</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Décaler</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>

@@ -881,6 +881,30 @@ Questo sostituisce il programma (%2) e i suoni con gli stessi nomi: %3.</transla
         <source>&amp;Keep Playing</source>
         <translation>&amp;Continua la riproduzione</translation>
     </message>
+    <message>
+        <source>Dela&amp;y every start...</source>
+        <translation>&amp;Ritarda ogni partenza...</translation>
+    </message>
+    <message>
+        <source>Move every start and the start list later or earlier</source>
+        <translation>Sposta ogni partenza e la lista di partenza più tardi o prima</translation>
+    </message>
+    <message>
+        <source>Delay every start</source>
+        <translation>Ritarda ogni partenza</translation>
+    </message>
+    <message>
+        <source>Minutes to delay every start (negative: earlier):</source>
+        <translation>Minuti di ritardo per ogni partenza (negativo: prima):</translation>
+    </message>
+    <message>
+        <source>Move every start by %1 minutes, the start list&apos;s times with them? A playing takes the change over.</source>
+        <translation>Spostare ogni partenza di %1 minuti, con gli orari della lista di partenza? Una riproduzione in corso adotta la modifica.</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Sposta</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>

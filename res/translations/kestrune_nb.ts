@@ -881,6 +881,30 @@ Dette erstatter planen (%2) og lydene med samme navn: %3.</translation>
         <source>&amp;Keep Playing</source>
         <translation>&amp;Fortsett avspillingen</translation>
     </message>
+    <message>
+        <source>Dela&amp;y every start...</source>
+        <translation>Utsett hver st&amp;art...</translation>
+    </message>
+    <message>
+        <source>Move every start and the start list later or earlier</source>
+        <translation>Flytt hver start og startlisten senere eller tidligere</translation>
+    </message>
+    <message>
+        <source>Delay every start</source>
+        <translation>Utsett hver start</translation>
+    </message>
+    <message>
+        <source>Minutes to delay every start (negative: earlier):</source>
+        <translation>Minutter hver start skal utsettes (negativt: tidligere):</translation>
+    </message>
+    <message>
+        <source>Move every start by %1 minutes, the start list&apos;s times with them? A playing takes the change over.</source>
+        <translation>Flytte hver start %1 minutter, og startlistens tider med dem? En pågående avspilling tar over endringen.</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Flytt</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>

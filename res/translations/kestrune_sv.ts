@@ -881,6 +881,30 @@ Detta ersätter schemat (%2) och ljuden med samma namn: %3.</translation>
         <source>&amp;Keep Playing</source>
         <translation>&amp;Fortsätt spela</translation>
     </message>
+    <message>
+        <source>Dela&amp;y every start...</source>
+        <translation>Skjut upp varje st&amp;art...</translation>
+    </message>
+    <message>
+        <source>Move every start and the start list later or earlier</source>
+        <translation>Flytta varje start och startlistan senare eller tidigare</translation>
+    </message>
+    <message>
+        <source>Delay every start</source>
+        <translation>Skjut upp varje start</translation>
+    </message>
+    <message>
+        <source>Minutes to delay every start (negative: earlier):</source>
+        <translation>Minuter att skjuta upp varje start (negativt: tidigare):</translation>
+    </message>
+    <message>
+        <source>Move every start by %1 minutes, the start list&apos;s times with them? A playing takes the change over.</source>
+        <translation>Flytta varje start %1 minuter, och startlistans tider med dem? En pågående uppspelning tar över ändringen.</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Flytta</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/display/RawHttp.h"
 #include "tests/platform/FileSoundDevice.h"
 #include "tests/cli/CliTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -130,6 +131,33 @@ protected:
 
     Result Run(const std::vector<std::string>& args) { return Finish(Start(args)); }
 
+    // The port of the start clock a running command printed; 0 when it has
+    // not within a few seconds.
+    int DisplayPort() const
+    {
+        const std::regex address(R"(Start clock: http://127\.0\.0\.1:(\d+)/)");
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            std::smatch match;
+            const std::string out = ReadText(dir / "stdout");
+            if (std::regex_search(out, match, address))
+                return std::stoi(match[1]);
+            if (std::chrono::steady_clock::now() > deadline)
+                return 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
+    // Runs a command beside one still running (not through Run: that one
+    // writes to the same files).
+    int RunBeside(const std::vector<std::string>& args) const
+    {
+        std::string line;
+        for (const auto& arg : Command(args))
+            line += Quote(arg) + " ";
+        return std::system((line + ">/dev/null 2>&1").c_str());
+    }
+
     // The demo without its calls at 30 and 50 s: a start sounds for two seconds.
     void ShortenDemo()
     {
@@ -237,11 +265,7 @@ TEST_F(CliLiveTest, FollowsASavedChangeWhilePlaying)
                              ClockIn(1), "--device", CFileSoundDevice::kOutput});
     std::this_thread::sleep_for(std::chrono::seconds(3));
     const auto before = NonZeroStretches(ReadWavSamples(dir / "out.wav"));
-    // Not through Run: the playing one writes to the same files.
-    std::string del;
-    for (const auto& arg : Command({"delete", "OneMinute"}))
-        del += Quote(arg) + " ";
-    ASSERT_EQ(std::system((del + ">/dev/null 2>&1").c_str()), 0);
+    ASSERT_EQ(RunBeside({"delete", "OneMinute"}), 0);
     // Taken within a few seconds of the save.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
     while (ReadText(dir / "stdout").find("Change taken") == std::string::npos &&
@@ -279,19 +303,114 @@ TEST_F(CliLiveTest, FollowsASavedChangeWhilePlaying)
         EXPECT_TRUE(whole(stretches[i])) << i;
 }
 
+// Waits up to ten seconds for the start clock's schedule to hold `text`
+// (or, with `present` false, no longer to hold it).
+bool Serves(int port, const std::string& text, bool present = true)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((Get(port, "/schedule.json").body.find(text) != std::string::npos) != present) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
+}
+
+// The start clock of display shows what is saved now: a shift of every
+// start, a start list imported, only the start place asked for.
+TEST_F(CliLiveTest, DisplayShowsWhatIsSavedWhileItRuns)
+{
+    const pid_t pid = Start({"display", "--listen", "127.0.0.1:0", "--start-name", "Start 2"});
+    const int port = DisplayPort();
+    ASSERT_NE(port, 0) << ReadText(dir / "stdout") << ReadText(dir / "stderr");
+    EXPECT_TRUE(Serves(port, "\"entries\":[]"));
+    const std::string first = Get(port, "/schedule.json").body;
+
+    ASSERT_EQ(RunBeside({"shift", "--minutes", "15"}), 0);
+    EXPECT_TRUE(Serves(port, first.substr(first.find("\"starts\":")), false)) << "the shifted starts are shown";
+
+    const std::string list = dir / "list.csv";
+    std::ofstream(list) << "Start;Name;Class;Start place\n14:16:00;Ola Berg;H21;Start 1\n14:16:00;Kari Lie;D21;Start 2\n";
+    ASSERT_EQ(RunBeside({"startlist", "import", list}), 0);
+    EXPECT_TRUE(Serves(port, "\"name\":\"Kari Lie\""));
+    EXPECT_EQ(Get(port, "/schedule.json").body.find("Ola Berg"), std::string::npos) << "only Start 2's entries";
+
+    // A configuration that does not read is said, and the clock keeps what it showed.
+    std::ofstream(data + "/forDoruvan.xml") << "not a configuration";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ReadText(dir / "stderr").find("still shows") == std::string::npos && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_NE(ReadText(dir / "stderr").find("warning: The start clock still shows the schedule as it was: "),
+              std::string::npos);
+    EXPECT_TRUE(Serves(port, "\"name\":\"Kari Lie\""));
+
+    kill(pid, SIGINT);
+    EXPECT_EQ(Finish(pid).exitCode, 0);
+}
+
 TEST_F(CliLiveTest, ServesTheStartClockWhilePlaying)
 {
     CFileSoundDevice device;
     ShortenDemo();
-    Result r = Run({"live", "--output", dir / "out.wav", "--stop", "14:00", "--at", ClockIn(1), "--device",
-                    CFileSoundDevice::kOutput, "--display", "127.0.0.1:0"});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out.rfind("Start clock: http://127.0.0.1:", 0), 0u) << r.out;
+    const std::string at = ClockIn(2);
+    const pid_t pid = Start({"live", "--output", dir / "out.wav", "--stop", "14:01", "--interval", "0:05", "--at", at,
+                             "--device", CFileSoundDevice::kOutput, "--display", "127.0.0.1:0"});
+    const int port = DisplayPort();
+    ASSERT_NE(port, 0) << ReadText(dir / "stdout") << ReadText(dir / "stderr");
+    EXPECT_EQ(ReadText(dir / "stdout").rfind("Start clock: http://127.0.0.1:", 0), 0u);
+    // The moments as they sound: the first message at the --at time, not at 14:00.
+    const std::string body = Get(port, "/schedule.json").body;
+    const std::regex firstMoment(R"("moments":\[\{"at":(\d+))");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(body, match, firstMoment)) << body;
+    const time_t shown = static_cast<time_t>(std::stoll(match[1]) / 1000);
+    tm local{};
+    localtime_r(&shown, &local);
+    char clock[16];
+    std::strftime(clock, sizeof clock, "%H:%M:%S", &local);
+    EXPECT_EQ(clock, at) << body;
+    EXPECT_NE(body.find("\"name\":\"OneMinute\""), std::string::npos) << body;
+
+    // A change taken while playing is what the page shows next.
+    ASSERT_EQ(RunBeside({"delete", "OneMinute"}), 0);
+    EXPECT_TRUE(Serves(port, "\"name\":\"OneMinute\"", false)) << ReadText(dir / "stdout");
+    EXPECT_NE(ReadText(dir / "stdout").find("Change taken"), std::string::npos);
+    kill(pid, SIGINT);
+    EXPECT_EQ(Finish(pid).exitCode, 130);
 
     // An address it cannot serve on stops before anything plays.
     Result bad = Run({"live", "--output", dir / "out.wav", "--stop", "14:00", "--at", ClockIn(1), "--device",
                       CFileSoundDevice::kOutput, "--display", "nowhere:x"});
     EXPECT_NE(bad.exitCode, 0);
+}
+
+// live --follow takes a start list file the timing software rewrites, once
+// whole, and the start clock shows who starts.
+TEST_F(CliLiveTest, FollowsAStartListFileTheTimingSoftwareRewrites)
+{
+    CFileSoundDevice device;
+    ShortenDemo();
+    const std::string list = dir / "timing.csv";
+    const std::string header = "Start;Name;Class\n";
+    std::ofstream(list) << header << "14:00:00;Ola Berg;H21\n";
+    ASSERT_EQ(Run({"startlist", "import", list}).exitCode, 0);
+    const pid_t pid = Start({"live", "--output", dir / "out.wav", "--stop", "14:01", "--interval", "0:05", "--at",
+                             ClockIn(2), "--device", CFileSoundDevice::kOutput, "--display", "127.0.0.1:0",
+                             "--follow", list});
+    const int port = DisplayPort();
+    ASSERT_NE(port, 0) << ReadText(dir / "stderr");
+    EXPECT_TRUE(Serves(port, "\"name\":\"Ola Berg\""));
+
+    std::ofstream(list) << header << "14:00:00;Kari Lie;D21\n";
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::ofstream(list, std::ios::app) << "14:00:05;Per Al;H21\n";
+    EXPECT_TRUE(Serves(port, "\"name\":\"Per Al\"")) << ReadText(dir / "stdout");
+    EXPECT_TRUE(Serves(port, "\"name\":\"Ola Berg\"", false));
+    kill(pid, SIGINT);
+    Result r = Finish(pid);
+    EXPECT_EQ(r.exitCode, 130) << r.err;
+    EXPECT_NE(r.out.find("Read 2 entries from " + list + "."), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Read 1 entry"), std::string::npos) << "the first half alone is never taken: " << r.out;
 }
 
 TEST_F(CliLiveTest, RefusesWhatCannotBePlayed)
@@ -314,6 +433,7 @@ TEST_F(CliLiveTest, RefusesWhatCannotBePlayed)
         {{"stray"}, 2, "live takes no arguments"},
         {{"--at", ClockIn(5), "--output", dir / "out.txt"}, 1, "File must have mp3 suffix"},
         {{"--interval", "0:00"}, 1, "The interval between starts must be longer than zero"},
+        {{"--at", ClockIn(5), "--follow", dir / "list.csv"}, 1, "--follow re-reads a start list"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"live", "--output", dir / "out.wav"};

@@ -77,6 +77,28 @@ TEST_F(CliStartListTest, ImportShowAndRemove)
     EXPECT_EQ(none.err, "warning: No start list has been imported. Try 'kestrune-cli startlist import FILE'.\n");
 }
 
+// shift moves the start list with the schedule; a shift that would take an
+// entry out of the day moves neither.
+TEST_F(CliStartListTest, ShiftMovesTheStartListWithTheSchedule)
+{
+    ASSERT_EQ(Run({"startlist", "import", Write("list.csv", "Start;Name\n14:00:00;Ola Berg\n23:40:00;Kari Lie\n;Per Al\n")})
+                  .exitCode,
+              0);
+    Result shifted = Run({"shift", "--minutes", "15"});
+    ASSERT_EQ(shifted.exitCode, 0) << shifted.err;
+    EXPECT_EQ(shifted.out, "Starts from 14:15 to 14:20\nThe start list's times moved by 15 minutes.\n");
+    const std::string moved = "14:15:00\t\tOla Berg\t\t\t\n23:55:00\t\tKari Lie\t\t\t\n\t\tPer Al\t\t\t\n";
+    EXPECT_EQ(Run({"startlist", "show"}).out, moved);
+
+    const std::string config = ReadText(this->config);
+    Result refused = Run({"shift", "--minutes", "5"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err,
+              "error: The start list would leave the day: Kari Lie would start after 23:59. Nothing was moved.\n");
+    EXPECT_EQ(Run({"startlist", "show"}).out, moved);
+    EXPECT_EQ(ReadText(this->config), config);
+}
+
 TEST_F(CliStartListTest, OptionsAndNotes)
 {
     const std::string list = Write("list.xml", R"(<?xml version="1.0" encoding="UTF-8"?>

@@ -9,10 +9,16 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "app/DisplayDialog.h"
 #include "app/KestruneDlg.h"
+#include "core/AppPaths.h"
 #include "display/DisplayServer.h"
+#include "live/DisplayFeed.h"
+#include "live/LiveSession.h"
 #include "model/RecordCollection.h"
 #include "tests/display/RawHttp.h"
 #include "tests/support/TestSupport.h"
@@ -111,6 +117,61 @@ TEST(DisplayDialog, ABusyPortOrARefusedScheduleLeavesItStopped)
     refused.Start();
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(refused.IsServing());
+}
+
+CDisplaySchedule Named(const std::string& name)
+{
+    CDisplaySchedule schedule = OneStart();
+    schedule.moments[0].name = name;
+    return schedule;
+}
+
+// Serving, it shows a change saved in the data folder by itself, and what a
+// playing plays over anything saved; Start while playing serves what plays.
+TEST(DisplayDialog, FollowsWhatIsSavedAndWhatPlays)
+{
+    ScratchDir dir;
+    std::filesystem::create_directories(dir / "Custom");
+    struct Restore {
+        CAppPaths paths = GetAppPaths();
+        ~Restore() { SetAppPaths(paths); }
+    } restore;
+    SetAppPaths(MakeDefaultAppPaths(dir.path().string()));
+    const std::string saved = dir / "saved.txt";
+    std::ofstream(saved) << "First";
+    CDisplayDialog dialog([] { return std::optional(Named("Typed")); },
+                          [saved](std::string&) {
+                              std::string name;
+                              std::ifstream(saved) >> name;
+                              return std::optional(Named(name));
+                          });
+    dialog.findChild<QSpinBox*>("port")->setValue(0);
+    dialog.Start();
+    ASSERT_TRUE(dialog.IsServing());
+    const auto serves = [&dialog](const std::string& name) {
+        const int port = PortOf(dialog.GetUrl()); // a new one at each Start
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (Get(port, "/schedule.json").body.find("\"name\":\"" + name + "\"") == std::string::npos) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    };
+    EXPECT_TRUE(serves("Typed")) << "the window's fields at Start";
+    std::ofstream(saved) << "Second";
+    EXPECT_TRUE(serves("Second")) << "a change saved while serving";
+
+    CLiveSession session;
+    session.planOrigin = OneStart().starts[0];
+    session.entries = {{session.planOrigin, session.planOrigin, "Playing", 0, 10, "Playing"}};
+    dialog.Feed()->Play(session);
+    EXPECT_TRUE(serves("Playing"));
+    dialog.Stop();
+    dialog.Start();
+    EXPECT_TRUE(serves("Playing")) << "Start while playing";
+    dialog.Feed()->Stopped();
+    EXPECT_TRUE(serves("Second")) << "back to what is saved";
 }
 
 TEST(DisplayDialog, TheFileMenuOpensItWithTheWindowsSchedule)

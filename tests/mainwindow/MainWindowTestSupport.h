@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ public:
     bool questionAnswer = true;         // the user goes on
     std::vector<std::string> opened;
     std::string playerAnswer; // empty: a player took the file
+    std::optional<int> minutesAnswer; // nothing: cancelled
     bool realPlayer = false;
     bool realDialogs = false; // the platform's dialogs, answered by the test through their widgets
 
@@ -67,6 +69,7 @@ protected:
             return CKestruneDlg::AskToProceed(title, text, proceed, keep);
         return questionAnswer;
     }
+    std::optional<int> AskMinutes(const QString&, const QString&) override { return minutesAnswer; }
     std::string OpenWithPlayer(const std::string& path) override
     {
         opened.push_back(path);

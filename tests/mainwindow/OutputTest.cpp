@@ -11,6 +11,7 @@
 
 #include "model/TimeRecording.h"
 #include "sound/Wave.h"
+#include "startlist/StartListFile.h"
 #include "tests/mainwindow/MainWindowTestSupport.h"
 #include "tests/mp3enc/Mp3Probe.h"
 #include "tests/platform/FileSoundDevice.h"
@@ -555,6 +556,54 @@ TEST_F(OutputCommands, RecordClockAndMaintenanceOpenTheirDialogsAndMaintenanceRe
     EXPECT_EQ(opened, "CMaintenanceDlg");
     EXPECT_FALSE(Offers(kIdMessageChoice, "Talk"));
     EXPECT_FALSE(Offers(kIdRecordingName, "Talk"));
+}
+
+// "Delay every start..." asks for the minutes, then asks again with Keep
+// the default; taken, the schedule and the start list move together.
+TEST_F(OutputCommands, DelayEveryStartMovesTheScheduleAndTheStartList)
+{
+    CStoredStartList stored;
+    CStartEntry runner;
+    runner.timed = true;
+    runner.start.SetTime(14, 1, 0);
+    runner.given = "Ola";
+    stored.list.SetEntries({runner});
+    std::string error;
+    ASSERT_TRUE(SaveStartList(GetAppPaths().dataFolder + "/" + kStartListFileName, stored, error)) << error;
+    m_collection.SetStartListFile(kStartListFileName);
+    Schedule("out.wav");
+    const auto storedStart = [] {
+        CStoredStartList read;
+        std::string why;
+        EXPECT_TRUE(LoadStartList(GetAppPaths().dataFolder + "/" + kStartListFileName, read, why)) << why;
+        return read.list.Entries().empty() ? std::string() : FormatStartTime(read.list.Entries()[0].start);
+    };
+    QAction* delay = Window().GetCommand(ID_FILE_DELAY);
+    ASSERT_NE(delay, nullptr);
+
+    Window().minutesAnswer = 15;
+    Window().questionAnswer = false;
+    delay->trigger();
+    ASSERT_EQ(Window().questions.size(), 1u);
+    EXPECT_NE(Window().questions[0].find("by 15 minutes"), std::string::npos) << Window().questions[0];
+    EXPECT_EQ(Item<QLineEdit>(kIdStartMinute)->text(), "0");
+    EXPECT_EQ(storedStart(), "14:01:00");
+
+    Window().questionAnswer = true;
+    delay->trigger();
+    EXPECT_EQ(m_collection.GetStartTime(), "14:15");
+    EXPECT_EQ(m_collection.GetStopTime(), "14:16");
+    EXPECT_EQ(Item<QLineEdit>(kIdStartMinute)->text(), "15");
+    EXPECT_EQ(Item<QLineEdit>(kIdStopMinute)->text(), "16");
+    EXPECT_EQ(storedStart(), "14:16:00");
+
+    // Out of the day: said, and nothing moves.
+    Window().minutesAnswer = -900;
+    delay->trigger();
+    EXPECT_EQ(m_collection.GetStartTime(), "14:15");
+    EXPECT_EQ(storedStart(), "14:16:00");
+    ASSERT_FALSE(m_notices.notices.empty());
+    EXPECT_NE(m_notices.notices.back().text.find("would leave the day"), std::string::npos);
 }
 
 } // namespace
