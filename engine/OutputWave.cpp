@@ -33,7 +33,7 @@ bool COutputWave::AddFile(const std::string& soundFile)
     }
     auto appender = std::make_unique<CWaveAppender>(m_path);
     if (!appender->IsValid()) {
-        ShowMessage("Problem with " + m_path + appender->GetErrorText());
+        ShowMessage("Problem with " + m_path + ": " + appender->GetErrorText());
         return false;
     }
     m_appender = std::move(appender);
