@@ -15,6 +15,15 @@
 #include "display/DisplayServer.h"
 #include "live/DisplayFeed.h"
 
+namespace {
+
+bool PhonesCanReach(const std::string& url)
+{
+    return url.rfind("http://127.", 0) != 0 && url.rfind("http://[::1]", 0) != 0;
+}
+
+} // namespace
+
 QImage MakeQrImage(const std::string& text, int scale)
 {
     constexpr int kQuiet = 4;
@@ -66,6 +75,8 @@ CDisplayDialog::CDisplayDialog(ScheduleReader readSchedule, SavedReader readSave
     m_url->setObjectName(QStringLiteral("url"));
     m_url->setTextInteractionFlags(Qt::TextBrowserInteraction);
     m_url->setOpenExternalLinks(true);
+    m_openNetwork = new QPushButton(tr("Open to the &network"), this);
+    m_openNetwork->setObjectName(QStringLiteral("openNetwork"));
     m_qr = new QLabel(this);
     m_qr->setObjectName(QStringLiteral("qr"));
     m_qr->setAlignment(Qt::AlignCenter);
@@ -85,11 +96,13 @@ CDisplayDialog::CDisplayDialog(ScheduleReader readSchedule, SavedReader readSave
     layout->addWidget(m_network);
     layout->addLayout(form);
     layout->addWidget(m_url);
+    layout->addWidget(m_openNetwork, 0, Qt::AlignLeft);
     layout->addWidget(m_qr);
     layout->addWidget(m_status);
     layout->addLayout(buttons);
 
     connect(m_startStop, &QPushButton::clicked, this, [this] { IsServing() ? Stop() : Start(); });
+    connect(m_openNetwork, &QPushButton::clicked, this, &CDisplayDialog::OpenToTheNetwork);
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
     ShowState();
 }
@@ -123,6 +136,13 @@ void CDisplayDialog::Stop()
     ShowState();
 }
 
+void CDisplayDialog::OpenToTheNetwork()
+{
+    m_network->setChecked(true);
+    Stop();
+    Start();
+}
+
 void CDisplayDialog::ShowState()
 {
     const bool serving = IsServing();
@@ -130,11 +150,22 @@ void CDisplayDialog::ShowState()
     m_network->setEnabled(!serving);
     m_port->setEnabled(!serving);
     if (!serving) {
+        m_openNetwork->hide();
         m_url->setText(tr("Not serving."));
         m_qr->clear();
         return;
     }
-    const QString url = QString::fromStdString(m_server->GetUrl()).toHtmlEscaped();
+    const std::string address = m_server->GetUrl();
+    const QString url = QString::fromStdString(address).toHtmlEscaped();
+    // A code for a loopback address would send a phone to itself.
+    const bool reachable = PhonesCanReach(address);
+    m_openNetwork->setVisible(!reachable && !m_network->isChecked());
+    if (!reachable) {
+        m_url->setText(tr("Open <a href=\"%1\">%1</a> in a browser on this computer only: phones and other "
+                          "computers cannot reach this address.").arg(url));
+        m_qr->clear();
+        return;
+    }
     m_url->setText(tr("Open <a href=\"%1\">%1</a> in a browser.").arg(url));
-    m_qr->setPixmap(QPixmap::fromImage(MakeQrImage(m_server->GetUrl(), 4)));
+    m_qr->setPixmap(QPixmap::fromImage(MakeQrImage(address, 4)));
 }

@@ -46,6 +46,7 @@ public:
     static constexpr int kDefaultPort = 8080;
 
 private:
+    void OpenToTheNetwork();
     void ShowState();
 
     ScheduleReader m_readSchedule;
@@ -55,6 +56,7 @@ private:
     QSpinBox* m_port = nullptr;
     QPushButton* m_startStop = nullptr;
     QLabel* m_url = nullptr;
+    QPushButton* m_openNetwork = nullptr;
     QLabel* m_qr = nullptr;
     QLabel* m_status = nullptr;
 };

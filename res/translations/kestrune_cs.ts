@@ -93,6 +93,14 @@
         <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
         <translation>Otevřete &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; v prohlížeči.</translation>
     </message>
+    <message>
+        <source>Open to the &amp;network</source>
+        <translation>Otevřít do &amp;sítě</translation>
+    </message>
+    <message>
+        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser on this computer only: phones and other computers cannot reach this address.</source>
+        <translation>Otevřete &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; v prohlížeči jen na tomto počítači: telefony a jiné počítače se na tuto adresu nedostanou.</translation>
+    </message>
 </context>
 <context>
     <name>CFolderDialog</name>
@@ -1228,36 +1236,6 @@ Tím se nahradí rozpis (%2) a zvuky se stejnými názvy: %3.</translation>
     </message>
 </context>
 <context>
-    <name>Notice</name>
-    <message>
-        <source>Error</source>
-        <translation>Chyba</translation>
-    </message>
-    <message>
-        <source>Import Error</source>
-        <translation>Chyba importu</translation>
-    </message>
-    <message>
-        <source>Kestrune</source>
-        <translation>Kestrune</translation>
-    </message>
-</context>
-<context>
-    <name>Translations</name>
-    <message>
-        <source>Language</source>
-        <translation>Jazyk</translation>
-    </message>
-    <message>
-        <source>Kestrune shows the chosen language when it starts next time.</source>
-        <translation>Kestrune zobrazí zvolený jazyk při příštím spuštění.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s language</source>
-        <translation>Jazyk pracovního prostředí</translation>
-    </message>
-</context>
-<context>
     <name>CStartListDialog</name>
     <message>
         <source>Start list</source>
@@ -1350,6 +1328,36 @@ Tím se nahradí rozpis (%2) a zvuky se stejnými názvy: %3.</translation>
     <message>
         <source>Set the first start to %1, the last start to %2 and the interval to %3?</source>
         <translation>Nastavit první start na %1, poslední start na %2 a interval na %3?</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Import Error</source>
+        <translation>Chyba importu</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Kestrune shows the chosen language when it starts next time.</source>
+        <translation>Kestrune zobrazí zvolený jazyk při příštím spuštění.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Jazyk pracovního prostředí</translation>
     </message>
 </context>
 </TS>

@@ -93,6 +93,14 @@
         <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
         <translation>Öffnen Sie &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in einem Browser.</translation>
     </message>
+    <message>
+        <source>Open to the &amp;network</source>
+        <translation>Für das &amp;Netzwerk öffnen</translation>
+    </message>
+    <message>
+        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser on this computer only: phones and other computers cannot reach this address.</source>
+        <translation>Öffnen Sie &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in einem Browser nur auf diesem Computer: Telefone und andere Computer erreichen diese Adresse nicht.</translation>
+    </message>
 </context>
 <context>
     <name>CFolderDialog</name>
@@ -1228,36 +1236,6 @@ Dies ersetzt den Zeitplan (%2) und die gleichnamigen Klänge: %3.</translation>
     </message>
 </context>
 <context>
-    <name>Notice</name>
-    <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Import Error</source>
-        <translation>Importfehler</translation>
-    </message>
-    <message>
-        <source>Kestrune</source>
-        <translation>Kestrune</translation>
-    </message>
-</context>
-<context>
-    <name>Translations</name>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>Kestrune shows the chosen language when it starts next time.</source>
-        <translation>Kestrune zeigt die gewählte Sprache beim nächsten Start.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s language</source>
-        <translation>Sprache des Desktops</translation>
-    </message>
-</context>
-<context>
     <name>CStartListDialog</name>
     <message>
         <source>Start list</source>
@@ -1350,6 +1328,36 @@ Dies ersetzt den Zeitplan (%2) und die gleichnamigen Klänge: %3.</translation>
     <message>
         <source>Set the first start to %1, the last start to %2 and the interval to %3?</source>
         <translation>Den ersten Start auf %1, den letzten auf %2 und das Intervall auf %3 setzen?</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Import Error</source>
+        <translation>Importfehler</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Kestrune shows the chosen language when it starts next time.</source>
+        <translation>Kestrune zeigt die gewählte Sprache beim nächsten Start.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Sprache des Desktops</translation>
     </message>
 </context>
 </TS>

@@ -93,6 +93,14 @@
         <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
         <translation>Abra &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; en un navegador.</translation>
     </message>
+    <message>
+        <source>Open to the &amp;network</source>
+        <translation>Abrir a la &amp;red</translation>
+    </message>
+    <message>
+        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser on this computer only: phones and other computers cannot reach this address.</source>
+        <translation>Abra &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; en un navegador solo en este ordenador: los teléfonos y otros ordenadores no pueden llegar a esta dirección.</translation>
+    </message>
 </context>
 <context>
     <name>CFolderDialog</name>
@@ -1228,36 +1236,6 @@ Esto reemplaza el horario (%2) y los sonidos con los mismos nombres: %3.</transl
     </message>
 </context>
 <context>
-    <name>Notice</name>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Import Error</source>
-        <translation>Error de importación</translation>
-    </message>
-    <message>
-        <source>Kestrune</source>
-        <translation>Kestrune</translation>
-    </message>
-</context>
-<context>
-    <name>Translations</name>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>Kestrune shows the chosen language when it starts next time.</source>
-        <translation>Kestrune mostrará el idioma elegido la próxima vez que se inicie.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s language</source>
-        <translation>Idioma del escritorio</translation>
-    </message>
-</context>
-<context>
     <name>CStartListDialog</name>
     <message>
         <source>Start list</source>
@@ -1350,6 +1328,36 @@ Esto reemplaza el horario (%2) y los sonidos con los mismos nombres: %3.</transl
     <message>
         <source>Set the first start to %1, the last start to %2 and the interval to %3?</source>
         <translation>¿Poner la primera salida a las %1, la última a las %2 y el intervalo a %3?</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Import Error</source>
+        <translation>Error de importación</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Kestrune shows the chosen language when it starts next time.</source>
+        <translation>Kestrune mostrará el idioma elegido la próxima vez que se inicie.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Idioma del escritorio</translation>
     </message>
 </context>
 </TS>

@@ -93,6 +93,14 @@
         <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
         <translation>Avaa &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; selaimessa.</translation>
     </message>
+    <message>
+        <source>Open to the &amp;network</source>
+        <translation>Avaa &amp;verkkoon</translation>
+    </message>
+    <message>
+        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser on this computer only: phones and other computers cannot reach this address.</source>
+        <translation>Avaa &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; selaimessa vain tällä tietokoneella: puhelimet ja muut tietokoneet eivät tavoita tätä osoitetta.</translation>
+    </message>
 </context>
 <context>
     <name>CFolderDialog</name>
@@ -1228,36 +1236,6 @@ Tämä korvaa aikataulun (%2) ja samannimiset äänet: %3.</translation>
     </message>
 </context>
 <context>
-    <name>Notice</name>
-    <message>
-        <source>Error</source>
-        <translation>Virhe</translation>
-    </message>
-    <message>
-        <source>Import Error</source>
-        <translation>Tuontivirhe</translation>
-    </message>
-    <message>
-        <source>Kestrune</source>
-        <translation>Kestrune</translation>
-    </message>
-</context>
-<context>
-    <name>Translations</name>
-    <message>
-        <source>Language</source>
-        <translation>Kieli</translation>
-    </message>
-    <message>
-        <source>Kestrune shows the chosen language when it starts next time.</source>
-        <translation>Kestrune näyttää valitun kielen, kun se käynnistetään seuraavan kerran.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s language</source>
-        <translation>Työpöydän kieli</translation>
-    </message>
-</context>
-<context>
     <name>CStartListDialog</name>
     <message>
         <source>Start list</source>
@@ -1350,6 +1328,36 @@ Tämä korvaa aikataulun (%2) ja samannimiset äänet: %3.</translation>
     <message>
         <source>Set the first start to %1, the last start to %2 and the interval to %3?</source>
         <translation>Asetetaanko ensimmäinen lähtö %1, viimeinen %2 ja väli %3?</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Error</source>
+        <translation>Virhe</translation>
+    </message>
+    <message>
+        <source>Import Error</source>
+        <translation>Tuontivirhe</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>Language</source>
+        <translation>Kieli</translation>
+    </message>
+    <message>
+        <source>Kestrune shows the chosen language when it starts next time.</source>
+        <translation>Kestrune näyttää valitun kielen, kun se käynnistetään seuraavan kerran.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Työpöydän kieli</translation>
     </message>
 </context>
 </TS>

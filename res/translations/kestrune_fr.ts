@@ -93,6 +93,14 @@
         <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
         <translation>Ouvrez &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; dans un navigateur.</translation>
     </message>
+    <message>
+        <source>Open to the &amp;network</source>
+        <translation>Ouvrir au &amp;réseau</translation>
+    </message>
+    <message>
+        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser on this computer only: phones and other computers cannot reach this address.</source>
+        <translation>Ouvrez &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; dans un navigateur sur cet ordinateur seulement : les téléphones et les autres ordinateurs ne peuvent pas atteindre cette adresse.</translation>
+    </message>
 </context>
 <context>
     <name>CFolderDialog</name>
@@ -1228,36 +1236,6 @@ Cela remplace le programme (%2) et les sons de mêmes noms : %3.</translation>
     </message>
 </context>
 <context>
-    <name>Notice</name>
-    <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
-    </message>
-    <message>
-        <source>Import Error</source>
-        <translation>Erreur d&apos;importation</translation>
-    </message>
-    <message>
-        <source>Kestrune</source>
-        <translation>Kestrune</translation>
-    </message>
-</context>
-<context>
-    <name>Translations</name>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
-    <message>
-        <source>Kestrune shows the chosen language when it starts next time.</source>
-        <translation>Kestrune affichera la langue choisie au prochain démarrage.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s language</source>
-        <translation>Langue du bureau</translation>
-    </message>
-</context>
-<context>
     <name>CStartListDialog</name>
     <message>
         <source>Start list</source>
@@ -1350,6 +1328,36 @@ Cela remplace le programme (%2) et les sons de mêmes noms : %3.</translation>
     <message>
         <source>Set the first start to %1, the last start to %2 and the interval to %3?</source>
         <translation>Mettre le premier départ à %1, le dernier à %2 et l&apos;intervalle à %3 ?</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Import Error</source>
+        <translation>Erreur d&apos;importation</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Kestrune shows the chosen language when it starts next time.</source>
+        <translation>Kestrune affichera la langue choisie au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Langue du bureau</translation>
     </message>
 </context>
 </TS>

@@ -93,6 +93,14 @@
         <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
         <translation>Apri &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in un browser.</translation>
     </message>
+    <message>
+        <source>Open to the &amp;network</source>
+        <translation>Apri alla &amp;rete</translation>
+    </message>
+    <message>
+        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser on this computer only: phones and other computers cannot reach this address.</source>
+        <translation>Apri &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in un browser solo su questo computer: telefoni e altri computer non raggiungono questo indirizzo.</translation>
+    </message>
 </context>
 <context>
     <name>CFolderDialog</name>
@@ -1228,36 +1236,6 @@ Questo sostituisce il programma (%2) e i suoni con gli stessi nomi: %3.</transla
     </message>
 </context>
 <context>
-    <name>Notice</name>
-    <message>
-        <source>Error</source>
-        <translation>Errore</translation>
-    </message>
-    <message>
-        <source>Import Error</source>
-        <translation>Errore di importazione</translation>
-    </message>
-    <message>
-        <source>Kestrune</source>
-        <translation>Kestrune</translation>
-    </message>
-</context>
-<context>
-    <name>Translations</name>
-    <message>
-        <source>Language</source>
-        <translation>Lingua</translation>
-    </message>
-    <message>
-        <source>Kestrune shows the chosen language when it starts next time.</source>
-        <translation>Kestrune mostrerà la lingua scelta al prossimo avvio.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s language</source>
-        <translation>Lingua del desktop</translation>
-    </message>
-</context>
-<context>
     <name>CStartListDialog</name>
     <message>
         <source>Start list</source>
@@ -1350,6 +1328,36 @@ Questo sostituisce il programma (%2) e i suoni con gli stessi nomi: %3.</transla
     <message>
         <source>Set the first start to %1, the last start to %2 and the interval to %3?</source>
         <translation>Impostare la prima partenza alle %1, l&apos;ultima alle %2 e l&apos;intervallo a %3?</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Import Error</source>
+        <translation>Errore di importazione</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Kestrune shows the chosen language when it starts next time.</source>
+        <translation>Kestrune mostrerà la lingua scelta al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Lingua del desktop</translation>
     </message>
 </context>
 </TS>

@@ -93,6 +93,14 @@
         <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
         <translation>Åpne &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; i en nettleser.</translation>
     </message>
+    <message>
+        <source>Open to the &amp;network</source>
+        <translation>Åpne for &amp;nettverket</translation>
+    </message>
+    <message>
+        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser on this computer only: phones and other computers cannot reach this address.</source>
+        <translation>Åpne &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; i en nettleser bare på denne datamaskinen: telefoner og andre datamaskiner når ikke denne adressen.</translation>
+    </message>
 </context>
 <context>
     <name>CFolderDialog</name>
@@ -1228,36 +1236,6 @@ Dette erstatter planen (%2) og lydene med samme navn: %3.</translation>
     </message>
 </context>
 <context>
-    <name>Notice</name>
-    <message>
-        <source>Error</source>
-        <translation>Feil</translation>
-    </message>
-    <message>
-        <source>Import Error</source>
-        <translation>Importfeil</translation>
-    </message>
-    <message>
-        <source>Kestrune</source>
-        <translation>Kestrune</translation>
-    </message>
-</context>
-<context>
-    <name>Translations</name>
-    <message>
-        <source>Language</source>
-        <translation>Språk</translation>
-    </message>
-    <message>
-        <source>Kestrune shows the chosen language when it starts next time.</source>
-        <translation>Kestrune viser det valgte språket neste gang det starter.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s language</source>
-        <translation>Skrivebordets språk</translation>
-    </message>
-</context>
-<context>
     <name>CStartListDialog</name>
     <message>
         <source>Start list</source>
@@ -1350,6 +1328,36 @@ Dette erstatter planen (%2) og lydene med samme navn: %3.</translation>
     <message>
         <source>Set the first start to %1, the last start to %2 and the interval to %3?</source>
         <translation>Sette første start til %1, siste start til %2 og intervallet til %3?</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Error</source>
+        <translation>Feil</translation>
+    </message>
+    <message>
+        <source>Import Error</source>
+        <translation>Importfeil</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Kestrune shows the chosen language when it starts next time.</source>
+        <translation>Kestrune viser det valgte språket neste gang det starter.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Skrivebordets språk</translation>
     </message>
 </context>
 </TS>

@@ -93,6 +93,14 @@
         <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
         <translation>Öppna &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; i en webbläsare.</translation>
     </message>
+    <message>
+        <source>Open to the &amp;network</source>
+        <translation>Öppna för &amp;nätverket</translation>
+    </message>
+    <message>
+        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser on this computer only: phones and other computers cannot reach this address.</source>
+        <translation>Öppna &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; i en webbläsare på den här datorn bara: telefoner och andra datorer når inte den här adressen.</translation>
+    </message>
 </context>
 <context>
     <name>CFolderDialog</name>
@@ -1228,36 +1236,6 @@ Detta ersätter schemat (%2) och ljuden med samma namn: %3.</translation>
     </message>
 </context>
 <context>
-    <name>Notice</name>
-    <message>
-        <source>Error</source>
-        <translation>Fel</translation>
-    </message>
-    <message>
-        <source>Import Error</source>
-        <translation>Importfel</translation>
-    </message>
-    <message>
-        <source>Kestrune</source>
-        <translation>Kestrune</translation>
-    </message>
-</context>
-<context>
-    <name>Translations</name>
-    <message>
-        <source>Language</source>
-        <translation>Språk</translation>
-    </message>
-    <message>
-        <source>Kestrune shows the chosen language when it starts next time.</source>
-        <translation>Kestrune visar det valda språket nästa gång det startar.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s language</source>
-        <translation>Skrivbordets språk</translation>
-    </message>
-</context>
-<context>
     <name>CStartListDialog</name>
     <message>
         <source>Start list</source>
@@ -1350,6 +1328,36 @@ Detta ersätter schemat (%2) och ljuden med samma namn: %3.</translation>
     <message>
         <source>Set the first start to %1, the last start to %2 and the interval to %3?</source>
         <translation>Sätta första start till %1, sista start till %2 och intervallet till %3?</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Import Error</source>
+        <translation>Importfel</translation>
+    </message>
+    <message>
+        <source>Kestrune</source>
+        <translation>Kestrune</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Kestrune shows the chosen language when it starts next time.</source>
+        <translation>Kestrune visar det valda språket nästa gång det startar.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Skrivbordets språk</translation>
     </message>
 </context>
 </TS>

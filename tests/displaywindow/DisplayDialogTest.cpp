@@ -85,7 +85,6 @@ TEST(DisplayDialog, StartsAndStopsTheServerAndShowsItsAddress)
     const std::string url = dialog.GetUrl();
     EXPECT_EQ(url.rfind("http://127.0.0.1:", 0), 0u) << url;
     EXPECT_TRUE(dialog.findChild<QLabel*>("url")->text().contains(QString::fromStdString(url)));
-    EXPECT_FALSE(dialog.findChild<QLabel*>("qr")->pixmap().isNull());
     EXPECT_EQ(startStop->text(), "Stop");
     EXPECT_FALSE(dialog.findChild<QCheckBox*>("network")->isEnabled()) << "no change while serving";
     const Reply reply = Get(PortOf(url), "/schedule.json");
@@ -96,6 +95,34 @@ TEST(DisplayDialog, StartsAndStopsTheServerAndShowsItsAddress)
     EXPECT_FALSE(dialog.IsServing());
     EXPECT_TRUE(dialog.findChild<QLabel*>("qr")->pixmap().isNull());
     EXPECT_EQ(Get(PortOf(url), "/").status, 0) << "nothing listens after Stop";
+}
+
+// A phone that scans a code for 127.0.0.1 reaches itself: the code is shown
+// only for an address of the network, and the dialog offers to open to it.
+TEST(DisplayDialog, ShowsTheCodeOnlyForAnAddressAPhoneCanReach)
+{
+    CDisplayDialog dialog([] { return std::optional<CDisplaySchedule>(OneStart()); });
+    dialog.findChild<QSpinBox*>("port")->setValue(0);
+    auto* qr = dialog.findChild<QLabel*>("qr");
+    auto* openNetwork = dialog.findChild<QPushButton*>("openNetwork");
+    EXPECT_FALSE(openNetwork->isVisibleTo(&dialog)) << "nothing to open while not serving";
+
+    QTest::mouseClick(dialog.findChild<QPushButton*>("startStop"), Qt::LeftButton);
+    ASSERT_TRUE(dialog.IsServing());
+    EXPECT_TRUE(qr->pixmap().isNull());
+    EXPECT_TRUE(dialog.findChild<QLabel*>("url")->text().contains("this computer only"));
+    EXPECT_TRUE(openNetwork->isVisibleTo(&dialog));
+
+    QTest::mouseClick(openNetwork, Qt::LeftButton);
+    ASSERT_TRUE(dialog.IsServing());
+    EXPECT_TRUE(dialog.findChild<QCheckBox*>("network")->isChecked());
+    EXPECT_FALSE(openNetwork->isVisibleTo(&dialog));
+    if (NetworkAddresses().empty())
+        GTEST_SKIP() << "this machine has no network address";
+    EXPECT_EQ(dialog.GetUrl().rfind("http://127.", 0), std::string::npos) << dialog.GetUrl();
+    EXPECT_FALSE(qr->pixmap().isNull());
+    EXPECT_EQ(Get(PortOf(dialog.GetUrl()), "/schedule.json").status, 200);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("startStop"), Qt::LeftButton);
 }
 
 TEST(DisplayDialog, ABusyPortOrARefusedScheduleLeavesItStopped)
