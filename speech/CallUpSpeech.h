@@ -46,7 +46,7 @@ std::vector<std::string> CallUpTexts(const CCallUpRecording& record, const CHigh
 // The preparer the front ends install (SetCallUpPreparer): reads the start
 // list the configuration names and the pronunciation list from the data
 // folder, warns about entries never called, and prepares every call-up,
-// with progress and Cancel. Refusals are shown through the user notifier.
+// with progress and Cancel. Refusals are said to the running operation.
 CallUpsPrepared SpeakCallUps(const CRecordCollection& collection, const std::vector<CHighTime>& starts,
                              CProgressDriver& progress);
 
