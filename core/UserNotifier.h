@@ -50,13 +50,17 @@ private:
 // Says the text to this thread's innermost sink; with none open, to stderr.
 void SayNotice(const std::string& text, NoticeIcon icon = NoticeIcon::Warning, const std::string& title = "");
 
-// The front ends' name for SayNotice: what a window or a command shows.
+#ifdef KESTRUNE_FRONT_END
+// What a window or a command shows: said to the front end's sink on this
+// thread. Declared for the front ends (and their tests) only, so that the
+// layers below cannot show anything themselves.
 inline void ShowMessage(const std::string& text, NoticeIcon icon = NoticeIcon::Warning,
                         const std::string& title = "")
 {
     SayNotice(text, icon, title);
 }
 inline void ShowMessage(const CNotice& notice) { SayNotice(notice.text, notice.icon, notice.title); }
+#endif
 
 // Keeps the last warning or error said, for a caller that shows it later
 // (with the reason an operation gave when it refused).
