@@ -11,7 +11,7 @@
 #include "core/ScheduleRequest.h"
 #include "core/UserNotifier.h"
 #include "live/AlsaSink.h"
-#include "live/WallTime.h"
+#include "core/WallTime.h"
 #include "model/RecordCollection.h"
 #include "platform/SoundDevice.h"
 #include "ui/ControlIds.h"

@@ -24,7 +24,7 @@
 #include "live/LiveSession.h"
 #include "live/StartListWatch.h"
 #include "core/ScheduleText.h"
-#include "live/WallTime.h"
+#include "core/WallTime.h"
 #include "startlist/StartListFile.h"
 
 namespace {

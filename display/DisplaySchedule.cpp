@@ -5,44 +5,15 @@
 #include <cstdio>
 #include <ctime>
 
+#include "core/WallTime.h"
 #include "startlist/StartList.h"
 
 namespace {
 
-constexpr int64_t kUnitsPerMs = 10'000;
+constexpr int64_t kNsPerMs = 1'000'000;
 
-// Local midnight of the day `dayDelta` days from the one holding `nowMs`.
-int64_t LocalMidnightMs(int64_t nowMs, int dayDelta)
-{
-    const std::time_t now = static_cast<std::time_t>(nowMs / 1000);
-    std::tm local{};
-    localtime_r(&now, &local);
-    local.tm_mday += dayDelta;
-    local.tm_hour = local.tm_min = local.tm_sec = 0;
-    local.tm_isdst = -1; // let the zone say whether summer time holds then
-    return static_cast<int64_t>(std::mktime(&local)) * 1000;
-}
-
-// The clock time `timeOfDayMs` after the midnight `dayMs` (past 24:00 on
-// the next day): on the days summer time begins or ends this is not
-// midnight plus that many ms.
-int64_t OnDay(int64_t dayMs, int64_t timeOfDayMs)
-{
-    const std::time_t midnight = static_cast<std::time_t>(dayMs / 1000);
-    std::tm local{};
-    localtime_r(&midnight, &local);
-    const int64_t seconds = timeOfDayMs >= 0 ? timeOfDayMs / 1000 : (timeOfDayMs - 999) / 1000;
-    // Whole fields: the C library adds seconds out of range as elapsed time,
-    // not as clock time.
-    const int64_t days = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
-    const int64_t ofDay = seconds - days * 86400;
-    local.tm_mday += static_cast<int>(days);
-    local.tm_hour = static_cast<int>(ofDay / 3600);
-    local.tm_min = static_cast<int>(ofDay / 60 % 60);
-    local.tm_sec = static_cast<int>(ofDay % 60);
-    local.tm_isdst = -1;
-    return static_cast<int64_t>(std::mktime(&local)) * 1000 + (timeOfDayMs - seconds * 1000);
-}
+// `time` on the local day that begins at `dayMs`, in ms since the epoch.
+int64_t OnDay(int64_t dayMs, const CHighTime& time) { return OnLocalDay(dayMs * kNsPerMs, time) / kNsPerMs; }
 
 std::string MsList(const std::vector<int64_t>& values)
 {
@@ -54,7 +25,7 @@ std::string MsList(const std::vector<int64_t>& values)
 
 std::string EntryJson(const CDisplayEntry& entry, int64_t dayMs)
 {
-    return "{\"start\":" + std::to_string(OnDay(dayMs, TimeOfDayMs(entry.start))) + ",\"bib\":" + JsonString(entry.bib) +
+    return "{\"start\":" + std::to_string(OnDay(dayMs, entry.start)) + ",\"bib\":" + JsonString(entry.bib) +
            ",\"name\":" + JsonString(entry.name) + ",\"class\":" + JsonString(entry.className) +
            ",\"club\":" + JsonString(entry.club) + ",\"place\":" + JsonString(entry.place) + "}";
 }
@@ -105,31 +76,18 @@ void ShiftDisplaySchedule(CDisplaySchedule& schedule, const CHighTimeSpan& span)
         entry.start = entry.start + span;
 }
 
-int64_t TimeOfDayMs(const CHighTime& time)
-{
-    CHighTime midnight;
-    midnight.SetTime(0, 0, 0);
-    return (time - midnight).GetValue() / kUnitsPerMs;
-}
-
 int64_t ScheduleDayMs(const CDisplaySchedule& schedule, int64_t nowMs)
 {
-    const int64_t today = LocalMidnightMs(nowMs, 0);
+    const WallNs now = nowMs * kNsPerMs;
     if (schedule.starts.empty() && schedule.moments.empty())
-        return today;
-    int64_t first = INT64_MAX, last = INT64_MIN;
-    for (const CHighTime& start : schedule.starts) {
-        first = std::min(first, TimeOfDayMs(start));
-        last = std::max(last, TimeOfDayMs(start));
-    }
-    for (const CDisplayMoment& moment : schedule.moments) {
-        first = std::min(first, TimeOfDayMs(moment.moment));
-        last = std::max(last, TimeOfDayMs(moment.moment));
-    }
-    const int64_t yesterday = LocalMidnightMs(nowMs, -1);
-    if (nowMs < OnDay(today, first) && nowMs <= OnDay(yesterday, last))
-        return yesterday;
-    return today;
+        return LocalMidnight(now, 0) / kNsPerMs;
+    std::vector<CHighTime> times = schedule.starts;
+    for (const CDisplayMoment& moment : schedule.moments)
+        times.push_back(moment.moment);
+    const auto [first, last] = std::minmax_element(times.begin(), times.end());
+    // The run includes its last moment.
+    const WallNs length = (*last - *first).GetValue() * 100 + kNsPerMs;
+    return ChooseScheduleDay(*first, length, now) / kNsPerMs;
 }
 
 int64_t UtcOffsetMs(int64_t nowMs)
@@ -161,12 +119,12 @@ std::string ScheduleJsonTimes(const CDisplaySchedule& schedule, int64_t dayMs, c
 {
     std::vector<int64_t> starts;
     for (const CHighTime& start : schedule.starts)
-        starts.push_back(OnDay(dayMs, TimeOfDayMs(start)));
+        starts.push_back(OnDay(dayMs, start));
     std::string moments = "[";
     for (size_t i = 0; i < schedule.moments.size(); ++i) {
         const CDisplayMoment& m = schedule.moments[i];
-        moments += std::string(i ? "," : "") + "{\"at\":" + std::to_string(OnDay(dayMs, TimeOfDayMs(m.moment))) +
-                   ",\"start\":" + std::to_string(OnDay(dayMs, TimeOfDayMs(m.start))) +
+        moments += std::string(i ? "," : "") + "{\"at\":" + std::to_string(OnDay(dayMs, m.moment)) +
+                   ",\"start\":" + std::to_string(OnDay(dayMs, m.start)) +
                    ",\"name\":" + JsonString(m.name) + ",\"says\":" + JsonString(m.says) + "}";
     }
     moments += "]";

@@ -41,11 +41,10 @@ void AddStartList(CDisplaySchedule& schedule, const CStartList& list, const std:
 // schedule's shows the moments it sounds at.
 void ShiftDisplaySchedule(CDisplaySchedule& schedule, const CHighTimeSpan& span);
 
-// Milliseconds from the schedule's midnight to a time of day.
-int64_t TimeOfDayMs(const CHighTime& time);
-
-// The local midnight (ms since the epoch) the schedule is laid on at `nowMs`:
-// today's, unless yesterday's run, which went past midnight, is not over yet.
+// The local midnight (ms since the epoch) the schedule is laid on at `nowMs`,
+// by the player's rule (core/WallTime): the day whose run, from its first to
+// its last moment, is going on, else the one to come within 12 hours, else
+// the last one over.
 int64_t ScheduleDayMs(const CDisplaySchedule& schedule, int64_t nowMs);
 
 // The local time's offset from UTC at `nowMs`, in ms (summer time included).

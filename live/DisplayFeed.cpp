@@ -6,7 +6,7 @@
 #include "engine/OutputPlan.h"
 #include "live/FolderWatch.h"
 #include "live/LiveSession.h"
-#include "live/WallTime.h"
+#include "core/WallTime.h"
 
 CDisplayFeed::CDisplayFeed(std::shared_ptr<CDisplayServer> server, Reader readSaved, std::string place)
     : m_server(std::move(server)), m_read(std::move(readSaved)), m_place(std::move(place))

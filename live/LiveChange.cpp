@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "live/LiveSession.h"
-#include "live/WallTime.h"
+#include "core/WallTime.h"
 
 namespace {
 

@@ -2,9 +2,8 @@
 #include <cstdint>
 #include <string>
 
-// Wall-clock time in nanoseconds since 1970-01-01 00:00:00 UTC.
-using WallNs = int64_t;
-constexpr WallNs kNsPerSecond = 1000000000;
+#include "core/WallTime.h"
+
 
 // The clock the player keeps time by. The system's is CLOCK_REALTIME; tests
 // give a simulated one that moves only when the player waits.

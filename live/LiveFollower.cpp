@@ -8,7 +8,7 @@
 #include "live/DisplayFeed.h"
 #include "live/FolderWatch.h"
 #include "live/LiveChange.h"
-#include "live/WallTime.h"
+#include "core/WallTime.h"
 #include "model/RecordCollection.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/UserNotifier.h"
 #include "engine/OutputPlan.h"
 #include "live/OutputRemake.h"
-#include "live/WallTime.h"
+#include "core/WallTime.h"
 #include "model/RecordCollection.h"
 #include "startlist/StartListFile.h"
 

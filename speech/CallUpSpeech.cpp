@@ -5,6 +5,8 @@
 #include <memory>
 #include <set>
 
+namespace fs = std::filesystem;
+
 #include "core/AppPaths.h"
 #include "core/Progress.h"
 #include "core/UserNotifier.h"
@@ -53,7 +55,38 @@ CStartEntry Pronounced(const CStartEntry& entry, const CPronunciations& pronunci
     return said;
 }
 
+// A file the cache itself named: 16 hex digits and ".wav".
+bool IsCacheName(const std::string& name)
+{
+    return name.size() == 20 && name.compare(16, 4, ".wav") == 0 &&
+           name.find_first_not_of("0123456789abcdef") == 16;
+}
+
+// The spoken texts that some call-up of the schedule sounds at one of `starts`.
+std::set<std::string> UsedCallUpFiles(const std::vector<CCallUpRecording*>& callUps,
+                                      const std::vector<CHighTime>& starts)
+{
+    std::set<std::string> used;
+    for (const CCallUpRecording* callUp : callUps) {
+        for (const CHighTime& start : starts) {
+            if (const CCallUpAt* at = callUp->At(start))
+                used.insert(at->files.begin(), at->files.end());
+        }
+    }
+    return used;
+}
+
 } // namespace
+
+void ForgetUnusedCallUps(const std::string& cacheFolder, const std::set<std::string>& used)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(cacheFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (IsCacheName(name) && !used.count(it->path().string()))
+            fs::remove(it->path(), ec);
+    }
+}
 
 std::string CallUpTemplateOf(const CCallUpRecording& record)
 {
@@ -104,7 +137,7 @@ bool PrepareCallUp(CCallUpRecording& record, const std::vector<CHighTime>& start
     if (!ChooseSpeechVoice(record.GetLanguage(), record.GetVoice(), voice, error))
         return false;
     std::error_code ec;
-    std::filesystem::create_directories(sources.cacheFolder, ec);
+    fs::create_directories(sources.cacheFolder, ec);
     auto sounds = std::make_shared<CCallUpSounds>();
     for (const CHighTime& start : starts) {
         CCallUpAt at;
@@ -167,6 +200,7 @@ CallUpsPrepared SpeakCallUps(const CRecordCollection& collection, const std::vec
             return CallUpsPrepared::Refused;
         }
     }
+    ForgetUnusedCallUps(sources.cacheFolder, UsedCallUpFiles(callUps, starts));
     return CallUpsPrepared::Done;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ bool LoadCallUpSources(const std::string& dataFolder, const std::string& startLi
 bool PrepareCallUp(CCallUpRecording& record, const std::vector<CHighTime>& starts, const CCallUpSources& sources,
                    std::string& error, const std::function<bool()>& step = {});
 
+// Removes the spoken texts of `cacheFolder` that are not in `used` (whole
+// paths as PrepareCallUp gives them), so a list edited all day does not
+// leave a file for every text it ever said. Only files the cache named are
+// touched.
+void ForgetUnusedCallUps(const std::string& cacheFolder, const std::set<std::string>& used);
+
 // The call-up's template, or its language's default when it has none.
 std::string CallUpTemplateOf(const CCallUpRecording& record);
 
@@ -46,7 +53,8 @@ std::vector<std::string> CallUpTexts(const CCallUpRecording& record, const CHigh
 // The preparer the front ends install (SetCallUpPreparer): reads the start
 // list the configuration names and the pronunciation list from the data
 // folder, warns about entries never called, and prepares every call-up,
-// with progress and Cancel. Refusals are said to the running operation.
+// with progress and Cancel; once all are ready, the texts no call-up says
+// any more leave the cache. Refusals are said to the running operation.
 CallUpsPrepared SpeakCallUps(const CRecordCollection& collection, const std::vector<CHighTime>& starts,
                              CProgressDriver& progress);
 

@@ -224,25 +224,24 @@ bool ReadCsvStartList(const std::string& text, CStartTimeConverter& times, std::
         entry.course = Cell(row, columns[Course]);
         entry.place = Cell(row, columns[Place]);
         const std::string start = Cell(row, columns[Start]);
-        if (!start.empty()) {
-            CListTime time;
-            if (!ParseListTime(start, time)) {
-                error = "Line " + std::to_string(row.line) + ": the start time \"" + start + "\" in the column \"" +
-                        header[columns[Start]] + "\" is not a time (10:02:00).";
-                return false;
-            }
-            const CListTime local = times.ToLocal(time);
-            entry.timed = true;
-            entry.start = local.timeOfDay;
-            entry.date = local.date;
-        }
-        if (entries.size() >= kMaxStartListEntries) {
-            error = "Line " + std::to_string(row.line) + ": the start list has more than 99,999 entries; a list that long is refused.";
+        if (!start.empty() && !times.SetStart(entry, start)) {
+            error = "Line " + std::to_string(row.line) + ": the start time \"" + start + "\" in the column \"" +
+                    header[columns[Start]] + "\" is not a time (10:02:00).";
             return false;
         }
+        if (!RoomForAnotherEntry(entries, row.line, error))
+            return false;
         entries.push_back(std::move(entry));
     }
     return true;
+}
+
+bool RoomForAnotherEntry(const std::vector<CStartEntry>& entries, long line, std::string& error)
+{
+    if (entries.size() < kMaxStartListEntries)
+        return true;
+    error = "Line " + std::to_string(line) + ": the start list has more than 99,999 entries; a list that long is refused.";
+    return false;
 }
 
 std::string FoldCase(const std::string& text)

@@ -167,22 +167,14 @@ private:
         const pugi::xml_node timeNode = Child(start, "StartTime");
         if (timeNode) {
             const std::string text = Text(timeNode, {});
-            CListTime time;
-            if (!ParseListTime(text, time)) {
+            if (!m_times.SetStart(entry, text)) {
                 m_error = "Line " + std::to_string(LineOf(timeNode.offset_debug())) + ": the StartTime \"" + text +
                           "\" is not a date and time (2011-07-30T10:00:00+01:00).";
                 return false;
             }
-            const CListTime local = m_times.ToLocal(time);
-            entry.timed = true;
-            entry.start = local.timeOfDay;
-            entry.date = local.date;
         }
-        if (m_entries.size() >= kMaxStartListEntries) {
-            m_error = "Line " + std::to_string(LineOf(start ? start.offset_debug() : -1)) +
-                      ": the start list has more than 99,999 entries; a list that long is refused.";
+        if (!RoomForAnotherEntry(m_entries, LineOf(start ? start.offset_debug() : -1), m_error))
             return false;
-        }
         m_entries.push_back(std::move(entry));
         return true;
     }

@@ -15,3 +15,6 @@ bool ReadCsvStartList(const std::string& text, CStartTimeConverter& times, std::
 // Compares names of headers and places without regard to letter case
 // (ASCII and the accented Latin letters).
 std::string FoldCase(const std::string& text);
+
+// False with the refusal, naming `line`, when `entries` is full already.
+bool RoomForAnotherEntry(const std::vector<CStartEntry>& entries, long line, std::string& error);

@@ -68,6 +68,18 @@ bool ParseListTime(const std::string& text, CListTime& time)
     return true;
 }
 
+bool CStartTimeConverter::SetStart(CStartEntry& entry, const std::string& text)
+{
+    CListTime time;
+    if (!ParseListTime(text, time))
+        return false;
+    const CListTime local = ToLocal(time);
+    entry.timed = true;
+    entry.start = local.timeOfDay;
+    entry.date = local.date;
+    return true;
+}
+
 CListTime CStartTimeConverter::ToLocal(const CListTime& time)
 {
     CListTime local = time;

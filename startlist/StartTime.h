@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/HighTime.h"
+#include "startlist/StartList.h"
 
 // A start time as a list writes it: a clock time ("10:02", "10:02:00",
 // "10:02:00.5") or an ISO date and time with or without a zone
@@ -26,6 +27,10 @@ public:
 
     // The time on this machine's clock (date and time of day).
     CListTime ToLocal(const CListTime& time);
+
+    // Times the entry from the list's text, on this machine's clock; false
+    // when the text is not a time.
+    bool SetStart(CStartEntry& entry, const std::string& text);
 
     // The warning and notes to show after reading, empty when all is plain.
     std::string ZoneWarning() const;

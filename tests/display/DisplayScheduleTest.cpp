@@ -64,14 +64,6 @@ CDisplaySchedule Schedule(std::vector<CHighTime> starts, std::vector<CHighTime> 
     return schedule;
 }
 
-TEST(DisplaySchedule, TimeOfDayCountsFromTheScheduleMidnightAndPastIt)
-{
-    EXPECT_EQ(TimeOfDayMs(At(1, 0, 0)), 0);
-    EXPECT_EQ(TimeOfDayMs(At(1, 14, 5, 30)), (14 * 3600 + 5 * 60 + 30) * 1000);
-    EXPECT_EQ(TimeOfDayMs(At(2, 0, 10)), (24 * 3600 + 600) * 1000);
-    EXPECT_EQ(TimeOfDayMs(At(1, 10, 0) + CHighTimeSpan(0, 0, 0, 0, 250)), 36'000'250);
-}
-
 // Every start of the plan shows, also one at which no message sounds.
 TEST(DisplaySchedule, StartsComeFromThePlanSortedOnceAndMomentsInTimeOrder)
 {
@@ -107,7 +99,9 @@ TEST(DisplaySchedule, MessagesAreShownByWhatTheySayInTimeOrder)
 }
 
 // Which local midnight the schedule is laid on, in a zone with summer time.
-TEST(DisplaySchedule, ScheduleDayIsTodayUnlessYesterdaysRunIsStillGoing)
+// The player's rule: the run going on, else the one to come within 12 hours,
+// else the last one over.
+TEST(DisplaySchedule, ScheduleDayIsTheDayThePlayerWouldPlay)
 {
     ZoneGuard zone("Europe/Berlin");
     const CDisplaySchedule morning = Schedule({At(1, 9, 0), At(1, 10, 0)}, {At(1, 10, 0, 30)});
@@ -121,11 +115,14 @@ TEST(DisplaySchedule, ScheduleDayIsTodayUnlessYesterdaysRunIsStillGoing)
     } cases[] = {
         {"early morning, before the run", morning, LocalMs(2026, 7, 15, 6, 0), LocalMs(2026, 7, 15, 0, 0)},
         {"during the run", morning, LocalMs(2026, 7, 15, 9, 30), LocalMs(2026, 7, 15, 0, 0)},
-        {"evening, after the run", morning, LocalMs(2026, 7, 15, 23, 0), LocalMs(2026, 7, 15, 0, 0)},
+        {"afternoon, after the run", morning, LocalMs(2026, 7, 15, 16, 0), LocalMs(2026, 7, 15, 0, 0)},
+        {"late evening, tomorrow's run within 12 hours", morning, LocalMs(2026, 7, 15, 23, 0),
+         LocalMs(2026, 7, 16, 0, 0)},
         {"night run, before midnight", night, LocalMs(2026, 7, 15, 23, 55), LocalMs(2026, 7, 15, 0, 0)},
         {"night run, past midnight", night, LocalMs(2026, 7, 16, 0, 5), LocalMs(2026, 7, 15, 0, 0)},
         {"night run, its last moment", night, LocalMs(2026, 7, 16, 0, 10), LocalMs(2026, 7, 15, 0, 0)},
-        {"night run over", night, LocalMs(2026, 7, 16, 0, 11), LocalMs(2026, 7, 16, 0, 0)},
+        {"night run over, tonight's far", night, LocalMs(2026, 7, 16, 0, 11), LocalMs(2026, 7, 15, 0, 0)},
+        {"tonight's run within 12 hours", night, LocalMs(2026, 7, 16, 12, 0), LocalMs(2026, 7, 16, 0, 0)},
         {"day after summer time began", morning, LocalMs(2026, 3, 29, 12, 0), LocalMs(2026, 3, 29, 0, 0)},
         {"night run over the change to winter time", night, LocalMs(2026, 10, 25, 0, 5), LocalMs(2026, 10, 24, 0, 0)},
     };

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 
 #include "core/AppPaths.h"
 #include "engine/CallUps.h"
@@ -115,17 +118,26 @@ TEST_F(CallUpTest, ASecondCreateSpeaksOnlyWhatChanged)
     ASSERT_TRUE(AddCallUp("00:40.0"));
     ASSERT_TRUE(MakeOutput(c, CScheduleRequest{"14:00:00", "14:02:00", "01:00", dir / "one.wav"}, nullptr));
     const std::vector<std::string> first = CachedFiles();
-    const auto before = fs::last_write_time(dir.path() / "CallUps" / first[0]);
+    std::map<std::string, fs::file_time_type> times;
+    for (const std::string& name : first)
+        times[name] = fs::last_write_time(dir.path() / "CallUps" / name);
+    // A file of the user's own in the folder is left alone.
+    std::ofstream(dir.path() / "CallUps" / "notes.txt") << "mine";
 
     // Kari moves from 14:00 to 14:02: her text says another time, the others stay.
     SaveList({Entry(14, 0, 0, "11", "Runar", "Berg", "H21"), Entry(14, 2, 0, "12", "Kari", "Lie", ""),
               Entry(14, 2, 0, "", "Eva", "Ek", "D21")});
     const auto result = MakeOutput(c, CScheduleRequest{"14:00:00", "14:02:00", "01:00", dir / "two.wav"}, nullptr);
     ASSERT_TRUE(result);
+    // Her new text is spoken; her old one, said by no call-up now, is gone;
+    // the two unchanged texts are the same files, not spoken again.
     const std::vector<std::string> second = CachedFiles();
-    EXPECT_EQ(second.size(), 4u);
-    EXPECT_TRUE(std::includes(second.begin(), second.end(), first.begin(), first.end()));
-    EXPECT_EQ(fs::last_write_time(dir.path() / "CallUps" / first[0]), before);
+    std::vector<std::string> kept;
+    std::set_intersection(first.begin(), first.end(), second.begin(), second.end(), std::back_inserter(kept));
+    EXPECT_EQ(second.size(), 4u); // with notes.txt
+    ASSERT_EQ(kept.size(), 2u);
+    for (const std::string& name : kept)
+        EXPECT_EQ(fs::last_write_time(dir.path() / "CallUps" / name), times.at(name)) << name;
     // The output starts on the minute before the first call-up.
     EXPECT_EQ(result->firstSample.Format("%H:%M:%S"), "13:59:00");
 }

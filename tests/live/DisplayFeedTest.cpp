@@ -10,7 +10,7 @@
 #include "display/DisplayServer.h"
 #include "live/DisplayFeed.h"
 #include "live/LiveSession.h"
-#include "live/WallTime.h"
+#include "core/WallTime.h"
 #include "tests/display/RawHttp.h"
 #include "tests/support/TestSupport.h"
 

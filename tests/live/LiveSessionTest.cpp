@@ -2,7 +2,7 @@
 
 #include "live/LiveChange.h"
 #include "live/LiveSession.h"
-#include "live/WallTime.h"
+#include "core/WallTime.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "live/WallTime.h"
+#include "core/WallTime.h"
 
 namespace {
 
@@ -59,6 +59,22 @@ TEST_F(WallTimeTest, KeepsTheFractionOfASecond)
     EXPECT_EQ(LocalWallTime(t, kDay + kHour, 0), kDay + 14 * kHour + 500'000'000);
     EXPECT_EQ(FormatWallTime(kDay + 14 * kHour + 500'000'000, true), "14:00:00.500");
     EXPECT_EQ(FormatWallTime(kDay + 14 * kHour + 500'000'000), "14:00:00");
+}
+
+// A schedule time past 24:00 lies on the next day; on the day summer time
+// begins a clock time is not midnight plus its length.
+TEST_F(WallTimeTest, PlacesScheduleTimesOnTheLocalDay)
+{
+    EXPECT_EQ(OnLocalDay(kDay, TimeOfDay(1, 0, 0)), kDay);
+    EXPECT_EQ(OnLocalDay(kDay, TimeOfDay(2, 0, 10)), kDay + 24 * kHour + 600 * kNsPerSecond);
+    EXPECT_EQ(LocalMidnight(kDay + 23 * kHour, 1), kDay + 24 * kHour);
+
+    ::setenv("TZ", "Europe/Berlin", 1);
+    ::tzset();
+    // 2026-03-29 00:00 CET is 2026-03-28 23:00 UTC; clocks go from 02:00 to 03:00.
+    constexpr WallNs kSpringMidnight = 1774738800LL * kNsPerSecond;
+    EXPECT_EQ(LocalMidnight(kSpringMidnight + 12 * kHour, 0), kSpringMidnight);
+    EXPECT_EQ(OnLocalDay(kSpringMidnight, TimeOfDay(1, 12, 0)), kSpringMidnight + 11 * kHour);
 }
 
 } // namespace
