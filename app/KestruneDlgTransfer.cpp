@@ -104,7 +104,10 @@ void CKestruneDlg::OnExport()
                           .arg(where),
                       tr("&Export"), tr("&Cancel")))
         return;
-    if (ExportConfiguration(m_collection, folder, GetAppPaths(), replace))
+    CNotice failure;
+    if (!ExportConfiguration(m_collection, folder, GetAppPaths(), failure, replace))
+        ShowMessage(failure);
+    else
         ShowMessage(tr("Exported the schedule (%1) and its sounds to %2.")
                         .arg(Messages(m_collection.GetCount()), where)
                         .toStdString(),
@@ -128,8 +131,10 @@ void CKestruneDlg::OnImport()
         if (!AskToProceed(tr("Import"), text, tr("&Import"), tr("&Cancel")))
             return;
     }
-    if (!ImportConfiguration(folder, GetAppPaths()))
+    if (CNotice failure; !ImportConfiguration(folder, GetAppPaths(), failure)) {
+        ShowMessage(failure);
         return;
+    }
     CKestruneApp* app = GetApp();
     if (app && &app->m_RecordCollection == &m_collection)
         app->ReloadConfig();

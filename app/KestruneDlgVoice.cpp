@@ -133,7 +133,8 @@ void CKestruneDlg::OnPlayRecording()
     const std::string name = GetText(m_recordingName);
     if (name.empty() || !CheckRecordingNameCharacters(name).empty())
         return;
-    PlayFileInFolder(GetAppPaths().customFolder, name + ".wav");
+    if (std::string error; !PlayFileInFolder(GetAppPaths().customFolder, name + ".wav", error))
+        ShowMessage(error, NoticeIcon::Warning);
 }
 
 // Amplify (+20) and Dampen (-15): every sample of the named recording

@@ -15,12 +15,11 @@ int main(int argc, char* argv[])
     InstallTranslations();
 
     CMessageBoxNotifier notifier;
-    SetUserNotifier(&notifier);
+    // The window's boxes answer what is said on this, the GUI thread.
+    const CNoticeScope notices(&notifier);
     SetCallUpPreparer(SpeakCallUps);
 
     CKestruneApp app;
     app.InitInstance();
-    const int code = app.ExitInstance();
-    SetUserNotifier(nullptr);
-    return code;
+    return app.ExitInstance();
 }

@@ -38,7 +38,6 @@ public:
     explicit BenchData(int64_t kind)
         : m_path(fs::current_path() / ("kestrune-bench-list-" + std::to_string(getpid())))
     {
-        SetUserNotifier(&m_quiet);
         fs::create_directories(m_path / "Custom");
         SetAppPaths(MakeDefaultAppPaths(m_path.string()));
         CRecordCollection c;
@@ -64,7 +63,6 @@ public:
     ~BenchData()
     {
         fs::remove_all(m_path);
-        SetUserNotifier(nullptr);
     }
     std::string config() const { return (m_path / "forDoruvan.xml").string(); }
 
@@ -91,6 +89,7 @@ private:
     }
 
     QuietNotifier m_quiet;
+    const CNoticeScope m_quietScope{&m_quiet};
     fs::path m_path;
 };
 

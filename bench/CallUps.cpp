@@ -27,7 +27,6 @@ class CallUpEvent {
 public:
     CallUpEvent() : m_path(fs::current_path() / ("kestrune-bench-callups-" + std::to_string(getpid())))
     {
-        SetUserNotifier(&m_quiet);
         fs::create_directories(m_path / "Custom");
         CAppPaths paths = MakeDefaultAppPaths(m_path.string());
         SetAppPaths(paths);
@@ -39,7 +38,6 @@ public:
     ~CallUpEvent()
     {
         fs::remove_all(m_path);
-        SetUserNotifier(nullptr);
     }
 
     // The list, with entry `moved` (when not 0) a minute later than planned.
@@ -85,6 +83,7 @@ public:
 
 private:
     QuietNotifier m_quiet;
+    const CNoticeScope m_quietScope{&m_quiet};
     fs::path m_path;
     CRecordCollection m_collection;
 };

@@ -46,8 +46,9 @@ private:
 // A recording made of stock clock-voice words, one after the other.
 void MakeRecording(const std::string& path, const std::vector<std::string>& words)
 {
+    std::string refusal;
     for (const std::string& word : words)
-        AppendWaveFile(GetAppPaths().soundsFolder + "/" + word + ".wav", path);
+        AppendWaveFile(GetAppPaths().soundsFolder + "/" + word + ".wav", path, refusal);
 }
 
 // Six messages every minute: recordings placed Starting and Finishing, two
@@ -79,7 +80,7 @@ std::map<int64_t, uint64_t> g_outputBytes; // hours -> bytes Create wrote
 void BM_EngineCreate(benchmark::State& state)
 {
     QuietNotifier quiet;
-    SetUserNotifier(&quiet);
+    const CNoticeScope quietScope(&quiet);
     BenchData data;
     CRecordCollection c;
     MakeSchedule(c, data);
@@ -94,7 +95,6 @@ void BM_EngineCreate(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
     state.counters["output_MB"] = bytes / 1e6;
     state.counters["peak_RSS_MB"] = PeakMegabytes();
-    SetUserNotifier(nullptr);
 }
 BENCHMARK(BM_EngineCreate)->Arg(2)->Arg(4)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 

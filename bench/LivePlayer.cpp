@@ -217,14 +217,14 @@ class CScheduleFolder {
 public:
     CScheduleFolder() : m_path(std::filesystem::current_path() / ("kestrune-bench-live-" + std::to_string(getpid())))
     {
-        SetUserNotifier(&m_quiet);
         std::filesystem::create_directories(m_path / "Custom");
         SetAppPaths(MakeDefaultAppPaths(m_path.string()));
         const std::string sounds = GetAppPaths().soundsFolder + "/";
+        std::string refusal;
         for (const auto& [name, words] : std::vector<std::pair<std::string, std::vector<std::string>>>{
                  {"Go", {"ksnum1"}}, {"Half", {"ksnum30"}}, {"Countdown", {"ksnum5", "ksnum4", "ksnum3", "ksnum2"}}}) {
             for (const std::string& word : words)
-                AppendWaveFile(sounds + word + ".wav", Path("Custom/" + name + ".wav"));
+                AppendWaveFile(sounds + word + ".wav", Path("Custom/" + name + ".wav"), refusal);
         }
         collection.AddCustomOffset("Go", false, "00:00.0");
         collection.AddTimeAfter("Go", "01");
@@ -238,7 +238,6 @@ public:
     ~CScheduleFolder()
     {
         std::filesystem::remove_all(m_path);
-        SetUserNotifier(nullptr);
     }
     std::string Path(const std::string& name) const { return (m_path / name).string(); }
 
@@ -249,6 +248,7 @@ private:
     public:
         void Show(const std::string&, NoticeIcon, const std::string&) override {}
     } m_quiet;
+    const CNoticeScope m_quietScope{&m_quiet};
     std::filesystem::path m_path;
 };
 

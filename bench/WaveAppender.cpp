@@ -58,9 +58,10 @@ void BM_AppenderHourOfMessages(benchmark::State& state)
     WriteSound(dir / "message.wav", 5.0);
     const CWave message(dir / "message.wav");
     int64_t bytes = 0;
+    std::string refusal;
     for (auto _ : state) {
         fs::remove(dir / "out.wav");
-        AppendWaveFile(dir / "message.wav", dir / "out.wav");
+        AppendWaveFile(dir / "message.wav", dir / "out.wav", refusal);
         CWaveAppender out(dir / "out.wav");
         for (int minute = 1; minute < 60; ++minute) {
             out.AppendSilence(55.0f);

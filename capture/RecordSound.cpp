@@ -4,7 +4,6 @@
 
 #include "capture/CaptureRecords.h"
 #include "capture/WriteSoundFile.h"
-#include "core/UserNotifier.h"
 #include "platform/MessageIds.h"
 #include "platform/SoundDevice.h"
 
@@ -130,6 +129,14 @@ void CRecordSound::ReportStartFailure(int error)
     std::string text = CWaveIn::FormatError(error);
     if (m_pWriter)
         m_pWriter->PostThreadMessage(WM_WRITE_FAILED, GetThreadId(), std::make_unique<CTextRecord>(text));
-    else
-        ShowMessage(text, NoticeIcon::Warning);
+    else {
+        const std::lock_guard lock(m_untoldMutex);
+        m_untold = text;
+    }
+}
+
+std::string CRecordSound::UntoldFailure() const
+{
+    const std::lock_guard lock(m_untoldMutex);
+    return m_untold;
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <mutex>
+#include <string>
 
 #include "platform/MessageThread.h"
 #include "core/SoundFormat.h"
@@ -21,6 +23,9 @@ public:
 
     // Sees the bytes of every buffer that comes back, on the capture thread.
     virtual void ProcessSoundData(const std::uint8_t* data, std::uint32_t bytesRecorded);
+    // The last failure to start that no writer was there to pass on; any
+    // thread.
+    std::string UntoldFailure() const;
 
 protected:
     bool IsRecording() const { return m_bRecording; }
@@ -41,4 +46,6 @@ private:
     CWaveFormat m_format;
     std::int32_t m_bRecording = false;
     CWriteSoundFile* m_pWriter = nullptr;
+    mutable std::mutex m_untoldMutex;
+    std::string m_untold;
 };

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "capture/CaptureRecords.h"
-#include "core/UserNotifier.h"
 #include "platform/MessageIds.h"
 #include "platform/WaveIn.h"
 
@@ -118,6 +117,14 @@ void CWriteSoundFile::NotifyFailed(const std::string& text)
 {
     if (IRecordingNotify* window = m_hNotifyWnd)
         window->RecordingFailed(text);
-    else
-        ShowMessage(text, NoticeIcon::Warning);
+    else {
+        const std::lock_guard lock(m_untoldMutex);
+        m_untold = text;
+    }
+}
+
+std::string CWriteSoundFile::UntoldFailure() const
+{
+    const std::lock_guard lock(m_untoldMutex);
+    return m_untold;
 }

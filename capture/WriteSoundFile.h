@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "capture/RecordingNotify.h"
@@ -17,8 +18,10 @@ public:
     ~CWriteSoundFile() override;
 
     // Called directly from the window's thread; the window stays set across
-    // recordings. Null: nobody is told (a failure then goes to ShowMessage).
+    // recordings. Null: nobody is told (a failure is then kept, see below).
     void SetNotifyWindow(IRecordingNotify* window) { m_hNotifyWnd = window; }
+    // The last failure that no window was there to be told of; any thread.
+    std::string UntoldFailure() const;
 
 private:
     void OnWriteOpen(CThreadMessage& message);
@@ -36,4 +39,6 @@ private:
     CChunkInfo m_ckData;
     std::atomic<IRecordingNotify*> m_hNotifyWnd{nullptr};
     ThreadId m_captureThread = 0; // the thread whose recording is being written
+    mutable std::mutex m_untoldMutex;
+    std::string m_untold;
 };

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "cli/TerminalUi.h"
 #include "core/AppPaths.h"
 #include "core/UserNotifier.h"
 #include "display/DisplayServer.h"
@@ -74,9 +75,10 @@ bool StartDisplay(CCliDisplay& display, const CCliArgs& args, const std::string&
     if (!session) {
         const CAppPaths& paths = GetAppPaths();
         display.feed->Watch({paths.dataFolder, paths.customFolder}, std::chrono::milliseconds(300),
+                            // On the feed's thread, which has no sink of its own.
                             [](const std::string& why) {
-                                ShowMessage("The start clock still shows the schedule as it was: " + why,
-                                            NoticeIcon::Warning);
+                                CStderrNotifier().Show("The start clock still shows the schedule as it was: " + why,
+                                                       NoticeIcon::Warning, "");
                             });
     }
     std::printf("Start clock: %s\n", display.server->GetUrl().c_str());

@@ -20,8 +20,10 @@ int RunExport(CRecordCollection& collection, const CCliArgs& args)
                     NoticeIcon::Error);
         return 1;
     }
-    if (!ExportConfiguration(collection, folder, GetAppPaths(), replace))
+    if (CNotice failure; !ExportConfiguration(collection, folder, GetAppPaths(), failure, replace)) {
+        ShowMessage(failure);
         return 1;
+    }
     std::printf("Exported %d messages to %s\n", collection.GetCount(), folder.c_str());
     return 0;
 }
@@ -40,8 +42,10 @@ int RunImport(const CCliArgs& args)
         ShowMessage(lock.GetErrorText(), NoticeIcon::Error);
         return 1;
     }
-    if (!ImportConfiguration(folder, GetAppPaths()))
+    if (CNotice failure; !ImportConfiguration(folder, GetAppPaths(), failure)) {
+        ShowMessage(failure);
         return 1;
+    }
     CRecordCollection collection;
     if (!collection.Load(GetAppPaths().configFile)) {
         ShowMessage(collection.GetErrorText());

@@ -32,7 +32,7 @@ void SetPaths(const CCliArgs& args)
 int main(int argc, char** argv)
 {
     CStderrNotifier notifier;
-    SetUserNotifier(&notifier);
+    const CNoticeScope notices(&notifier);
     SetCallUpPreparer(SpeakCallUps);
     const CCliArgs args = ParseCliArgs(argc, argv);
     if (!args.error.empty())

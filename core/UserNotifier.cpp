@@ -4,39 +4,30 @@
 
 namespace {
 
-class StderrNotifier : public IUserNotifier {
-public:
-    void Show(const std::string& text, NoticeIcon, const std::string& title) override
-    {
-        if (title.empty())
-            std::fprintf(stderr, "%s\n", text.c_str());
-        else
-            std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-    }
-};
+thread_local IUserNotifier* t_sink = nullptr;
 
-StderrNotifier g_stderrNotifier;
-IUserNotifier* g_notifier = &g_stderrNotifier;
-thread_local IUserNotifier* t_operationSink = nullptr;
+void WriteToStderr(const std::string& text, const std::string& title)
+{
+    if (title.empty())
+        std::fprintf(stderr, "%s\n", text.c_str());
+    else
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+}
 
 } // namespace
 
-void SetUserNotifier(IUserNotifier* notifier)
-{
-    g_notifier = notifier ? notifier : &g_stderrNotifier;
-}
-
-IUserNotifier& GetUserNotifier() { return *g_notifier; }
-
-CNoticeScope::CNoticeScope(IUserNotifier* sink) : m_outer(t_operationSink)
+CNoticeScope::CNoticeScope(IUserNotifier* sink) : m_outer(t_sink)
 {
     if (sink)
-        t_operationSink = sink;
+        t_sink = sink;
 }
 
-CNoticeScope::~CNoticeScope() { t_operationSink = m_outer; }
+CNoticeScope::~CNoticeScope() { t_sink = m_outer; }
 
-void ShowMessage(const std::string& text, NoticeIcon icon, const std::string& title)
+void SayNotice(const std::string& text, NoticeIcon icon, const std::string& title)
 {
-    (t_operationSink ? t_operationSink : g_notifier)->Show(text, icon, title);
+    if (t_sink)
+        t_sink->Show(text, icon, title);
+    else
+        WriteToStderr(text, title);
 }

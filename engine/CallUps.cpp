@@ -21,7 +21,7 @@ CallUpsPrepared PrepareCallUps(const CRecordCollection& collection, const std::v
     if (std::none_of(records.begin(), records.end(), [](CRecording* r) { return IsCallUp(r); }))
         return CallUpsPrepared::Done;
     if (!GetCallUpPreparer()) {
-        ShowMessage("This program cannot speak call-ups.");
+        SayNotice("This program cannot speak call-ups.");
         return CallUpsPrepared::Refused;
     }
     return GetCallUpPreparer()(collection, starts, progress);

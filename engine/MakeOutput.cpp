@@ -126,13 +126,13 @@ bool Write(CScheduleAssembler& assembler, const CScheduleRequest& request, IProg
         const auto outcome = assembler.Create(request.start, request.stop, request.frequency, wav.Path(), plan);
         const bool begun = assembler.Begun();
         if (outcome == CScheduleAssembler::Outcome::Cancelled)
-            ShowMessage(std::string("Create Cancelled") + (begun ? kRemoved : ""));
+            SayNotice(std::string("Create Cancelled") + (begun ? kRemoved : ""));
         else if (outcome == CScheduleAssembler::Outcome::Refused && begun && wav.HasContent())
-            ShowMessage(std::string("Nothing was created.") + kRemoved, NoticeIcon::Information);
+            SayNotice(std::string("Nothing was created.") + kRemoved, NoticeIcon::Information);
         if (outcome != CScheduleAssembler::Outcome::Done)
             return false;
         if (!wav.HasContent()) {
-            ShowMessage("There is no message to sound at the starts: nothing was created.");
+            SayNotice("There is no message to sound at the starts: nothing was created.");
             return false;
         }
         if (IsWavOutputName(request.output)) {
@@ -141,8 +141,10 @@ bool Write(CScheduleAssembler& assembler, const CScheduleRequest& request, IProg
         }
         mp3.emplace(request.output, ".mp3");
         std::string errorText;
-        if (!ConvertWaveToMp3(wav.Path(), mp3->Path(), progress, errorText))
+        if (!ConvertWaveToMp3(wav.Path(), mp3->Path(), progress, errorText)) {
+            SayNotice(errorText);
             return false;
+        }
         mp3->MoveTo(request.output);
         return true;
     } catch (const std::exception& e) {
@@ -157,7 +159,7 @@ std::optional<COutputResult> MakeOutput(const CRecordCollection& collection, con
 {
     const CNoticeScope scope(notices);
     if (auto refusal = RefuseOutput(request.output)) {
-        ShowMessage(*refusal);
+        SayNotice(*refusal);
         return std::nullopt;
     }
     CScheduleAssembler assembler(collection, progress);
@@ -168,7 +170,7 @@ std::optional<COutputResult> MakeOutput(const CRecordCollection& collection, con
     } catch (const std::exception& e) {
         // Cancel during the conversion arrives as a thrown text.
         if (progress && progress->IsCancelled()) {
-            ShowMessage(std::string("Create Cancelled") + kRemoved);
+            SayNotice(std::string("Create Cancelled") + kRemoved);
             return std::nullopt;
         }
         // The temporary files are gone by now; say so with the reason.

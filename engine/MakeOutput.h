@@ -22,7 +22,7 @@ struct COutputResult {
 // written as WAV, a .mp3 name through a temporary WAV beside it. The file
 // appears under its name only when complete: on a refusal, a failure or
 // Cancel nothing of it is left and an older file of that name is untouched.
-// Refusals and notices go to `notices` (the user notifier when null), as
+// Refusals and notices go to `notices` (this thread's sink when null), as
 // they arise (nothing returned); a failure while writing is thrown as a
 // CTextException.
 std::optional<COutputResult> MakeOutput(const CRecordCollection& collection, const CScheduleRequest& request,

@@ -9,6 +9,11 @@ bool PlanOutput(const CRecordCollection& collection, const std::string& start, c
     const CNoticeScope scope(notices);
     const auto outcome = CScheduleAssembler(collection, progress).Plan(start, stop, frequency, plan);
     if (outcome == CScheduleAssembler::Outcome::Cancelled)
-        ShowMessage("Create Cancelled");
+        SayNotice("Create Cancelled");
     return outcome == CScheduleAssembler::Outcome::Done;
+}
+
+std::string RefusalReason(const std::string& lastProblem)
+{
+    return lastProblem.empty() ? "Create refuses the schedule." : lastProblem;
 }

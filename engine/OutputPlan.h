@@ -35,7 +35,11 @@ struct COutputPlan {
 
 // Makes Create's checks and fills the plan; false when Create would refuse or
 // the progress window's Cancel was pressed. What it says goes to `notices`
-// (the user notifier when null).
+// (this thread's sink when null).
 bool PlanOutput(const CRecordCollection& collection, const std::string& start, const std::string& stop,
                 const std::string& frequency, COutputPlan& plan, IProgressWnd* progress = nullptr,
                 IUserNotifier* notices = nullptr);
+
+// The reason to give for a refused plan: the last problem it said (see
+// CLastProblem), else that Create refuses.
+std::string RefusalReason(const std::string& lastProblem);

@@ -24,7 +24,7 @@ void COutputWave::AddSilenceUpTo(uint64_t samples)
 bool COutputWave::AddFile(const std::string& soundFile)
 {
     if (m_appender)
-        return m_appender->AppendWaveFile(soundFile);
+        return Appended(m_appender->AppendWaveFile(soundFile));
     std::error_code ec;
     if (!fs::copy_file(soundFile, m_path, fs::copy_options::overwrite_existing, ec)) {
         if (::access(soundFile.c_str(), R_OK) != 0)
@@ -33,7 +33,7 @@ bool COutputWave::AddFile(const std::string& soundFile)
     }
     auto appender = std::make_unique<CWaveAppender>(m_path);
     if (!appender->IsValid()) {
-        ShowMessage("Problem with " + m_path + ": " + appender->GetErrorText());
+        SayNotice("Problem with " + m_path + ": " + appender->GetErrorText());
         return false;
     }
     m_appender = std::move(appender);
@@ -44,7 +44,14 @@ bool COutputWave::AddWave(const CWave& sound)
 {
     if (!m_appender)
         throw CTextException("Unable to append to " + m_path + ": it holds no sound yet.");
-    return m_appender->AppendWave(sound);
+    return Appended(m_appender->AppendWave(sound));
+}
+
+bool COutputWave::Appended(bool appended) const
+{
+    if (!appended)
+        SayNotice(m_appender->GetErrorText());
+    return appended;
 }
 
 uint64_t COutputWave::WriteHeader()

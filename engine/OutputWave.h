@@ -21,14 +21,18 @@ public:
     // Silence until the output holds `samples` samples; nothing before the
     // first sound, which lies on the output's first sample.
     void AddSilenceUpTo(uint64_t samples);
-    // False, with the reason shown, when the sound could not go in; throws
-    // "Unable to write FILE: REASON" when the output cannot be written.
+    // False, with the reason said to the operation, when the sound could not
+    // go in; throws "Unable to write FILE: REASON" when the output cannot be
+    // written.
     bool AddFile(const std::string& soundFile);
     bool AddWave(const CWave& sound);
     // Completes the header; the samples written so far.
     uint64_t WriteHeader();
 
 private:
+    // Says why a sound did not go in.
+    bool Appended(bool appended) const;
+
     std::string m_path;
     std::unique_ptr<CWaveAppender> m_appender; // from the first sound on
 };

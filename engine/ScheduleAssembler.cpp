@@ -146,11 +146,11 @@ bool CScheduleAssembler::Parse(CCreatePlan& plan)
     plan.interval = CHighTimeSpan(0, 0, AtoI(GetField(plan.frequencyText, 0, ':', "")),
                                   AtoI(GetField(plan.frequencyText, 1, ':', "")));
     if (plan.interval.GetValue() <= 0) {
-        ShowMessage("The interval between starts must be longer than zero (it is \"" + plan.frequencyText + "\").");
+        SayNotice("The interval between starts must be longer than zero (it is \"" + plan.frequencyText + "\").");
         return false;
     }
     if (const CRecording* loop = m_collection.FindLoop()) {
-        ShowMessage("Recording \"" + loop->GetName() +
+        SayNotice("Recording \"" + loop->GetName() +
                     "\" runs after itself: the recordings running after each other form a loop.");
         return false;
     }
@@ -180,12 +180,12 @@ bool CScheduleAssembler::CheckSameStart(CCreatePlan& plan, CMessageMoments& mome
             // A message after a missing one has no moment of its own: say that.
             for (const CRecording* r : {static_cast<const CRecording*>(record), previousRecord}) {
                 if (const std::string missing = MissingPredecessor(r); !missing.empty()) {
-                    ShowMessage("Recording \"" + r->GetName() + "\" runs after \"" + missing +
+                    SayNotice("Recording \"" + r->GetName() + "\" runs after \"" + missing +
                                 "\", which does not exist.");
                     return false;
                 }
             }
-            ShowMessage("Recording \"" + record->GetName() + "\" starts at the same time as its predecessor");
+            SayNotice("Recording \"" + record->GetName() + "\" starts at the same time as its predecessor");
             return false;
         }
         previous = moment;
@@ -234,7 +234,7 @@ CScheduleAssembler::Outcome CScheduleAssembler::CheckOverlaps(CCreatePlan& plan)
                            "Checking no overlaps for recording at " + entry.moment.Format(kTimeFormat));
         m_progress.Step();
         if (previous && entry.moment < previousEnd && !m_collection.RunsAfter(entry.record, previous)) {
-            ShowMessage("Recording \"" + entry.record->GetName() + "\"" + DescribeCallUp(entry.record, entry.start) +
+            SayNotice("Recording \"" + entry.record->GetName() + "\"" + DescribeCallUp(entry.record, entry.start) +
                         " starting at " + entry.moment.Format(kTimeFormat) + " overlaps \"" + previous->GetName() +
                         "\"" + DescribeCallUp(previous, previousStart) + " finishing at " +
                         previousEnd.Format(kTimeFormat));
@@ -244,7 +244,7 @@ CScheduleAssembler::Outcome CScheduleAssembler::CheckOverlaps(CCreatePlan& plan)
         previousEnd = entry.moment + (IsCallUp(entry.record) ? plan.LengthAt(entry.record, entry.start)
                                                                : SecondsToSpan(plan.LongestLength(entry.record)));
         if (IsCallUp(entry.record) && previousEnd > entry.start) {
-            ShowMessage("Recording \"" + entry.record->GetName() + "\"" + DescribeCallUp(entry.record, entry.start) +
+            SayNotice("Recording \"" + entry.record->GetName() + "\"" + DescribeCallUp(entry.record, entry.start) +
                         " starting at " + entry.moment.Format(kTimeFormat) + " runs into its start, finishing at " +
                         previousEnd.Format(kTimeFormat) + ". Shorten the template or call up earlier.");
             return Outcome::Refused;
@@ -293,7 +293,7 @@ bool CScheduleAssembler::CheckOutputSize(CCreatePlan& plan)
         return true;
     char hours[32];
     std::snprintf(hours, sizeof hours, "%.1f", seconds / 3600.0);
-    ShowMessage("The output would be " + std::string(hours) +
+    SayNotice("The output would be " + std::string(hours) +
                 " hours long, more than a WAV file can hold (4 GiB, about 27 hours). Shorten the schedule.");
     return false;
 }
@@ -306,7 +306,7 @@ bool CScheduleAssembler::WriteLeadIn(CCreatePlan& plan, COutputWave& output)
         return false;
     output.AddSilenceUpTo(plan.SampleAt(plan.timeline.front().moment));
     output.WriteHeader();
-    ShowMessage("Recording will start with a silence to align on minute boundary.\nEffective start of recording is " +
+    SayNotice("Recording will start with a silence to align on minute boundary.\nEffective start of recording is " +
                     plan.origin.Format("%H:%M"),
                 NoticeIcon::Information);
     return true;
@@ -349,7 +349,7 @@ bool CScheduleAssembler::AppendEntry(CCreatePlan& plan, const CTimelineEntry& en
         return output.AddFile(temp.GetPath());
     auto made = std::make_unique<CWave>(temp.GetPath());
     if (!made->IsValid()) {
-        ShowMessage(made->GetErrorText());
+        SayNotice(made->GetErrorText());
         return false;
     }
     if (!output.AddFile(temp.GetPath()))

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static SilentNotifier notifier;
     static Scratch scratch;
-    SetUserNotifier(&notifier);
+    static const CNoticeScope quiet(&notifier);
 
     FILE* file = fopen(scratch.input.c_str(), "wb");
     Check(file != nullptr && fwrite(data, 1, size, file) == size);

@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static SilentNotifier notifier;
     static MemoryFile file;
-    SetUserNotifier(&notifier);
+    static const CNoticeScope quiet(&notifier);
     file.Fill(data, size);
 
     CWave wave(file.path);

@@ -87,24 +87,6 @@ CDisplaySchedule DisplayOfSession(const CLiveSession& session, const std::string
     return schedule;
 }
 
-namespace {
-
-// Keeps the last warning or error said, for a caller that shows it later.
-class CLastProblem : public IUserNotifier {
-public:
-    explicit CLastProblem(std::string& text) : m_text(text) {}
-    void Show(const std::string& text, NoticeIcon icon, const std::string&) override
-    {
-        if (icon != NoticeIcon::Information)
-            m_text = text;
-    }
-
-private:
-    std::string& m_text;
-};
-
-} // namespace
-
 bool PlanDisplay(const CRecordCollection& collection, const CScheduleRequest& request, const std::string& place,
                  CDisplaySchedule& schedule, std::string* why)
 {
@@ -113,7 +95,7 @@ bool PlanDisplay(const CRecordCollection& collection, const CScheduleRequest& re
     CLastProblem held(problem);
     if (!PlanOutput(collection, request.start, request.stop, request.frequency, plan, nullptr, why ? &held : nullptr)) {
         if (why)
-            *why = problem.empty() ? "Create refuses the schedule." : problem;
+            *why = RefusalReason(problem);
         return false;
     }
     schedule = MakeDisplaySchedule(plan);

@@ -16,6 +16,14 @@ namespace {
 // Making an output is the background's work: the player comes first.
 void LowerThisThreadsPriority() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10); }
 
+// A reason as a sentence that another can follow.
+std::string Sentence(std::string text)
+{
+    if (!text.empty() && text.back() != '.')
+        text += '.';
+    return text;
+}
+
 } // namespace
 
 CLiveFollower::CLiveFollower(CLivePlayer& player, std::shared_ptr<const CLiveSession> playing, Reader read,
@@ -77,6 +85,14 @@ void CLiveFollower::TakeChange()
 {
     const auto playing = Current();
     const std::string keeps = " Still playing " + playing->path + " as it was.";
+    // What the remake says stays on this thread, never reaching a window's
+    // box; a refusal is told with the reason it gave.
+    std::string problem;
+    CLastProblem said(problem);
+    const CNoticeScope scope(&said);
+    const auto refused = [&] {
+        m_tell("The change was not taken: " + Sentence(RefusalReason(problem)) + keeps, NoticeIcon::Warning);
+    };
     try {
         CRecordCollection collection;
         CScheduleRequest request;
@@ -90,14 +106,14 @@ void CLiveFollower::TakeChange()
         auto next = std::make_shared<CLiveSession>();
         std::string remade;
         if (!PlanLive(collection, request, *next)) {
-            m_tell("The change was not taken: Create refuses the schedule." + keeps, NoticeIcon::Warning);
+            refused();
             return;
         }
         SampleRanges differences;
         {
             const auto made = RemakeOutput(collection, request, nullptr);
             if (!made) {
-                m_tell("The change was not taken: Create refuses the schedule." + keeps, NoticeIcon::Warning);
+                refused();
                 return;
             }
             if (!made->replaced) {

@@ -87,7 +87,7 @@ bool PlanLive(const CRecordCollection& collection, const CScheduleRequest& reque
                          session.planStarts))
         return false;
     if (session.entries.empty()) {
-        ShowMessage("The schedule has no messages, so the output has no time to be played at.",
+        SayNotice("The schedule has no messages, so the output has no time to be played at.",
                     NoticeIcon::Error);
         return false;
     }
@@ -112,12 +112,12 @@ bool OpenLive(const CRecordCollection& collection, const CScheduleRequest& reque
     try {
         session.source = OpenSampleSource(request.output);
     } catch (const std::exception& e) {
-        ShowMessage(e.what(), NoticeIcon::Error);
+        SayNotice(e.what(), NoticeIcon::Error);
         return false;
     }
     session.totalSamples = session.source->GetTotalSamples();
     if (session.totalSamples == 0) {
-        ShowMessage(request.output + " holds no sound, only a header: there is nothing to play. Create it again.",
+        SayNotice(request.output + " holds no sound, only a header: there is nothing to play. Create it again.",
                     NoticeIcon::Error);
         return false;
     }
@@ -142,7 +142,7 @@ bool PlaceOnClock(CLiveSession& session, const CHighTime* at, WallNs now)
     PlaceLive(session, ChooseOrigin(at ? *at : session.planOrigin, length, now));
     if (session.End() > now)
         return true;
-    ShowMessage("The file's playing ended at " + FormatWallTime(session.End()) + "; there is nothing left to play.",
+    SayNotice("The file's playing ended at " + FormatWallTime(session.End()) + "; there is nothing left to play.",
                 NoticeIcon::Error);
     return false;
 }

@@ -43,8 +43,8 @@ struct CLiveSession {
 };
 
 // The schedule's entries in the output that begins at `origin` (a time of
-// day), from the same plan as Create; false with the refusal shown through
-// the user notifier.
+// day), from the same plan as Create; false with the refusal said to this
+// thread's sink (see CNoticeScope).
 bool PlanLiveEntries(const CRecordCollection& collection, const CScheduleRequest& request, CHighTime& origin,
                      uint64_t& totalSamples, std::vector<CLiveEntry>& entries, std::vector<CHighTime>& starts);
 
@@ -54,12 +54,12 @@ std::shared_ptr<const CStartList> ReadStoredStartList(const CRecordCollection& c
 
 // The schedule as the request's output will hold it, from the same plan as
 // Create: entries, starts, length (not yet on the calendar). False with the
-// refusal shown as Create shows it.
+// refusal said as Create says it.
 bool PlanLive(const CRecordCollection& collection, const CScheduleRequest& request, CLiveSession& session);
 
 // Makes sure the request's output holds what the configuration makes: it is
 // made again in its place when it does not (`remade` then says why), and
-// opened. False with the refusal shown; throws what Create throws.
+// opened. False with the refusal said; throws what Create throws.
 bool OpenLive(const CRecordCollection& collection, const CScheduleRequest& request, CLiveSession& session,
               IProgressWnd* progress, std::string& remade);
 
@@ -68,6 +68,6 @@ void PlaceLive(CLiveSession& session, WallNs origin);
 
 // PlanLive, OpenLive and PlaceLive for the start of a playing: the first
 // sample at the schedule's first-sample time today, or at `at` when given (a
-// time of day). False with the reason shown through the user notifier.
+// time of day). False with the reason said to this thread's sink.
 bool PrepareLive(const CRecordCollection& collection, const CScheduleRequest& request, const CHighTime* at,
                  WallNs now, CLiveSession& session, IProgressWnd* progress, std::string& remade);

@@ -4,7 +4,6 @@
 
 #include "core/ScheduleText.h"
 #include "sound/Wave.h"
-#include "sound/WaveEdit.h"
 
 namespace {
 CallUpPreparer g_preparer;
@@ -71,7 +70,7 @@ bool CCallUpRecording::CreateSound(const CHighTime& start, const std::string& fi
             output.AppendSilence(kCallUpPauseSeconds);
             output.WriteHeader();
         }
-        if (!AppendWaveFile(at->files[i], file))
+        if (!AppendSound(at->files[i], file))
             return false;
     }
     return true;

@@ -9,7 +9,6 @@
 #include "core/ScheduleText.h"
 #include "core/UserNotifier.h"
 #include "sound/Wave.h"
-#include "sound/WaveEdit.h"
 
 CCustomRecording::CCustomRecording(const std::string& name, const std::string& followMsgName)
     : CRecording(name, followMsgName), m_CustomFolder(GetAppPaths().customFolder)
@@ -42,7 +41,7 @@ float CCustomRecording::GetDuration()
     double seconds = 0;
     std::string error;
     if (!MeasureWave(GetFileName(), seconds, error)) {
-        ShowMessage("Problem with " + m_Name + ": " + error, NoticeIcon::Warning);
+        SayNotice("Problem with " + m_Name + ": " + error, NoticeIcon::Warning);
         return 0;
     }
     return static_cast<float>(seconds);
@@ -61,7 +60,7 @@ uint64_t CCustomRecording::GetSamplesAt(const CHighTime&)
 
 bool CCustomRecording::CreateSound(const CHighTime&, const std::string& file)
 {
-    return AppendWaveFile(GetFileName(), file);
+    return AppendSound(GetFileName(), file);
 }
 
 // The file whatever the case of its name on disk; a new recording gets the

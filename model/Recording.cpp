@@ -7,6 +7,8 @@
 #include <atomic>
 
 #include "core/ScheduleText.h"
+#include "core/UserNotifier.h"
+#include "sound/WaveEdit.h"
 
 namespace {
 std::atomic<uint64_t> g_changes{0};
@@ -50,4 +52,14 @@ CHighTimeSpan CRecording::GetDurationAt(const CHighTime&)
 uint64_t CRecording::GetSamplesAt(const CHighTime&)
 {
     return static_cast<uint64_t>(std::llround(static_cast<double>(GetDuration()) * kSampleRate));
+}
+
+bool CRecording::AppendSound(const std::string& source, const std::string& file)
+{
+    std::string refusal;
+    if (AppendWaveFile(source, file, refusal))
+        return true;
+    if (!refusal.empty())
+        SayNotice(refusal, NoticeIcon::Warning);
+    return false;
 }

@@ -52,6 +52,10 @@ public:
 
 protected:
     static void Changed();
+    // Appends the source's sound to `file` (or copies it when there is no
+    // file yet). A sound that cannot join (another format) is said to the
+    // running operation as a warning and gives false.
+    static bool AppendSound(const std::string& source, const std::string& file);
 
     // An after-message: follows `followMsgName` with no gap.
     CRecording(const std::string& name, const std::string& followMsgName);

@@ -13,7 +13,6 @@
 #include "core/UserNotifier.h"
 #include "model/SoundLengthCache.h"
 #include "sound/Wave.h"
-#include "sound/WaveEdit.h"
 
 namespace {
 constexpr float kPauseSeconds = 0.05f; // between the hour and the minute
@@ -46,16 +45,13 @@ std::string MissingFileText(const std::string& soundsFolder, const std::string& 
     return "Couldn't find the application file " + soundsFolder + "/" + name;
 }
 
-// As LocateSoundFile, but a missing file is told to the user and thrown.
+// As LocateSoundFile, but a missing file is thrown with its name.
 std::string LocateSoundFileOrFail(const std::string& customFolder, const std::string& soundsFolder,
                                   const std::string& name)
 {
     const std::string path = LocateSoundFile(customFolder, soundsFolder, name);
-    if (path.empty()) {
-        const std::string text = MissingFileText(soundsFolder, name);
-        ShowMessage(text, NoticeIcon::Warning);
-        throw CTextException(text);
-    }
+    if (path.empty())
+        throw CTextException(MissingFileText(soundsFolder, name));
     return path;
 }
 
@@ -146,16 +142,18 @@ uint64_t CTimeRecording::GetSamplesAt(const CHighTime& moment)
 bool CTimeRecording::CreateSound(const CHighTime& moment, const std::string& file)
 {
     const std::vector<std::string> files = GetSpokenFiles(moment);
-    if (!AppendWaveFile(FindSoundFile(files[0]), file))
+    if (!AppendSound(FindSoundFile(files[0]), file))
         return false;
     if (files.size() == 1)
         return true;
 
     CWave target = LoadValidWave(file);
     target.AddSilence(kPauseSeconds);
-    // A minute that could not be joined (the user has been told) is not
-    // reported as made; what was written is kept all the same.
+    // A minute that could not be joined is said and not reported as made;
+    // what was written is kept all the same.
     const bool appended = target.Append(LoadValidWave(FindSoundFile(files[1])));
+    if (!appended)
+        SayNotice(target.GetErrorText(), NoticeIcon::Warning);
     if (!target.Save())
         throw CTextException(target.GetErrorText());
     return appended;
@@ -173,10 +171,8 @@ float CTimeRecording::GetSoundFileDuration(const std::string& name) const
     double seconds = 0;
     std::string error;
     if (!CSoundLengthCache::Measure(LocateSoundFileOrFail(paths.customFolder, paths.soundsFolder, name), seconds,
-                                    error)) {
-        ShowMessage(error, NoticeIcon::Warning);
+                                    error))
         throw CTextException(error);
-    }
     return static_cast<float>(seconds);
 }
 

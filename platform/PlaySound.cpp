@@ -12,7 +12,6 @@
 
 #include "core/FileNames.h"
 #include "core/TextException.h"
-#include "core/UserNotifier.h"
 #include "platform/SoundDevice.h"
 
 namespace {
@@ -175,14 +174,16 @@ void PlayWaveFile(const std::string& path)
     Drain(pcm.get());
 }
 
-void PlayFileInFolder(const std::string& folder, const std::string& name)
+bool PlayFileInFolder(const std::string& folder, const std::string& name, std::string& error)
 {
     const std::string path = FindFileNoCase(folder, name);
     if (path.empty())
-        return;
+        return true;
     try {
         PlayWaveFile(path);
-    } catch (const CTextException& error) {
-        ShowMessage(error.what(), NoticeIcon::Warning);
+    } catch (const CTextException& e) {
+        error = e.what();
+        return false;
     }
+    return true;
 }

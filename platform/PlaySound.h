@@ -8,6 +8,6 @@
 void PlayWaveFile(const std::string& path);
 
 // Plays the file `name` of `folder` (found whatever the case of its name)
-// when it is there; nothing when it is not. Why a file could not be played
-// is shown as a warning.
-void PlayFileInFolder(const std::string& folder, const std::string& name);
+// when it is there; nothing when it is not. False, with the reason in
+// `error`, when the file could not be played.
+bool PlayFileInFolder(const std::string& folder, const std::string& name, std::string& error);

@@ -5,7 +5,6 @@
 #include "core/Progress.h"
 #include "core/SoundFormat.h"
 #include "core/TextException.h"
-#include "core/UserNotifier.h"
 #include "mp3enc/Mp3Encoder.h"
 #include "sound/Wave.h"
 
@@ -293,7 +292,7 @@ bool ConvertWaveToMp3(const std::string& wavPath, const std::string& mp3Path, IP
         throw CTextException(errorText);
     }
     if (!RemoveOldOutput(mp3Path)) {
-        ShowMessage("File " + mp3Path + " exists and can't be deleted.\nMake sure it isn't opened by another program.");
+        errorText = "File " + mp3Path + " exists and can't be deleted.\nMake sure it isn't opened by another program.";
         return false;
     }
 
@@ -302,13 +301,10 @@ bool ConvertWaveToMp3(const std::string& wavPath, const std::string& mp3Path, IP
         errorText = std::string("Couldn't locate mp3 transformation dll (") + kEncoderLibraryName +
                     ").\nPlease find a copy, " + "\nand copy to same folder as this program\n" +
                     "Note: some versions work better than others.";
-        ShowMessage(errorText);
         return false;
     }
     if (!lib.Resolve()) {
-        // Shown as well: otherwise the Create command ends with no MP3 and no word why.
         errorText = std::string("Unable to load function(s) from ") + kEncoderLibraryName + ".";
-        ShowMessage(errorText);
         return false;
     }
 

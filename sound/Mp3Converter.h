@@ -13,9 +13,9 @@ std::vector<std::string> GetEncoderLibraryCandidates(const std::string& programF
 
 // Encodes the WAV file of the same name (mp3Path with "wav" for its last three
 // characters) to mp3Path through the encoder library, then deletes the WAV.
-// Returns true when the MP3 is complete. Returns false, with the reason shown
-// to the user, when it could not begin: an old MP3 that cannot be deleted, a
-// missing library or missing operations (the last two also in errorText). A
+// Returns true when the MP3 is complete. Returns false, with the reason in
+// errorText, when it could not begin: an old MP3 that cannot be deleted, a
+// missing library or missing operations. A
 // failure during the conversion sets errorText and throws it as a
 // CTextException; the WAV stays.
 bool ConvertToMp3(const std::string& mp3Path, IProgressWnd* progress, std::string& errorText);

@@ -10,7 +10,6 @@
 
 #include "core/SoundFormat.h"
 #include "core/TextException.h"
-#include "core/UserNotifier.h"
 #include "sound/WaveFile.h"
 
 namespace {
@@ -290,11 +289,11 @@ bool CWave::Append(const CWave& other)
     ThrowIfInvalid();
     ThrowUnless(other.m_bValid, other.m_strError);
     if (!SameFormat(m_Header, other.m_Header)) {
-        ShowMessage(kNotIdentical, NoticeIcon::Warning);
+        m_strError = kNotIdentical;
         return false;
     }
     if (!FitsFormat(m_Header, other.m_Header.dataSize, other.m_Header.sampleCount, kWrittenHeaderTail)) {
-        ShowMessage(kTooLong, NoticeIcon::Warning);
+        m_strError = kTooLong;
         return false;
     }
     try {
@@ -302,7 +301,7 @@ bool CWave::Append(const CWave& other)
         const std::vector<uint8_t>& added = &other == this ? selfCopy : other.m_Data;
         m_Data.insert(m_Data.end(), added.begin(), added.end());
     } catch (const std::bad_alloc&) {
-        ShowMessage(kNoMemory, NoticeIcon::Warning);
+        m_strError = kNoMemory;
         return false;
     }
     m_Header.dataSize = static_cast<uint32_t>(m_Data.size());
@@ -419,11 +418,11 @@ void CWaveAppender::AppendSilenceUpTo(uint64_t target)
 bool CWaveAppender::CanGrow(const WaveHeader& added)
 {
     if (!SameFormat(m_Header, added)) {
-        ShowMessage(kNotIdentical, NoticeIcon::Warning);
+        m_strError = kNotIdentical;
         return false;
     }
     if (!FitsFormat(m_Header, added.dataSize, added.sampleCount, m_nDataOffset - 8)) {
-        ShowMessage(kTooLong, NoticeIcon::Warning);
+        m_strError = kTooLong;
         return false;
     }
     return true;
@@ -452,7 +451,7 @@ bool CWaveAppender::AppendWaveFile(const std::string& fileName)
     if (!source.Open(fileName, O_RDONLY, error) ||
         !ReadWaveHeader(source, ReadMode::WholeSound, other, hasFact, error) ||
         !CheckDataInFile(source, other, error)) {
-        ShowMessage("Unable to read " + fileName + ": " + error);
+        m_strError = "Unable to read " + fileName + ": " + error;
         return false;
     }
     if (!CanGrow(other))
@@ -470,7 +469,7 @@ bool CWaveAppender::AppendWaveFile(const std::string& fileName)
         const size_t n = static_cast<size_t>(std::min<uint64_t>(buffer.size(), other.dataSize - done));
         if (!source.Read(buffer.data(), n, error)) {
             cutBack();
-            ShowMessage("Unable to read " + fileName + ": " + error, NoticeIcon::Warning);
+            m_strError = "Unable to read " + fileName + ": " + error;
             return false;
         }
         try {

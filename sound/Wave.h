@@ -66,7 +66,7 @@ public:
     // Appends zero samples; bytes and samples are rounded separately.
     virtual void AddSilence(float seconds);
     // Appends the other sound's samples when both formats are identical;
-    // otherwise says so to the user and returns false.
+    // otherwise false, with the reason in the error text.
     virtual bool Append(const CWave& other);
     // Writes the sound to its file in the 46-byte layout. The file is replaced
     // only once the new one is complete; false (with the reason in the error
@@ -96,11 +96,12 @@ public:
     // Appends zero samples until the file holds `samples` samples (nothing
     // when it already does).
     void AppendSilenceUpTo(uint64_t samples);
-    // Appends the sound's samples; shows why and returns false when the
-    // formats differ or the file would grow too long.
+    // Appends the sound's samples; false, with the reason in the error text,
+    // when the formats differ or the file would grow too long.
     bool AppendWave(const CWave& wave);
     // The same for a sound file, streamed: it is checked as CWave checks it
-    // but never held whole; one that cannot be read is shown and refused.
+    // but never held whole; one that cannot be read is refused, with the
+    // reason in the error text.
     bool AppendWaveFile(const std::string& fileName);
     // Rewrites the header at the start of the file in the file's own layout;
     // throws the failure text when it cannot be written.

@@ -181,11 +181,11 @@ CallUpsPrepared SpeakCallUps(const CRecordCollection& collection, const std::vec
     CCallUpSources sources;
     std::string error;
     if (!LoadCallUpSources(GetAppPaths().dataFolder, collection.GetStartListFile(), sources, error)) {
-        ShowMessage(error);
+        SayNotice(error);
         return CallUpsPrepared::Refused;
     }
     if (const std::string warning = UncalledEntriesWarning(sources.list, starts); !warning.empty())
-        ShowMessage(warning, NoticeIcon::Warning);
+        SayNotice(warning, NoticeIcon::Warning);
     progress.SetRange(0, static_cast<int>(sources.list.Entries().size() * callUps.size()));
     for (CCallUpRecording* callUp : callUps) {
         progress.SetText("Speaking Call-ups", "Speaking the call-ups of " + callUp->GetName());
@@ -196,7 +196,7 @@ CallUpsPrepared SpeakCallUps(const CRecordCollection& collection, const std::vec
         if (!PrepareCallUp(*callUp, starts, sources, error, step)) {
             if (error.empty())
                 return CallUpsPrepared::Cancelled;
-            ShowMessage(error);
+            SayNotice(error);
             return CallUpsPrepared::Refused;
         }
     }

@@ -54,7 +54,7 @@ std::vector<std::string> CallUpTexts(const CCallUpRecording& record, const CHigh
 // list the configuration names and the pronunciation list from the data
 // folder, warns about entries never called, and prepares every call-up,
 // with progress and Cancel; once all are ready, the texts no call-up says
-// any more leave the cache. Refusals are shown through the user notifier.
+// any more leave the cache. Refusals are said to the running operation.
 CallUpsPrepared SpeakCallUps(const CRecordCollection& collection, const std::vector<CHighTime>& starts,
                              CProgressDriver& progress);
 

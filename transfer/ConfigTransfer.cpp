@@ -51,13 +51,13 @@ void ReportLeftOut(const std::vector<std::string>& names, const std::string& why
     std::string list;
     for (const std::string& name : names)
         list += (list.empty() ? "" : ", ") + name;
-    ShowMessage("Left out, " + why + ": " + list + ".", NoticeIcon::Warning);
+    SayNotice("Left out, " + why + ": " + list + ".", NoticeIcon::Warning);
 }
 
 // Stages the WAV files of `from` (no links, no folders, nothing else) to
 // replace those of the same names in `to`; a link in the way will be
 // replaced, never written through.
-bool StageWaveFiles(CFileSetReplace& files, const std::string& from, const std::string& to)
+bool StageWaveFiles(CFileSetReplace& files, const std::string& from, const std::string& to, CNotice& failure)
 {
     std::vector<std::string> links;
     std::error_code ec;
@@ -74,14 +74,14 @@ bool StageWaveFiles(CFileSetReplace& files, const std::string& from, const std::
         const fs::path target = fs::path(to) / name;
         std::string error;
         if (!files.StageCopy(it->path().string(), target.string(), error)) {
-            ShowMessage("Unable to copy " + it->path().string() + " to " + target.string() + ": " + error +
-                            ". Nothing was imported.",
-                        NoticeIcon::Error, "Error");
+            failure = {"Unable to copy " + it->path().string() + " to " + target.string() + ": " + error +
+                           ". Nothing was imported.",
+                       NoticeIcon::Error, "Error"};
             return false;
         }
     }
     if (ec) {
-        ShowMessage("Unable to read the folder " + from + ": " + ec.message(), NoticeIcon::Error, "Error");
+        failure = {"Unable to read the folder " + from + ": " + ec.message(), NoticeIcon::Error, "Error"};
         return false;
     }
     ReportLeftOut(links, "as links");
@@ -115,10 +115,8 @@ bool CopySoundFiles(CFileOperation& operation, const std::string& target, const 
             links.push_back(source);
             continue;
         }
-        if (!operation.Copy(source, target)) {
-            operation.ShowErrorMessage();
+        if (!operation.Copy(source, target))
             return false;
-        }
     }
     ReportLeftOut(links, "as links to files outside their folder");
     return true;
@@ -136,8 +134,9 @@ std::vector<std::string> CompanionFiles(const CRecordCollection& collection)
 }
 
 // Copies the companion files from one folder to another, replacing those
-// there; a link is left out. Shows the first failure.
-bool CopyCompanionFiles(const CRecordCollection& collection, const std::string& from, const std::string& to)
+// there; a link is left out. False at the first failure, with its text.
+bool CopyCompanionFiles(const CRecordCollection& collection, const std::string& from, const std::string& to,
+                        CNotice& failure)
 {
     for (const std::string& name : CompanionFiles(collection)) {
         const fs::path source = fs::path(from) / name;
@@ -145,7 +144,7 @@ bool CopyCompanionFiles(const CRecordCollection& collection, const std::string& 
             continue;
         std::string error;
         if (!CopyFileReplacing(source.string(), (fs::path(to) / name).string(), error)) {
-            ShowMessage("Unable to copy " + source.string() + ": " + error, NoticeIcon::Error, "Error");
+            failure = {"Unable to copy " + source.string() + ": " + error, NoticeIcon::Error, "Error"};
             return false;
         }
     }
@@ -155,7 +154,7 @@ bool CopyCompanionFiles(const CRecordCollection& collection, const std::string& 
 // The start list and pronunciation list an imported configuration names,
 // staged with its recordings so they are swapped in together.
 bool StageCompanionFiles(CFileSetReplace& files, const CRecordCollection& collection, const std::string& from,
-                         const std::string& to)
+                         const std::string& to, CNotice& failure)
 {
     for (const std::string& name : CompanionFiles(collection)) {
         const fs::path source = fs::path(from) / name;
@@ -163,8 +162,8 @@ bool StageCompanionFiles(CFileSetReplace& files, const CRecordCollection& collec
             continue;
         std::string error;
         if (!files.StageCopy(source.string(), (fs::path(to) / name).string(), error)) {
-            ShowMessage("Unable to copy " + source.string() + ": " + error + ". Nothing was imported.",
-                        NoticeIcon::Error, "Error");
+            failure = {"Unable to copy " + source.string() + ": " + error + ". Nothing was imported.",
+                       NoticeIcon::Error, "Error"};
             return false;
         }
     }
@@ -172,7 +171,7 @@ bool StageCompanionFiles(CFileSetReplace& files, const CRecordCollection& collec
 }
 
 bool ExportConfiguration(CRecordCollection& collection, const std::string& folder, const CAppPaths& paths,
-                         bool replaceConfiguration)
+                         CNotice& failure, bool replaceConfiguration)
 {
     CFileOperation operation;
     operation.SetOverwrite(false);
@@ -180,55 +179,58 @@ bool ExportConfiguration(CRecordCollection& collection, const std::string& folde
     const std::string config = (fs::path(folder) / LastComponent(paths.configFile)).string();
     for (const std::string& path : {folder, custom, config}) {
         if (IsLink(path)) {
-            ShowMessage(path + " is a link: nothing was exported.", NoticeIcon::Error, "Error");
+            failure = {path + " is a link: nothing was exported.", NoticeIcon::Error, "Error"};
             return false;
         }
     }
     if (!replaceConfiguration && ExportWouldReplace(folder, paths)) {
-        ShowMessage(folder + " already holds a configuration: nothing was exported.", NoticeIcon::Error, "Error");
+        failure = {folder + " already holds a configuration: nothing was exported.", NoticeIcon::Error, "Error"};
         return false;
     }
     std::error_code ec;
     fs::create_directories(custom, ec);
-    if (!CopySoundFiles(operation, custom, collection, paths) ||
-        !CopyCompanionFiles(collection, paths.dataFolder, folder))
+    if (!CopySoundFiles(operation, custom, collection, paths)) {
+        failure = {operation.GetErrorString(), NoticeIcon::Error, "Error"};
+        return false;
+    }
+    if (!CopyCompanionFiles(collection, paths.dataFolder, folder, failure))
         return false;
     if (!collection.Save(config)) {
-        ShowMessage(collection.GetErrorText(), NoticeIcon::Error, "Error");
+        failure = {collection.GetErrorText(), NoticeIcon::Error, "Error"};
         return false;
     }
     return true;
 }
 
-bool ImportConfiguration(const std::string& folder, const CAppPaths& paths)
+bool ImportConfiguration(const std::string& folder, const CAppPaths& paths, CNotice& failure)
 {
     const std::string config = (fs::path(folder) / LastComponent(paths.configFile)).string();
     const std::string custom = (fs::path(folder) / LastComponent(paths.customFolder)).string();
     if (!FileExists(config)) {
-        ShowMessage("File " + config + " doesn't exist. Nothing imported.", NoticeIcon::Warning, "Import Error");
+        failure = {"File " + config + " doesn't exist. Nothing imported.", NoticeIcon::Warning, "Import Error"};
         return false;
     }
     if (!FileExists(custom)) {
-        ShowMessage("Folder " + custom + " doesn't exist. Nothing imported.", NoticeIcon::Warning, "Import Error");
+        failure = {"Folder " + custom + " doesn't exist. Nothing imported.", NoticeIcon::Warning, "Import Error"};
         return false;
     }
 
     std::error_code ec;
     if (fs::equivalent(folder, paths.dataFolder, ec)) {
-        ShowMessage(folder + " is the data folder itself: there is nothing to import.", NoticeIcon::Warning,
-                    "Import Error");
+        failure = {folder + " is the data folder itself: there is nothing to import.", NoticeIcon::Warning,
+                    "Import Error"};
         return false;
     }
     for (const std::string& path : {config, custom}) {
         if (IsLink(path)) {
-            ShowMessage(path + " is a link: nothing imported.", NoticeIcon::Warning, "Import Error");
+            failure = {path + " is a link: nothing imported.", NoticeIcon::Warning, "Import Error"};
             return false;
         }
     }
     // Only a configuration that reads replaces ours.
     CRecordCollection incoming;
     if (!incoming.Load(config)) {
-        ShowMessage(incoming.GetErrorText() + " Nothing imported.", NoticeIcon::Warning, "Import Error");
+        failure = {incoming.GetErrorText() + " Nothing imported.", NoticeIcon::Warning, "Import Error"};
         return false;
     }
     // The start list it names must read, or nothing is imported.
@@ -237,8 +239,8 @@ bool ImportConfiguration(const std::string& folder, const CAppPaths& paths)
         std::string error;
         const fs::path listFile = fs::path(folder) / incoming.GetStartListFile();
         if (IsLink(listFile) || !LoadStartList(listFile.string(), list, error)) {
-            ShowMessage((error.empty() ? listFile.string() + " is a link." : error) + " Nothing imported.",
-                        NoticeIcon::Warning, "Import Error");
+            failure = {(error.empty() ? listFile.string() + " is a link." : error) + " Nothing imported.",
+                        NoticeIcon::Warning, "Import Error"};
             return false;
         }
     }
@@ -247,22 +249,22 @@ bool ImportConfiguration(const std::string& folder, const CAppPaths& paths)
     // a full disk or a kill half-way leaves our recordings and configuration
     // as they were, never some replaced under the old configuration.
     CFileSetReplace files(true);
-    if (!StageWaveFiles(files, custom, paths.customFolder) ||
-        !StageCompanionFiles(files, incoming, folder, paths.dataFolder))
+    if (!StageWaveFiles(files, custom, paths.customFolder, failure) ||
+        !StageCompanionFiles(files, incoming, folder, paths.dataFolder, failure))
         return false;
     std::string error;
     // A configuration kept elsewhere through a link is replaced there.
     const std::string configTarget = IsLink(paths.configFile) ? fs::weakly_canonical(paths.configFile, ec).string()
                                                               : paths.configFile;
     if (!files.StageCopy(config, configTarget, error)) {
-        ShowMessage("Unable to copy " + config + " to " + paths.configFile + ": " + error + ". Nothing was imported.",
-                    NoticeIcon::Error, "Error");
+        failure = {"Unable to copy " + config + " to " + paths.configFile + ": " + error + ". Nothing was imported.",
+                    NoticeIcon::Error, "Error"};
         return false;
     }
     if (!files.Commit(error)) {
-        ShowMessage("Unable to put the imported files in place in " + paths.dataFolder + ": " + error +
+        failure = {"Unable to put the imported files in place in " + paths.dataFolder + ": " + error +
                         ". Nothing was imported.",
-                    NoticeIcon::Error, "Error");
+                    NoticeIcon::Error, "Error"};
         return false;
     }
     return true;

@@ -10,7 +10,6 @@
 #include "core/AtomicFile.h"
 #include "core/FileNames.h"
 #include "core/ScheduleText.h"
-#include "core/UserNotifier.h"
 
 namespace fs = std::filesystem;
 
@@ -196,9 +195,4 @@ std::string CFileOperation::NextCopyName(const std::string& path)
         next = "Copy (" + std::to_string(n + 1) + ") of " + rest;
     }
     return folder + next + extension;
-}
-
-void CFileOperation::ShowErrorMessage() const
-{
-    ShowMessage(m_strError, NoticeIcon::Error, "Error");
 }

@@ -27,8 +27,8 @@ public:
     void SetOverwrite(bool overwrite) { m_bOverwrite = overwrite; }
     // Copies `source` (a file or a folder with its content) into the existing
     // folder `target`, or a file onto the existing file `target`.
+    // False at the first failure, with its text in GetErrorString.
     bool Copy(const std::string& source, const std::string& target);
-    void ShowErrorMessage() const;
 
     const std::string& GetErrorString() const { return m_strError; }
     uint32_t GetErrorCode() const { return m_nErrorCode; }

@@ -323,7 +323,8 @@ void CRecordTimesDlg::OnPlay()
 {
     if (m_bRecording)
         return;
-    PlayFileInFolder(m_strCustomFolder, GetEntryFileName(m_nIndex));
+    if (std::string error; !PlayFileInFolder(m_strCustomFolder, GetEntryFileName(m_nIndex), error))
+        ShowMessage(error, NoticeIcon::Warning);
 }
 
 void CRecordTimesDlg::OnStartStop()

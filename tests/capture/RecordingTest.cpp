@@ -247,21 +247,20 @@ TEST(Writer, ALateBufferIsDroppedAndTheFileIsCompleteAtClose)
     EXPECT_EQ(ReadRecording(dir / "late.wav"), SampleBytes(std::vector<std::int16_t>(kBuffer / 2, 100)));
 }
 
-TEST(Writer, WithNoWindowToTellAFailureGoesToTheUserNotifier)
+// With no writer to pass it on, the failure is kept for the owner, and
+// nothing is said from the capture thread.
+TEST(Writer, WithNoWindowToTellAFailureIsKept)
 {
     CFileSoundDevice files;
     files.Use("kestrune_no_such_device");
     RecordingNotifier notifier;
-    {
-        CRecordSound record;
-        record.PostThreadMessage(WM_RECORD_START, 0, std::make_unique<CTextRecord>("/tmp/x.wav"));
-        record.PostThreadMessage(WM_RECORD_QUIT);
-        record.CreateThread();
-        ASSERT_TRUE(record.WaitForEnd(5s));
-    }
-    ASSERT_EQ(notifier.notices.size(), 1u);
-    EXPECT_TRUE(std::regex_match(notifier.notices[0].text, std::regex("WAVEIN:[0-9a-f]+:.+")));
-    EXPECT_EQ(notifier.notices[0].icon, NoticeIcon::Warning);
+    CRecordSound record;
+    record.PostThreadMessage(WM_RECORD_START, 0, std::make_unique<CTextRecord>("/tmp/x.wav"));
+    record.PostThreadMessage(WM_RECORD_QUIT);
+    record.CreateThread();
+    ASSERT_TRUE(record.WaitForEnd(5s));
+    EXPECT_TRUE(std::regex_match(record.UntoldFailure(), std::regex("WAVEIN:[0-9a-f]+:.+"))) << record.UntoldFailure();
+    EXPECT_TRUE(notifier.notices.empty());
 }
 
 } // namespace

@@ -193,6 +193,38 @@ TEST(LiveWindow, StoppingAsksFirstThenEndsThePlayingAtOnce)
     }
 }
 
+// A change that Create refuses while the window plays is told in the
+// window, with Create's reason; the follower's thread opens no message box.
+TEST_F(LiveWindowTest, ARefusedChangeIsToldInTheWindowNotInABox)
+{
+    CFileSoundDevice device;
+    ScratchDir dir;
+    Record("A", 500);
+    Record("B", 500);
+    const auto overlapping = [](CRecordCollection& collection, CScheduleRequest& request, std::string&) {
+        collection.AddCustomOffset("A", false, "00:00.0");
+        collection.AddCustomOffset("B", false, "00:00.1");
+        request = {"10:00:00", "10:00:00", "01:00", ""};
+        return true;
+    };
+    CLiveWindow window(MakeSession(dir, 1.0, 60 * kNsPerSecond), std::make_unique<CAlsaSink>(CFileSoundDevice::kOutput),
+                       nullptr, overlapping);
+    window.show();
+    m_notices.notices.clear();
+    Record("changed", 100); // a change in the watched folders
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Text(window, "liveChange").isEmpty() && std::chrono::steady_clock::now() < deadline) {
+        QTest::qWait(50);
+        window.Refresh();
+    }
+    const std::string told = Text(window, "liveChange").toStdString();
+    EXPECT_EQ(told.rfind("The change was not taken: Recording \"B\" starting at ", 0), 0u) << told;
+    EXPECT_NE(told.find(" overlaps \"A\" finishing at "), std::string::npos) << told;
+    EXPECT_NE(told.find(". Still playing " + (dir / "out.wav") + " as it was."), std::string::npos) << told;
+    EXPECT_TRUE(m_notices.notices.empty()) << m_notices.notices.front().text;
+    EXPECT_TRUE(window.IsPlaying());
+}
+
 // Leaving the program while the sound plays asks first, keeping it by default.
 TEST_F(LiveWindowTest, ExitWhilePlayingAsksFirst)
 {

@@ -80,14 +80,12 @@ class CreateUnderWindowManager : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetUserNotifier(&m_notifier);
         WriteWav(m_folders.Custom("Hello.wav"), std::vector<std::int16_t>(1000, 1000));
         ASSERT_TRUE(m_collection.AddCustomOffset("Hello", false, "00:10.0"));
         m_window = std::make_unique<CTestDlg>(m_collection);
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     }
-    void TearDown() override { SetUserNotifier(nullptr); }
 
     // From 14:00 to the stop, every interval.
     void Schedule(const char* stopHour, const char* stopMinute, const char* minutes, const char* seconds,
@@ -136,6 +134,7 @@ protected:
 
     MachineFolders m_folders;
     CMessageBoxNotifier m_notifier;
+    const CNoticeScope m_notices{&m_notifier};
     CRecordCollection m_collection;
     std::unique_ptr<CTestDlg> m_window;
     std::vector<SeenBox> m_seen;

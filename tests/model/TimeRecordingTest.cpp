@@ -246,14 +246,11 @@ TEST_F(TimeRecordingTest, MissingHourFileFails)
     EXPECT_EQ(ThrownText([&] { r.GetDuration(); }), text);
     EXPECT_TRUE(notifier.notices.empty()); // measuring all hours says nothing
 
-    EXPECT_THROW(r.GetDurationAt(At(17, 0)), CTextException);
-    EXPECT_THROW(r.CreateSound(At(17, 0), out), CTextException);
-    EXPECT_THROW(r.FindSoundFile("kshour17.wav"), CTextException);
-    ASSERT_EQ(notifier.notices.size(), 3u);
-    for (const auto& n : notifier.notices) {
-        EXPECT_EQ(n.text, text);
-        EXPECT_EQ(n.icon, NoticeIcon::Warning);
-    }
+    // Thrown with the file's name, for the caller to show once.
+    EXPECT_EQ(ThrownText([&] { r.GetDurationAt(At(17, 0)); }), text);
+    EXPECT_EQ(ThrownText([&] { r.CreateSound(At(17, 0), out); }), text);
+    EXPECT_EQ(ThrownText([&] { r.FindSoundFile("kshour17.wav"); }), text);
+    EXPECT_TRUE(notifier.notices.empty());
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
@@ -269,8 +266,8 @@ TEST_F(TimeRecordingTest, UnusableFileFailsWithItsReason)
     EXPECT_EQ(ThrownText([&] { r.GetDuration(); }), reason);
     EXPECT_TRUE(notifier.notices.empty());
 
-    EXPECT_THROW(r.GetDurationAt(At(3, 0)), CTextException);
-    ASSERT_EQ(notifier.Texts(), std::vector<std::string>{reason});
+    EXPECT_EQ(ThrownText([&] { r.GetDurationAt(At(3, 0)); }), reason);
+    EXPECT_TRUE(notifier.notices.empty()) << "the caller shows what is thrown";
 }
 
 // The hour is written before the minute is looked for; a failure keeps it.

@@ -294,18 +294,18 @@ TEST_F(Mp3Conversion, WithoutInfoTagTheVbrHeaderIsWritten)
     EXPECT_EQ(fake.calls.back(), "beWriteVBRHeader " + (dir / "a.mp3"));
 }
 
-TEST_F(Mp3Conversion, AMissingOperationReturnsFalseAndSaysSo)
+TEST_F(Mp3Conversion, AMissingOperationReturnsFalseWithWhy)
 {
     FakeEncoderState& fake = UseFake("no_deinit");
     WriteWav(dir / "a.wav", Ramp(10));
     EXPECT_FALSE(ConvertToMp3(dir / "a.mp3", nullptr, errorText));
     EXPECT_EQ(errorText, "Unable to load function(s) from liblame_enc.so.");
-    EXPECT_EQ(notifier.Texts(), std::vector<std::string>{errorText});
+    EXPECT_TRUE(notifier.notices.empty()) << "the caller shows it";
     EXPECT_TRUE(fake.calls.empty());
     EXPECT_TRUE(fs::exists(dir / "a.wav"));
 }
 
-TEST_F(Mp3Conversion, AMissingLibraryIsShownAndNoMp3IsMade)
+TEST_F(Mp3Conversion, AMissingLibraryIsReturnedAndNoMp3IsMade)
 {
     if (void* system = dlopen("liblame_enc.so", RTLD_NOW)) {
         dlclose(system);
@@ -316,9 +316,7 @@ TEST_F(Mp3Conversion, AMissingLibraryIsShownAndNoMp3IsMade)
     WriteWav(dir / "a.wav", Ramp(10));
     EXPECT_FALSE(ConvertToMp3(dir / "a.mp3", nullptr, errorText));
     EXPECT_EQ(errorText, kLibraryMissing);
-    ASSERT_EQ(notifier.notices.size(), 1u);
-    EXPECT_EQ(notifier.notices[0].text, kLibraryMissing);
-    EXPECT_EQ(notifier.notices[0].icon, NoticeIcon::Warning);
+    EXPECT_TRUE(notifier.notices.empty()) << "the caller shows it";
     EXPECT_FALSE(fs::exists(dir / "a.mp3"));
     EXPECT_TRUE(fs::exists(dir / "a.wav"));
 }
@@ -351,9 +349,9 @@ TEST_F(Mp3Conversion, AnOldMp3IsReplacedButAFolderOfThatNameIsNot)
     WriteWav(dir / "b.wav", Ramp(10));
     fs::create_directory(dir / "b.mp3");
     EXPECT_FALSE(ConvertToMp3(dir / "b.mp3", nullptr, errorText));
-    EXPECT_EQ(notifier.Texts(), std::vector<std::string>{"File " + (dir / "b.mp3") +
-                                                         " exists and can't be deleted.\nMake sure it isn't "
-                                                         "opened by another program."});
+    EXPECT_EQ(errorText, "File " + (dir / "b.mp3") +
+                             " exists and can't be deleted.\nMake sure it isn't opened by another program.");
+    EXPECT_TRUE(notifier.notices.empty());
     EXPECT_TRUE(fs::is_directory(dir / "b.mp3"));
     EXPECT_TRUE(fs::exists(dir / "b.wav"));
 }

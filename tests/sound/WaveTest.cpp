@@ -298,14 +298,15 @@ TEST(WaveAppend, OtherFormatIsRefusedOnceAndChangesNothing)
 
     EXPECT_FALSE(a.Append(odd));
     EXPECT_FALSE(odd.Append(a));
-    ASSERT_EQ(notifier.notices.size(), 2u);
-    EXPECT_EQ(notifier.notices[0].text, kNotIdentical);
-    EXPECT_EQ(notifier.notices[0].icon, NoticeIcon::Warning);
+    EXPECT_EQ(a.GetErrorText(), kNotIdentical);
+    EXPECT_EQ(odd.GetErrorText(), kNotIdentical);
+    EXPECT_TRUE(a.IsValid()) << "a refused append leaves the sound usable";
     EXPECT_EQ(a.GetHeader().dataSize, 600u);
     EXPECT_EQ(odd.GetHeader().dataSize, 600u);
 
     EXPECT_FALSE(oddFile.AppendWave(a));
-    EXPECT_EQ(notifier.Texts().back(), kNotIdentical);
+    EXPECT_EQ(oddFile.GetErrorText(), kNotIdentical);
+    EXPECT_TRUE(notifier.notices.empty()) << "the caller says it";
     EXPECT_EQ(oddFile.GetHeader().dataSize, 600u);
     EXPECT_EQ(ReadBytes(dir / "odd.wav"), MakeWavBytes(Ramp(300), {.bytesPerSecond = 22050}));
 }
@@ -541,7 +542,8 @@ TEST(WaveAppender, GrowingPastTheFormatsSizesIsRefused)
     out.AppendSilence(0.01f); // 440 bytes still fit
     ExpectThrowsText([&] { out.AppendSilence(1.0f); }, kTooLong);
     EXPECT_FALSE(out.AppendWave(message));
-    EXPECT_EQ(notifier.Texts(), std::vector<std::string>{kTooLong});
+    EXPECT_EQ(out.GetErrorText(), kTooLong);
+    EXPECT_TRUE(notifier.notices.empty());
     out.WriteHeader();
     EXPECT_EQ(std::filesystem::file_size(dir / "huge.wav"), 46 + uint64_t{nearlyFull} + 440);
     EXPECT_EQ(CWaveReader(dir / "huge.wav").GetDataSize(), nearlyFull + 440);

@@ -8,7 +8,8 @@
 
 #include "core/UserNotifier.h"
 
-// Records every message the core shows, for the duration of a test.
+// Records every message said on the test's thread, for the duration of a
+// test.
 class RecordingNotifier : public IUserNotifier {
 public:
     struct Notice {
@@ -16,14 +17,16 @@ public:
         NoticeIcon icon;
         std::string title;
     };
-    RecordingNotifier() { SetUserNotifier(this); }
-    ~RecordingNotifier() override { SetUserNotifier(nullptr); }
+    RecordingNotifier() : m_scope(this) {}
     void Show(const std::string& text, NoticeIcon icon, const std::string& title) override
     {
         notices.push_back({text, icon, title});
     }
     std::vector<std::string> Texts() const;
     std::vector<Notice> notices;
+
+private:
+    CNoticeScope m_scope;
 };
 
 // A fresh empty folder under the system's temporary folder, removed at the

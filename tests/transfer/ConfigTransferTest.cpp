@@ -14,6 +14,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Export and import as a front end calls them: a failure they return is
+// shown, so the notices hold everything the user is told, in order.
+bool Export(CRecordCollection& collection, const std::string& folder, const CAppPaths& paths,
+            bool replaceConfiguration = false)
+{
+    CNotice failure;
+    if (ExportConfiguration(collection, folder, paths, failure, replaceConfiguration))
+        return true;
+    ShowMessage(failure);
+    return false;
+}
+
+bool Import(const std::string& folder, const CAppPaths& paths)
+{
+    CNotice failure;
+    if (ImportConfiguration(folder, paths, failure))
+        return true;
+    ShowMessage(failure);
+    return false;
+}
+
 // One machine's folders: a data folder with its Custom folder, and a sounds
 // folder with a small stand-in for the stock voice.
 struct Machine {
@@ -47,7 +68,7 @@ TEST(ConfigTransfer, ExportThenImportReproducesConfigurationAndSounds)
     ASSERT_TRUE(collection.Save(here.paths.configFile));
 
     const std::string exported = dir / "usb/event";
-    ASSERT_TRUE(ExportConfiguration(collection, exported, here.paths));
+    ASSERT_TRUE(Export(collection, exported, here.paths));
     EXPECT_EQ(ReadBytes(exported + "/forDoruvan.xml"), ReadBytes(here.paths.configFile));
     EXPECT_EQ(ReadBytes(exported + "/Custom/kshour00.wav"), ReadBytes(here.paths.customFolder + "/kshour00.wav"))
         << "the re-recorded hour travels in place of the stock one";
@@ -57,7 +78,7 @@ TEST(ConfigTransfer, ExportThenImportReproducesConfigurationAndSounds)
 
     Machine there(dir, "there");
     fs::remove_all(there.paths.dataFolder);
-    ASSERT_TRUE(ImportConfiguration(exported, there.paths));
+    ASSERT_TRUE(Import(exported, there.paths));
     EXPECT_EQ(ReadBytes(there.paths.configFile), ReadBytes(here.paths.configFile));
     EXPECT_EQ(ReadBytes(there.paths.customFolder + "/Welcome.wav"), ReadBytes(here.paths.customFolder + "/Welcome.wav"));
     EXPECT_EQ(ReadBytes(there.paths.customFolder + "/kshour00.wav"), ReadBytes(here.paths.customFolder + "/kshour00.wav"));
@@ -77,7 +98,7 @@ TEST(ConfigTransfer, ExportKeepsFilesAlreadyThere)
     const std::string exported = dir / "out";
     fs::create_directories(exported + "/Custom");
     WriteWav(exported + "/Custom/gap.wav", {9});
-    ASSERT_TRUE(ExportConfiguration(collection, exported, here.paths));
+    ASSERT_TRUE(Export(collection, exported, here.paths));
     EXPECT_EQ(ReadBytes(exported + "/Custom/gap.wav"), MakeWavBytes({9}));
     EXPECT_EQ(ReadBytes(exported + "/Custom/Copy of gap.wav"), ReadBytes(here.paths.soundsFolder + "/gap.wav"));
 }
@@ -105,7 +126,7 @@ TEST(ConfigTransfer, ImportRefusesAnIncompleteFolder)
             WriteBytes(folder + "/forDoruvan.xml", {'n', 'e', 'w'});
         if (c.custom)
             fs::create_directories(folder + "/Custom");
-        EXPECT_FALSE(ImportConfiguration(folder, here.paths));
+        EXPECT_FALSE(Import(folder, here.paths));
         ASSERT_EQ(notifier.notices.size(), 1u);
         EXPECT_EQ(notifier.notices[0].text, c.text);
         EXPECT_EQ(notifier.notices[0].title, "Import Error");
@@ -150,7 +171,7 @@ TEST(ConfigTransfer, ImportTakesOnlyTheConfigurationAndWavFilesAndReplacesAtomic
     WriteBytes(here.paths.configFile, {'o', 'l', 'd'});
     fs::create_hard_link(here.paths.configFile, dir / "reader");
 
-    ASSERT_TRUE(ImportConfiguration(incoming, here.paths));
+    ASSERT_TRUE(Import(incoming, here.paths));
     EXPECT_EQ(ReadBytes(here.paths.configFile), ReadBytes(incoming + "/forDoruvan.xml"));
     EXPECT_EQ(Text(dir / "reader"), "old") << "replaced by a new file, not rewritten in place";
     EXPECT_EQ(Text(dir / "mine"), "m") << "no write through a link";
@@ -191,7 +212,7 @@ TEST(ConfigTransfer, ImportRefusesWhatCannotBeTakenAndChangesNothing)
         WriteBytes(here.paths.dataFolder + "/Custom/forDoruvan.xml", {}); // so the data folder looks exported
         RecordingNotifier notifier;
         test.make();
-        EXPECT_FALSE(ImportConfiguration(test.importFrom, here.paths));
+        EXPECT_FALSE(Import(test.importFrom, here.paths));
         EXPECT_EQ(notifier.Texts(), std::vector<std::string>{test.text});
         EXPECT_EQ(Text(here.paths.configFile), "old");
         EXPECT_FALSE(fs::exists(here.paths.customFolder + "/Welcome.wav"));
@@ -215,13 +236,13 @@ TEST(ConfigTransfer, ExportReplacesAConfigurationOnlyWhenAskedAndFollowsNoLinkOu
     {
         RecordingNotifier notifier;
         EXPECT_TRUE(ExportWouldReplace(folder, here.paths));
-        EXPECT_FALSE(ExportConfiguration(collection, folder, here.paths));
+        EXPECT_FALSE(Export(collection, folder, here.paths));
         EXPECT_EQ(notifier.Texts(), std::vector<std::string>{folder + " already holds a configuration: nothing was exported."});
         EXPECT_EQ(ReadBytes(folder + "/forDoruvan.xml"), theirs);
     }
     {
         RecordingNotifier notifier;
-        ASSERT_TRUE(ExportConfiguration(collection, folder, here.paths, true));
+        ASSERT_TRUE(Export(collection, folder, here.paths, true));
         EXPECT_NE(ReadBytes(folder + "/forDoruvan.xml"), theirs);
         EXPECT_EQ(notifier.Texts(), std::vector<std::string>{"Left out, as links to files outside their folder: " +
                                                              here.paths.customFolder + "/Secret.wav."});
@@ -233,7 +254,7 @@ TEST(ConfigTransfer, ExportReplacesAConfigurationOnlyWhenAskedAndFollowsNoLinkOu
         const std::string linked = dir / "linked";
         fs::create_directories(linked);
         fs::create_symlink(dir / "here/data", linked + "/Custom");
-        EXPECT_FALSE(ExportConfiguration(collection, linked, here.paths));
+        EXPECT_FALSE(Export(collection, linked, here.paths));
         EXPECT_EQ(notifier.Texts(), std::vector<std::string>{linked + "/Custom is a link: nothing was exported."});
     }
 }
@@ -248,8 +269,8 @@ TEST(ConfigTransfer, ExportingALongNameTwiceEndsWithAReason)
     CRecordCollection collection;
     ASSERT_TRUE(collection.AddCustomOffset(name, false, "00:10.0"));
     const std::string folder = dir / "usb";
-    ASSERT_TRUE(ExportConfiguration(collection, folder, here.paths));
-    EXPECT_FALSE(ExportConfiguration(collection, folder, here.paths, true));
+    ASSERT_TRUE(Export(collection, folder, here.paths));
+    EXPECT_FALSE(Export(collection, folder, here.paths, true));
     ASSERT_FALSE(notifier.notices.empty());
     EXPECT_EQ(notifier.notices.back().text,
               "No name is free for a copy of " + folder + "/Custom/" + name + ".wav: File name too long.");
@@ -283,7 +304,7 @@ TEST(ConfigTransfer, ImportOnAFullDiskChangesNothing)
     WriteWav(incoming + "/Custom/Big.wav", std::vector<int16_t>(1 << 20, 3));
 
     RecordingNotifier notifier;
-    EXPECT_FALSE(ImportConfiguration(incoming, paths));
+    EXPECT_FALSE(Import(incoming, paths));
     EXPECT_EQ(notifier.Texts(), std::vector<std::string>{"Unable to copy " + incoming + "/Custom/Big.wav to " +
                                                          paths.customFolder +
                                                          "/Big.wav: No space left on device. Nothing was imported."});
@@ -308,7 +329,7 @@ TEST(ConfigTransfer, ExportOnAFullDiskNamesTheFileAndLeavesNoHalfCopy)
     collection.AddCustomOffset("Big", false, "00:10.0");
     const std::string folder = disk / "usb";
 
-    EXPECT_FALSE(ExportConfiguration(collection, folder, here.paths));
+    EXPECT_FALSE(Export(collection, folder, here.paths));
     EXPECT_EQ(notifier.Texts(), std::vector<std::string>{"Unable to copy " + here.paths.customFolder + "/Big.wav to " +
                                                          folder + "/Custom/Big.wav: No space left on device."});
     EXPECT_EQ(Names(folder + "/Custom"), (std::vector<std::string>{"gap.wav", "kshour00.wav", "ksnum05.wav"}));

@@ -130,18 +130,14 @@ TEST(FileOperation, PlatformFailureCarriesItsText)
                                        std::strerror(static_cast<int>(op.GetErrorCode())) + ".");
 }
 
-TEST(FileOperation, ShowsTheLastFailure)
+TEST(FileOperation, KeepsTheLastFailureUnsaid)
 {
     RecordingNotifier notifier;
     CFileOperation op;
-    op.ShowErrorMessage();
+    EXPECT_EQ(op.GetErrorString(), "No error");
     EXPECT_FALSE(op.Copy("/nonexistent/x", "/tmp"));
-    op.ShowErrorMessage();
-    ASSERT_EQ(notifier.notices.size(), 2u);
-    EXPECT_EQ(notifier.notices[0].text, "No error");
-    EXPECT_EQ(notifier.notices[1].text, "/nonexistent/x not found");
-    EXPECT_EQ(notifier.notices[1].title, "Error");
-    EXPECT_EQ(notifier.notices[1].icon, NoticeIcon::Error);
+    EXPECT_EQ(op.GetErrorString(), "/nonexistent/x not found");
+    EXPECT_TRUE(notifier.notices.empty());
 }
 
 } // namespace
