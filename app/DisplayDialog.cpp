@@ -38,6 +38,19 @@ QImage MakeQrImage(const std::string& text, int scale)
     return image;
 }
 
+namespace {
+
+// A phone cannot open an address of this computer's loopback: no QR code for it.
+bool OtherDevicesReach(const std::string& url)
+{
+    for (const char* own : {"//127.", "//localhost", "//[::1]"})
+        if (url.find(own) != std::string::npos)
+            return false;
+    return true;
+}
+
+} // namespace
+
 CDisplayDialog::CDisplayDialog(ScheduleReader readSchedule, SavedReader readSaved, QWidget* parent)
     : QDialog(parent)
     , m_readSchedule(std::move(readSchedule))
@@ -69,6 +82,10 @@ CDisplayDialog::CDisplayDialog(ScheduleReader readSchedule, SavedReader readSave
     m_qr = new QLabel(this);
     m_qr->setObjectName(QStringLiteral("qr"));
     m_qr->setAlignment(Qt::AlignCenter);
+    m_qr->setWordWrap(true);
+    m_openToNetwork = new QPushButton(tr("Open to the &Network"), this);
+    m_openToNetwork->setObjectName(QStringLiteral("openToNetwork"));
+    m_openToNetwork->setToolTip(tr("Serve the page to phones and other computers of the local network"));
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setWordWrap(true);
@@ -86,11 +103,13 @@ CDisplayDialog::CDisplayDialog(ScheduleReader readSchedule, SavedReader readSave
     layout->addLayout(form);
     layout->addWidget(m_url);
     layout->addWidget(m_qr);
+    layout->addWidget(m_openToNetwork, 0, Qt::AlignLeft);
     layout->addWidget(m_status);
     layout->addLayout(buttons);
 
     connect(m_startStop, &QPushButton::clicked, this, [this] { IsServing() ? Stop() : Start(); });
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
+    connect(m_openToNetwork, &QPushButton::clicked, this, &CDisplayDialog::OpenToNetwork);
     ShowState();
 }
 
@@ -129,12 +148,29 @@ void CDisplayDialog::ShowState()
     m_startStop->setText(serving ? tr("Stop") : tr("Start"));
     m_network->setEnabled(!serving);
     m_port->setEnabled(!serving);
+    m_qr->clear();
+    m_openToNetwork->hide();
     if (!serving) {
         m_url->setText(tr("Not serving."));
-        m_qr->clear();
         return;
     }
-    const QString url = QString::fromStdString(m_server->GetUrl()).toHtmlEscaped();
+    const std::string address = m_server->GetUrl();
+    const QString url = QString::fromStdString(address).toHtmlEscaped();
     m_url->setText(tr("Open <a href=\"%1\">%1</a> in a browser.").arg(url));
-    m_qr->setPixmap(QPixmap::fromImage(MakeQrImage(m_server->GetUrl(), 4)));
+    if (OtherDevicesReach(address)) {
+        m_qr->setPixmap(QPixmap::fromImage(MakeQrImage(address, 4)));
+        return;
+    }
+    m_qr->setText(m_network->isChecked()
+                      ? tr("This computer only: it has no network address that a phone could reach.")
+                      : tr("This computer only: phones and other computers cannot open this address."));
+    m_openToNetwork->setVisible(!m_network->isChecked());
+}
+
+// Serves again on every interface, on the same port.
+void CDisplayDialog::OpenToNetwork()
+{
+    Stop();
+    m_network->setChecked(true);
+    Start();
 }

@@ -47,6 +47,7 @@ public:
 
 private:
     void ShowState();
+    void OpenToNetwork();
 
     ScheduleReader m_readSchedule;
     std::shared_ptr<CDisplayServer> m_server;
@@ -56,5 +57,6 @@ private:
     QPushButton* m_startStop = nullptr;
     QLabel* m_url = nullptr;
     QLabel* m_qr = nullptr;
+    QPushButton* m_openToNetwork = nullptr; // offered while only this computer can open the page
     QLabel* m_status = nullptr;
 };

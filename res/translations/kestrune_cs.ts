@@ -93,6 +93,22 @@
         <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
         <translation>Otevřete &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; v prohlížeči.</translation>
     </message>
+    <message>
+        <source>Open to the &amp;Network</source>
+        <translation>Zpřístupnit v &amp;síti</translation>
+    </message>
+    <message>
+        <source>Serve the page to phones and other computers of the local network</source>
+        <translation>Poskytnout stránku telefonům a jiným počítačům v místní síti</translation>
+    </message>
+    <message>
+        <source>This computer only: it has no network address that a phone could reach.</source>
+        <translation>Jen tento počítač: nemá síťovou adresu, na kterou by telefon dosáhl.</translation>
+    </message>
+    <message>
+        <source>This computer only: phones and other computers cannot open this address.</source>
+        <translation>Jen tento počítač: telefony a jiné počítače tuto adresu otevřít nemohou.</translation>
+    </message>
 </context>
 <context>
     <name>CFolderDialog</name>

@@ -93,6 +93,22 @@
         <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
         <translation>Öffnen Sie &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in einem Browser.</translation>
     </message>
+    <message>
+        <source>Open to the &amp;Network</source>
+        <translation>Für das &amp;Netzwerk öffnen</translation>
+    </message>
+    <message>
+        <source>Serve the page to phones and other computers of the local network</source>
+        <translation>Die Seite Telefonen und anderen Computern im lokalen Netzwerk anbieten</translation>
+    </message>
+    <message>
+        <source>This computer only: it has no network address that a phone could reach.</source>
+        <translation>Nur dieser Computer: er hat keine Netzwerkadresse, die ein Telefon erreichen könnte.</translation>
+    </message>
+    <message>
+        <source>This computer only: phones and other computers cannot open this address.</source>
+        <translation>Nur dieser Computer: Telefone und andere Computer können diese Adresse nicht öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>CFolderDialog</name>

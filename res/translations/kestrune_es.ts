@@ -93,6 +93,22 @@
         <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
         <translation>Abra &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; en un navegador.</translation>
     </message>
+    <message>
+        <source>Open to the &amp;Network</source>
+        <translation>Abrir a la &amp;red</translation>
+    </message>
+    <message>
+        <source>Serve the page to phones and other computers of the local network</source>
+        <translation>Servir la página a teléfonos y otros ordenadores de la red local</translation>
+    </message>
+    <message>
+        <source>This computer only: it has no network address that a phone could reach.</source>
+        <translation>Solo este ordenador: no tiene ninguna dirección de red que un teléfono pueda alcanzar.</translation>
+    </message>
+    <message>
+        <source>This computer only: phones and other computers cannot open this address.</source>
+        <translation>Solo este ordenador: los teléfonos y otros ordenadores no pueden abrir esta dirección.</translation>
+    </message>
 </context>
 <context>
     <name>CFolderDialog</name>

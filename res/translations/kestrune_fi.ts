@@ -93,6 +93,22 @@
         <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
         <translation>Avaa &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; selaimessa.</translation>
     </message>
+    <message>
+        <source>Open to the &amp;Network</source>
+        <translation>Avaa &amp;verkkoon</translation>
+    </message>
+    <message>
+        <source>Serve the page to phones and other computers of the local network</source>
+        <translation>Tarjoa sivu lähiverkon puhelimille ja muille tietokoneille</translation>
+    </message>
+    <message>
+        <source>This computer only: it has no network address that a phone could reach.</source>
+        <translation>Vain tämä tietokone: sillä ei ole verkko-osoitetta, johon puhelin yltäisi.</translation>
+    </message>
+    <message>
+        <source>This computer only: phones and other computers cannot open this address.</source>
+        <translation>Vain tämä tietokone: puhelimet ja muut tietokoneet eivät voi avata tätä osoitetta.</translation>
+    </message>
 </context>
 <context>
     <name>CFolderDialog</name>

@@ -93,6 +93,22 @@
         <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
         <translation>Ouvrez &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; dans un navigateur.</translation>
     </message>
+    <message>
+        <source>Open to the &amp;Network</source>
+        <translation>Ouvrir au &amp;réseau</translation>
+    </message>
+    <message>
+        <source>Serve the page to phones and other computers of the local network</source>
+        <translation>Servir la page aux téléphones et autres ordinateurs du réseau local</translation>
+    </message>
+    <message>
+        <source>This computer only: it has no network address that a phone could reach.</source>
+        <translation>Cet ordinateur seulement : il n&apos;a aucune adresse réseau qu&apos;un téléphone pourrait joindre.</translation>
+    </message>
+    <message>
+        <source>This computer only: phones and other computers cannot open this address.</source>
+        <translation>Cet ordinateur seulement : les téléphones et autres ordinateurs ne peuvent pas ouvrir cette adresse.</translation>
+    </message>
 </context>
 <context>
     <name>CFolderDialog</name>

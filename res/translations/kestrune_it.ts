@@ -93,6 +93,22 @@
         <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
         <translation>Apri &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in un browser.</translation>
     </message>
+    <message>
+        <source>Open to the &amp;Network</source>
+        <translation>Apri alla &amp;rete</translation>
+    </message>
+    <message>
+        <source>Serve the page to phones and other computers of the local network</source>
+        <translation>Servire la pagina a telefoni e altri computer della rete locale</translation>
+    </message>
+    <message>
+        <source>This computer only: it has no network address that a phone could reach.</source>
+        <translation>Solo questo computer: non ha un indirizzo di rete raggiungibile da un telefono.</translation>
+    </message>
+    <message>
+        <source>This computer only: phones and other computers cannot open this address.</source>
+        <translation>Solo questo computer: telefoni e altri computer non possono aprire questo indirizzo.</translation>
+    </message>
 </context>
 <context>
     <name>CFolderDialog</name>

@@ -93,6 +93,22 @@
         <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
         <translation>Åpne &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; i en nettleser.</translation>
     </message>
+    <message>
+        <source>Open to the &amp;Network</source>
+        <translation>Åpne for &amp;nettverket</translation>
+    </message>
+    <message>
+        <source>Serve the page to phones and other computers of the local network</source>
+        <translation>Vis siden for telefoner og andre datamaskiner i det lokale nettverket</translation>
+    </message>
+    <message>
+        <source>This computer only: it has no network address that a phone could reach.</source>
+        <translation>Bare denne datamaskinen: den har ingen nettverksadresse en telefon kan nå.</translation>
+    </message>
+    <message>
+        <source>This computer only: phones and other computers cannot open this address.</source>
+        <translation>Bare denne datamaskinen: telefoner og andre datamaskiner kan ikke åpne denne adressen.</translation>
+    </message>
 </context>
 <context>
     <name>CFolderDialog</name>

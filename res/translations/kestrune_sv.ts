@@ -93,6 +93,22 @@
         <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser.</source>
         <translation>Öppna &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; i en webbläsare.</translation>
     </message>
+    <message>
+        <source>Open to the &amp;Network</source>
+        <translation>Öppna för &amp;nätverket</translation>
+    </message>
+    <message>
+        <source>Serve the page to phones and other computers of the local network</source>
+        <translation>Visa sidan för telefoner och andra datorer i det lokala nätverket</translation>
+    </message>
+    <message>
+        <source>This computer only: it has no network address that a phone could reach.</source>
+        <translation>Bara den här datorn: den har ingen nätverksadress som en telefon kan nå.</translation>
+    </message>
+    <message>
+        <source>This computer only: phones and other computers cannot open this address.</source>
+        <translation>Bara den här datorn: telefoner och andra datorer kan inte öppna den här adressen.</translation>
+    </message>
 </context>
 <context>
     <name>CFolderDialog</name>
