@@ -218,16 +218,8 @@
         <translation>Vytvořit nahrávku</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exportovat...</translation>
-    </message>
-    <message>
         <source>Export files for current recording to a folder</source>
         <translation>Exportovat soubory aktuální nahrávky do složky</translation>
-    </message>
-    <message>
-        <source>Import...</source>
-        <translation>Importovat...</translation>
     </message>
     <message>
         <source>Import data from a folder containing a Kestrune configuration</source>
@@ -699,7 +691,7 @@
     </message>
     <message>
         <source>Sound de&amp;vice...</source>
-        <translation>Zvukové &amp;zařízení...</translation>
+        <translation>Zvukov&amp;é zařízení...</translation>
     </message>
     <message>
         <source>Choose the ALSA device that records and plays on time</source>
@@ -1016,6 +1008,14 @@ Tím se nahradí rozpis (%2) a zvuky se stejnými názvy: %3.</translation>
     <message>
         <source>Before</source>
         <translation>Před</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportovat...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importovat...</translation>
     </message>
 </context>
 <context>

@@ -218,16 +218,8 @@
         <translation>Die Aufnahme erstellen</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exportieren...</translation>
-    </message>
-    <message>
         <source>Export files for current recording to a folder</source>
         <translation>Dateien der aktuellen Aufnahme in einen Ordner exportieren</translation>
-    </message>
-    <message>
-        <source>Import...</source>
-        <translation>Importieren...</translation>
     </message>
     <message>
         <source>Import data from a folder containing a Kestrune configuration</source>
@@ -263,7 +255,7 @@
     </message>
     <message>
         <source>&amp;Record Clock...</source>
-        <translation>Zeitansage &amp;aufnehmen...</translation>
+        <translation>&amp;Zeitansage aufnehmen...</translation>
     </message>
     <message>
         <source>Re-record clock voice messages</source>
@@ -1016,6 +1008,14 @@ Dies ersetzt den Zeitplan (%2) und die gleichnamigen Klänge: %3.</translation>
     <message>
         <source>Before</source>
         <translation>Vor</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
     </message>
 </context>
 <context>

@@ -218,16 +218,8 @@
         <translation>Crear la grabación</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exportar...</translation>
-    </message>
-    <message>
         <source>Export files for current recording to a folder</source>
         <translation>Exportar los archivos de la grabación actual a una carpeta</translation>
-    </message>
-    <message>
-        <source>Import...</source>
-        <translation>Importar...</translation>
     </message>
     <message>
         <source>Import data from a folder containing a Kestrune configuration</source>
@@ -1016,6 +1008,14 @@ Esto reemplaza el horario (%2) y los sonidos con los mismos nombres: %3.</transl
     <message>
         <source>Before</source>
         <translation>Antes</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
     </message>
 </context>
 <context>

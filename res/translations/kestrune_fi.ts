@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>Start &amp;list...</source>
-        <translation>Lähtö&amp;lista...</translation>
+        <translation>Lähtöl&amp;ista...</translation>
     </message>
     <message>
         <source>Import the start list and hear its call-ups</source>
@@ -218,16 +218,8 @@
         <translation>Luo äänite</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Vie...</translation>
-    </message>
-    <message>
         <source>Export files for current recording to a folder</source>
         <translation>Vie nykyisen äänitteen tiedostot kansioon</translation>
-    </message>
-    <message>
-        <source>Import...</source>
-        <translation>Tuo...</translation>
     </message>
     <message>
         <source>Import data from a folder containing a Kestrune configuration</source>
@@ -235,7 +227,7 @@
     </message>
     <message>
         <source>Start clock &amp;display...</source>
-        <translation>Lähtökellon &amp;näyttö...</translation>
+        <translation>Lähtökellon n&amp;äyttö...</translation>
     </message>
     <message>
         <source>Show the start clock on other screens</source>
@@ -243,7 +235,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Lopeta</translation>
+        <translation>L&amp;opeta</translation>
     </message>
     <message>
         <source>Leave the program</source>
@@ -1016,6 +1008,14 @@ Tämä korvaa aikataulun (%2) ja samannimiset äänet: %3.</translation>
     <message>
         <source>Before</source>
         <translation>Ennen</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Vie...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Tuo...</translation>
     </message>
 </context>
 <context>

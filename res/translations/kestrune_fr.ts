@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>Start &amp;list...</source>
-        <translation>&amp;Liste de départ...</translation>
+        <translation>Lis&amp;te de départ...</translation>
     </message>
     <message>
         <source>Import the start list and hear its call-ups</source>
@@ -218,16 +218,8 @@
         <translation>Créer l&apos;enregistrement</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exporter...</translation>
-    </message>
-    <message>
         <source>Export files for current recording to a folder</source>
         <translation>Exporter les fichiers de l&apos;enregistrement actuel vers un dossier</translation>
-    </message>
-    <message>
-        <source>Import...</source>
-        <translation>Importer...</translation>
     </message>
     <message>
         <source>Import data from a folder containing a Kestrune configuration</source>
@@ -1016,6 +1008,14 @@ Cela remplace le programme (%2) et les sons de mêmes noms : %3.</translation>
     <message>
         <source>Before</source>
         <translation>Avant</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
     </message>
 </context>
 <context>

@@ -218,16 +218,8 @@
         <translation>Crea la registrazione</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Esporta...</translation>
-    </message>
-    <message>
         <source>Export files for current recording to a folder</source>
         <translation>Esporta i file della registrazione corrente in una cartella</translation>
-    </message>
-    <message>
-        <source>Import...</source>
-        <translation>Importa...</translation>
     </message>
     <message>
         <source>Import data from a folder containing a Kestrune configuration</source>
@@ -699,7 +691,7 @@
     </message>
     <message>
         <source>Sound de&amp;vice...</source>
-        <translation>&amp;Dispositivo audio...</translation>
+        <translation>Dis&amp;positivo audio...</translation>
     </message>
     <message>
         <source>Choose the ALSA device that records and plays on time</source>
@@ -1016,6 +1008,14 @@ Questo sostituisce il programma (%2) e i suoni con gli stessi nomi: %3.</transla
     <message>
         <source>Before</source>
         <translation>Prima</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;sporta...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importa...</translation>
     </message>
 </context>
 <context>

@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>Start &amp;list...</source>
-        <translation>Start&amp;liste...</translation>
+        <translation>Sta&amp;rtliste...</translation>
     </message>
     <message>
         <source>Import the start list and hear its call-ups</source>
@@ -218,16 +218,8 @@
         <translation>Lag opptaket</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Eksporter...</translation>
-    </message>
-    <message>
         <source>Export files for current recording to a folder</source>
         <translation>Eksporter filene for gjeldende opptak til en mappe</translation>
-    </message>
-    <message>
-        <source>Import...</source>
-        <translation>Importer...</translation>
     </message>
     <message>
         <source>Import data from a folder containing a Kestrune configuration</source>
@@ -1016,6 +1008,14 @@ Dette erstatter planen (%2) og lydene med samme navn: %3.</translation>
     <message>
         <source>Before</source>
         <translation>Før</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;ksporter...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
     </message>
 </context>
 <context>

@@ -218,16 +218,8 @@
         <translation>Skapa inspelningen</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exportera...</translation>
-    </message>
-    <message>
         <source>Export files for current recording to a folder</source>
         <translation>Exportera filerna för aktuell inspelning till en mapp</translation>
-    </message>
-    <message>
-        <source>Import...</source>
-        <translation>Importera...</translation>
     </message>
     <message>
         <source>Import data from a folder containing a Kestrune configuration</source>
@@ -235,7 +227,7 @@
     </message>
     <message>
         <source>Start clock &amp;display...</source>
-        <translation>Startklocka på &amp;skärm...</translation>
+        <translation>Startklocka på s&amp;kärm...</translation>
     </message>
     <message>
         <source>Show the start clock on other screens</source>
@@ -1016,6 +1008,14 @@ Detta ersätter schemat (%2) och ljuden med samma namn: %3.</translation>
     <message>
         <source>Before</source>
         <translation>Före</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportera...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importera...</translation>
     </message>
 </context>
 <context>
