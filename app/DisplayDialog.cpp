@@ -15,15 +15,6 @@
 #include "display/DisplayServer.h"
 #include "live/DisplayFeed.h"
 
-namespace {
-
-bool PhonesCanReach(const std::string& url)
-{
-    return url.rfind("http://127.", 0) != 0 && url.rfind("http://[::1]", 0) != 0;
-}
-
-} // namespace
-
 QImage MakeQrImage(const std::string& text, int scale)
 {
     constexpr int kQuiet = 4;
@@ -46,6 +37,19 @@ QImage MakeQrImage(const std::string& text, int scale)
     QRcode_free(code);
     return image;
 }
+
+namespace {
+
+// A phone cannot open an address of this computer's loopback: no QR code for it.
+bool OtherDevicesReach(const std::string& url)
+{
+    for (const char* own : {"//127.", "//localhost", "//[::1]"})
+        if (url.find(own) != std::string::npos)
+            return false;
+    return true;
+}
+
+} // namespace
 
 CDisplayDialog::CDisplayDialog(ScheduleReader readSchedule, SavedReader readSaved, QWidget* parent)
     : QDialog(parent)
@@ -75,11 +79,13 @@ CDisplayDialog::CDisplayDialog(ScheduleReader readSchedule, SavedReader readSave
     m_url->setObjectName(QStringLiteral("url"));
     m_url->setTextInteractionFlags(Qt::TextBrowserInteraction);
     m_url->setOpenExternalLinks(true);
-    m_openNetwork = new QPushButton(tr("Open to the &network"), this);
-    m_openNetwork->setObjectName(QStringLiteral("openNetwork"));
     m_qr = new QLabel(this);
     m_qr->setObjectName(QStringLiteral("qr"));
     m_qr->setAlignment(Qt::AlignCenter);
+    m_qr->setWordWrap(true);
+    m_openToNetwork = new QPushButton(tr("Open to the &Network"), this);
+    m_openToNetwork->setObjectName(QStringLiteral("openToNetwork"));
+    m_openToNetwork->setToolTip(tr("Serve the page to phones and other computers of the local network"));
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setWordWrap(true);
@@ -96,14 +102,14 @@ CDisplayDialog::CDisplayDialog(ScheduleReader readSchedule, SavedReader readSave
     layout->addWidget(m_network);
     layout->addLayout(form);
     layout->addWidget(m_url);
-    layout->addWidget(m_openNetwork, 0, Qt::AlignLeft);
     layout->addWidget(m_qr);
+    layout->addWidget(m_openToNetwork, 0, Qt::AlignLeft);
     layout->addWidget(m_status);
     layout->addLayout(buttons);
 
     connect(m_startStop, &QPushButton::clicked, this, [this] { IsServing() ? Stop() : Start(); });
-    connect(m_openNetwork, &QPushButton::clicked, this, &CDisplayDialog::OpenToTheNetwork);
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
+    connect(m_openToNetwork, &QPushButton::clicked, this, &CDisplayDialog::OpenToNetwork);
     ShowState();
 }
 
@@ -136,36 +142,35 @@ void CDisplayDialog::Stop()
     ShowState();
 }
 
-void CDisplayDialog::OpenToTheNetwork()
-{
-    m_network->setChecked(true);
-    Stop();
-    Start();
-}
-
 void CDisplayDialog::ShowState()
 {
     const bool serving = IsServing();
     m_startStop->setText(serving ? tr("Stop") : tr("Start"));
     m_network->setEnabled(!serving);
     m_port->setEnabled(!serving);
+    m_qr->clear();
+    m_openToNetwork->hide();
     if (!serving) {
-        m_openNetwork->hide();
         m_url->setText(tr("Not serving."));
-        m_qr->clear();
         return;
     }
     const std::string address = m_server->GetUrl();
     const QString url = QString::fromStdString(address).toHtmlEscaped();
-    // A code for a loopback address would send a phone to itself.
-    const bool reachable = PhonesCanReach(address);
-    m_openNetwork->setVisible(!reachable && !m_network->isChecked());
-    if (!reachable) {
-        m_url->setText(tr("Open <a href=\"%1\">%1</a> in a browser on this computer only: phones and other "
-                          "computers cannot reach this address.").arg(url));
-        m_qr->clear();
+    m_url->setText(tr("Open <a href=\"%1\">%1</a> in a browser.").arg(url));
+    if (OtherDevicesReach(address)) {
+        m_qr->setPixmap(QPixmap::fromImage(MakeQrImage(address, 4)));
         return;
     }
-    m_url->setText(tr("Open <a href=\"%1\">%1</a> in a browser.").arg(url));
-    m_qr->setPixmap(QPixmap::fromImage(MakeQrImage(address, 4)));
+    m_qr->setText(m_network->isChecked()
+                      ? tr("This computer only: it has no network address that a phone could reach.")
+                      : tr("This computer only: phones and other computers cannot open this address."));
+    m_openToNetwork->setVisible(!m_network->isChecked());
+}
+
+// Serves again on every interface, on the same port.
+void CDisplayDialog::OpenToNetwork()
+{
+    Stop();
+    m_network->setChecked(true);
+    Start();
 }

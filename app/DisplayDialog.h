@@ -46,8 +46,8 @@ public:
     static constexpr int kDefaultPort = 8080;
 
 private:
-    void OpenToTheNetwork();
     void ShowState();
+    void OpenToNetwork();
 
     ScheduleReader m_readSchedule;
     std::shared_ptr<CDisplayServer> m_server;
@@ -56,7 +56,7 @@ private:
     QSpinBox* m_port = nullptr;
     QPushButton* m_startStop = nullptr;
     QLabel* m_url = nullptr;
-    QPushButton* m_openNetwork = nullptr;
     QLabel* m_qr = nullptr;
+    QPushButton* m_openToNetwork = nullptr; // offered while only this computer can open the page
     QLabel* m_status = nullptr;
 };

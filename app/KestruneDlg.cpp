@@ -34,6 +34,7 @@
 #include "ui/ListCtrlEx.h"
 #include "ui/ProgressWnd.h"
 #include "ui/ScreenFit.h"
+#include "ui/SpeechChoiceBoxes.h"
 
 namespace {
 
@@ -162,8 +163,8 @@ void CKestruneDlg::BuildMenu()
     addMenuNamed("fileMenu", QT_TR_NOOP("&File"), {{ID_FILE_CREATE, QT_TR_NOOP("&Create"), QT_TR_NOOP("Create the recording")},
                       {ID_FILE_PLAYONTIME, QT_TR_NOOP("Play on &time..."), QT_TR_NOOP("Play the output in step with the clock")},
                       {0, nullptr, nullptr},
-                      {ID_FILE_EXPORT, QT_TR_NOOP("Export..."), QT_TR_NOOP("Export files for current recording to a folder")},
-                      {ID_FILE_IMPORT, QT_TR_NOOP("Import..."), QT_TR_NOOP("Import data from a folder containing a Kestrune configuration")},
+                      {ID_FILE_EXPORT, QT_TR_NOOP("&Export..."), QT_TR_NOOP("Export files for current recording to a folder")},
+                      {ID_FILE_IMPORT, QT_TR_NOOP("&Import..."), QT_TR_NOOP("Import data from a folder containing a Kestrune configuration")},
                       {0, nullptr, nullptr},
                       {ID_FILE_DISPLAY, QT_TR_NOOP("Start clock &display..."), QT_TR_NOOP("Show the start clock on other screens")},
                       {ID_FILE_SOUNDDEVICE, QT_TR_NOOP("Sound de&vice..."), QT_TR_NOOP("Choose the ALSA device that records and plays on time")},
@@ -172,7 +173,11 @@ void CKestruneDlg::BuildMenu()
                       {0, nullptr, nullptr},
                       {ID_FILE_EXIT, QT_TR_NOOP("E&xit"), QT_TR_NOOP("Leave the program")}});
     addMenuNamed("messageMenu", QT_TR_NOOP("&Message"), {{ID_MESSAGE_MAINTENANCE, QT_TR_NOOP("&Maintenance..."), QT_TR_NOOP("Remove unused messages")},
-                         {ID_MESSAGE_RECORDCLOCK, QT_TR_NOOP("&Record Clock..."), QT_TR_NOOP("Re-record clock voice messages")}});
+                         {ID_MESSAGE_RECORDCLOCK, QT_TR_NOOP("&Record Clock..."), QT_TR_NOOP("Re-record clock voice messages")},
+                         {0, nullptr, nullptr},
+                         {ID_MESSAGE_UNDOVOLUME, QT_TR_NOOP("&Undo Amplify or Dampen"), QT_TR_NOOP("Put the recording back as it was before the last Amplify or Dampen")}});
+    GetCommand(ID_MESSAGE_UNDOVOLUME)->setShortcut(QKeySequence::Undo);
+    GetCommand(ID_MESSAGE_UNDOVOLUME)->setEnabled(false);
     addMenuNamed("helpMenu", QT_TR_NOOP("&Help"), {{ID_HELP_HELP, QT_TR_NOOP("&Help"), ""}, {0, nullptr, nullptr}, {ID_HELP_ABOUT, QT_TR_NOOP("&About"), QT_TR_NOOP("About Kestrune")}});
 
     connect(GetCommand(ID_FILE_EXIT), &QAction::triggered, this, &CKestruneDlg::OnExit);
@@ -216,7 +221,7 @@ void CKestruneDlg::ConnectControls()
 {
     for (QLineEdit* field : {m_startHour, m_startMinute, m_stopHour, m_stopMinute, m_freqMinutes, m_freqSeconds,
                              m_outputFile, m_offsetMinutes, m_offsetSeconds, m_offsetTenths, m_nextStartMinutes,
-                             m_recordingName->lineEdit()})
+                             m_beforeTime, m_callUpTemplate, m_recordingName->lineEdit()})
         field->installEventFilter(this);
     // Delete in the list does what the Delete button does, question and all.
     auto* remove = new QShortcut(QKeySequence::Delete, m_list);
@@ -245,6 +250,7 @@ void CKestruneDlg::ConnectControls()
     for (QLineEdit* field : {m_nextStartMinutes, m_offsetMinutes, m_offsetSeconds, m_offsetTenths})
         connect(field, &QLineEdit::textChanged, this, &CKestruneDlg::UpdateSpokenTimeHint);
     connect(m_messageChoice, &QComboBox::currentIndexChanged, this, &CKestruneDlg::UpdateSpokenTimeHint);
+    connect(m_callUpLanguage, &QComboBox::currentIndexChanged, this, &CKestruneDlg::OnCallUpLanguageChanged);
     connect(m_startFinish, &QComboBox::currentIndexChanged, this, &CKestruneDlg::UpdateSpokenTimeHint);
     connect(m_freqMinutes, &QLineEdit::textChanged, this, [this] { OnScheduleIntervalEdited(m_freqMinutes, 179); });
     connect(m_freqSeconds, &QLineEdit::textChanged, this, [this] { OnScheduleIntervalEdited(m_freqSeconds, 59); });
@@ -272,6 +278,9 @@ void CKestruneDlg::OnInitDialog()
     m_offsetMinutes->setText(QStringLiteral("00"));
     m_offsetSeconds->setText(QStringLiteral("00"));
     m_offsetTenths->setText(QStringLiteral("0"));
+    m_beforeTime->setText(QString::fromStdString(m_values.beforeTime));
+    FillSpeechLanguages(m_callUpLanguage);
+    OnCallUpLanguageChanged();
     LoadFromCollection();
 }
 
@@ -303,6 +312,12 @@ bool CKestruneDlg::ReadWindow(unsigned checks)
     m_values.offsetTenths = TextOf(m_offsetTenths);
     m_values.nextStartMinutes = TextOf(m_nextStartMinutes);
     m_values.intervalSeconds = TextOf(m_freqSeconds);
+    m_values.beforeTime = TextOf(m_beforeTime);
+    m_values.callUpTemplate = TextOf(m_callUpTemplate);
+    m_values.callUpLanguage = ChosenLanguageCode(m_callUpLanguage);
+    // The language's usual voice is saved as none, as the command line does
+    // without --voice.
+    m_values.callUpVoice = m_callUpVoice->currentIndex() > 0 ? m_callUpVoice->currentText().toStdString() : "";
 
     if (checks & kReadMessageEditor)
         return CheckMessageEditor();
@@ -404,8 +419,10 @@ void CKestruneDlg::WriteWindow()
     set(m_startMinute, m_values.startMinute);
     m_contentMessage->setChecked(m_values.content == 0);
     m_contentNextStart->setChecked(m_values.content == 1);
+    m_contentCallUp->setChecked(m_values.content == 2);
     m_timingOffset->setChecked(m_values.timing == 0);
     m_timingAfter->setChecked(m_values.timing == 1);
+    m_timingBefore->setChecked(m_values.timing == 2);
     set(m_outputFile, m_values.outputFile);
     set(m_offsetMinutes, m_values.offsetMinutes);
     set(m_offsetSeconds, m_values.offsetSeconds);
@@ -442,22 +459,33 @@ void CKestruneDlg::LoadFromCollection()
 
 void CKestruneDlg::UpdateControls()
 {
+    // A call-up is placed before each start, and only it is.
+    const bool callUp = m_contentCallUp->isChecked();
     const bool hasRows = m_list->GetItemCount() > 0;
-    m_timingAfter->setEnabled(hasRows);
-    if (!hasRows)
+    m_timingOffset->setEnabled(!callUp);
+    m_timingAfter->setEnabled(hasRows && !callUp);
+    m_timingBefore->setEnabled(callUp);
+    if (callUp)
+        m_timingBefore->setChecked(true);
+    else if (!hasRows || m_timingBefore->isChecked())
         m_timingOffset->setChecked(true);
 
     const bool offset = m_timingOffset->isChecked();
-    m_afterChoice->setEnabled(!offset);
-    m_add->setEnabled(offset || !m_afterChoice->currentText().isEmpty());
+    const bool after = m_timingAfter->isChecked();
+    m_afterChoice->setEnabled(after);
+    m_add->setEnabled(!after || !m_afterChoice->currentText().isEmpty());
     if (!offset)
         m_startFinish->setCurrentIndex(0);
+    m_beforeTime->setEnabled(callUp);
 
     const bool message = m_contentMessage->isChecked();
     m_messageChoice->setEnabled(message && !m_bModify);
-    m_nextStartMinutes->setEnabled(!message);
+    m_nextStartMinutes->setEnabled(m_contentNextStart->isChecked());
+    for (QWidget* field : std::initializer_list<QWidget*>{m_callUpTemplate, m_callUpLanguage, m_callUpVoice})
+        field->setEnabled(callUp);
     m_contentMessage->setEnabled(!m_bModify);
     m_contentNextStart->setEnabled(!m_bModify);
+    m_contentCallUp->setEnabled(!m_bModify);
     for (QWidget* field : {static_cast<QWidget*>(m_startFinish), static_cast<QWidget*>(m_offsetMinutes),
                            static_cast<QWidget*>(m_offsetSeconds), static_cast<QWidget*>(m_offsetTenths)})
         field->setEnabled(offset);

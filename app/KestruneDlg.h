@@ -12,6 +12,7 @@
 #include "model/MessageMoments.h"
 #include "ui/ControlIds.h"
 
+class CCallUpRecording;
 class CDisplayDialog;
 class CDisplayFeed;
 class CRecordCollection;
@@ -39,11 +40,15 @@ struct CWindowValues {
     std::string startHour, startMinute, stopHour, stopMinute;
     std::string intervalMinutes, intervalSeconds;
     std::string outputFile;
-    int content = 0; // 0: a message of the choice, 1: "Next start + " minutes
-    int timing = 0;  // 0: an offset in the interval, 1: after another message
+    int content = 0; // 0: a message of the choice, 1: "Next start + " minutes, 2: a call-up
+    int timing = 0;  // 0: an offset in the interval, 1: after another message, 2: before each start
     std::string message, afterMessage, recordingName;
     std::string offsetMinutes = "00", offsetSeconds = "00", offsetTenths = "0";
     std::string nextStartMinutes;
+    // A call-up (content 2, timing 2): its lead as typed, template, language
+    // code and voice.
+    std::string beforeTime = "3:00";
+    std::string callUpTemplate, callUpLanguage, callUpVoice;
 };
 
 // The largest "Next start + " minutes: a day.
@@ -73,6 +78,7 @@ enum KestruneCommand {
     ID_FILE_SOUNDDEVICE = 32784, // the ALSA device to record from and play to
     ID_FILE_STARTLIST = 32785, // the start list
     ID_FILE_DELAY = 32786, // delay every start
+    ID_MESSAGE_UNDOVOLUME = 32787, // undoes the last Amplify or Dampen
 };
 
 // The main window (kIdMainWindow): the schedule, the message list, the
@@ -143,6 +149,9 @@ public:
     void OnRecord();
     void OnPlayRecording();
     void ChangeRecordingVolume(int percentage);
+    // Puts back the recording as it was before the last Amplify or Dampen,
+    // unless it has changed since.
+    void OnUndoVolume();
     // What the writer thread says (WM_RECORDING_FINISHED, or the failure).
     void OnRecordingFinished();
     void OnRecordingFailed(const std::string& text);
@@ -202,6 +211,13 @@ private:
     void ConnectCommands();
     void ReturnToIdle();
     std::string MakeOffsetText() const;
+    // The call-up kind (KestruneDlgCallUp.cpp).
+    void OnCallUpLanguageChanged();
+    std::optional<std::string> ReadCallUpLead();
+    bool CheckCallUpWords(const QString& refusal);
+    CRecording* AddCallUp();
+    void UpdateCallUp(CCallUpRecording& callUp);
+    void ShowCallUpInEditor(const CCallUpRecording& callUp);
     bool IsFinishing() const;
     void EnableWindow(bool enable);
     CWindowValues m_values;
@@ -210,6 +226,12 @@ private:
     CWriteSoundFile* m_pWriteThread = nullptr;
     bool m_bRecording = false;
     bool m_bModify = false;
+    // The last Amplify or Dampen: the file's bytes before and after it.
+    struct CVolumeUndo {
+        std::string path, name;
+        std::vector<uint8_t> before, after;
+    };
+    std::optional<CVolumeUndo> m_volumeUndo;
     // The message Modify put in the editor: the list may be rebuilt (a new
     // interval) and lose its selection before Update.
     std::string m_strModifyName;
@@ -281,6 +303,12 @@ private:
     QRadioButton* m_contentNextStart = nullptr;
     QRadioButton* m_timingOffset = nullptr;
     QRadioButton* m_timingAfter = nullptr;
+    QRadioButton* m_contentCallUp = nullptr;
+    QRadioButton* m_timingBefore = nullptr;
+    QLineEdit* m_callUpTemplate = nullptr;
+    QComboBox* m_callUpLanguage = nullptr;
+    QComboBox* m_callUpVoice = nullptr;
+    QLineEdit* m_beforeTime = nullptr;
     QButtonGroup* m_contentGroup = nullptr;
     QButtonGroup* m_timingGroup = nullptr;
     QPushButton* m_add = nullptr;

@@ -10,6 +10,7 @@
 #include "core/AppPaths.h"
 #include "core/ClockVoiceWords.h"
 #include "core/FileNames.h"
+#include "model/CallUpRecording.h"
 #include "model/RecordCollection.h"
 #include "model/Recording.h"
 #include "ui/ComboBoxText.h"
@@ -80,7 +81,7 @@ void CKestruneDlg::FillCombos()
         if (CRecording* changed = m_collection.Find(m_strModifyName)) {
             if (changed->IsAfterMsg())
                 AddString(m_afterChoice, changed->GetFollowMsgName());
-            if (!changed->IsTimeMessage())
+            if (!changed->IsTimeMessage() && !dynamic_cast<const CCallUpRecording*>(changed))
                 AddString(m_messageChoice, changed->GetName());
         }
     }

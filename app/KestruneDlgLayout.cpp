@@ -65,6 +65,10 @@ const CControlSpec kControls[] = {
     {kIdNextStartMinutes, Kind::Edit, "", 3},
     {0, Kind::Label, QT_TRANSLATE_NOOP("CKestruneDlg", "minutes")},
     {kIdSpokenTimeHint, Kind::Label, ""},
+    {kIdContentCallUp, Kind::Radio, QT_TRANSLATE_NOOP("CKestruneDlg", "Call-up")},
+    {kIdCallUpTemplate, Kind::Edit, ""},
+    {kIdCallUpLanguage, Kind::DropList, ""},
+    {kIdCallUpVoice, Kind::DropList, ""},
     {0, Kind::Group, QT_TRANSLATE_NOOP("CKestruneDlg", "Timing")},
     {kIdTimingOffset, Kind::Radio, QT_TRANSLATE_NOOP("CKestruneDlg", "Offset")},
     {kIdStartFinish, Kind::DropList, ""},
@@ -76,6 +80,9 @@ const CControlSpec kControls[] = {
     {0, Kind::Label, QT_TRANSLATE_NOOP("CKestruneDlg", "sec.")},
     {kIdTimingAfter, Kind::Radio, QT_TRANSLATE_NOOP("CKestruneDlg", "After")},
     {kIdAfterChoice, Kind::SortedDropList, ""},
+    {kIdTimingBefore, Kind::Radio, QT_TRANSLATE_NOOP("CKestruneDlg", "Before")},
+    {kIdBeforeTime, Kind::Edit, "", 7},
+    {kIdBeforeTimeLabel, Kind::Label, QT_TRANSLATE_NOOP("CKestruneDlg", "min:sec")},
     {kIdAdd, Kind::DefaultButton, QT_TRANSLATE_NOOP("CKestruneDlg", "Add")},
     {kIdCancelUpdate, Kind::Button, QT_TRANSLATE_NOOP("CKestruneDlg", "Cancel")},
     {0, Kind::Group, QT_TRANSLATE_NOOP("CKestruneDlg", "(re)Record Message")},
@@ -109,6 +116,10 @@ const std::pair<int, const char*> kTips[] = {
     {kIdMessageChoice, QT_TRANSLATE_NOOP("CKestruneDlg", "The recording or spoken time to sound")},
     {kIdContentNextStart, QT_TRANSLATE_NOOP("CKestruneDlg", "Speak the time of the next start plus some minutes")},
     {kIdNextStartMinutes, QT_TRANSLATE_NOOP("CKestruneDlg", "Minutes added to the next start")},
+    {kIdContentCallUp, QT_TRANSLATE_NOOP("CKestruneDlg", "Speak the start list's entries of each start, before it")},
+    {kIdCallUpTemplate, QT_TRANSLATE_NOOP("CKestruneDlg", "What is said for each entry: {time}, {bib}, {name}, {class}, {club} and {course}; empty: the language's usual words")},
+    {kIdCallUpLanguage, QT_TRANSLATE_NOOP("CKestruneDlg", "The language the call-up speaks, clock times included")},
+    {kIdCallUpVoice, QT_TRANSLATE_NOOP("CKestruneDlg", "The voice that speaks the call-up")},
     {kIdTimingOffset, QT_TRANSLATE_NOOP("CKestruneDlg", "Sound at a moment within each interval")},
     {kIdStartFinish, QT_TRANSLATE_NOOP("CKestruneDlg", "Whether the message starts or finishes at that moment")},
     {kIdOffsetMinutes, QT_TRANSLATE_NOOP("CKestruneDlg", "Minutes into the interval (0-59)")},
@@ -116,6 +127,8 @@ const std::pair<int, const char*> kTips[] = {
     {kIdOffsetTenths, QT_TRANSLATE_NOOP("CKestruneDlg", "Tenths of a second")},
     {kIdTimingAfter, QT_TRANSLATE_NOOP("CKestruneDlg", "Sound right after another message")},
     {kIdAfterChoice, QT_TRANSLATE_NOOP("CKestruneDlg", "The message this one follows")},
+    {kIdTimingBefore, QT_TRANSLATE_NOOP("CKestruneDlg", "A call-up sounds this long before each start")},
+    {kIdBeforeTime, QT_TRANSLATE_NOOP("CKestruneDlg", "Minutes and seconds before the start, as 3:00 or 2:30.5")},
     {kIdAdd, QT_TRANSLATE_NOOP("CKestruneDlg", "Add the message to the schedule; in Update mode, change it")},
     {kIdCancelUpdate, QT_TRANSLATE_NOOP("CKestruneDlg", "Leave Update mode without changing the message (Escape)")},
     {kIdLamp, QT_TRANSLATE_NOOP("CKestruneDlg", "Lit while recording")},
@@ -148,6 +161,8 @@ QWidget* MakeControl(const CControlSpec& entry, QWidget* parent)
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (entry.kind == Kind::Digits || entry.id == kIdNextStartMinutes)
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        if (entry.id == kIdBeforeTime)
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9:.]*")), edit));
         return edit;
     }
     case Kind::Button:
@@ -244,6 +259,12 @@ void CKestruneDlg::BuildControls()
     m_recordingName = FindControlAs<QComboBox>(m_client, kIdRecordingName);
     m_contentMessage = FindControlAs<QRadioButton>(m_client, kIdContentMessage);
     m_contentNextStart = FindControlAs<QRadioButton>(m_client, kIdContentNextStart);
+    m_contentCallUp = FindControlAs<QRadioButton>(m_client, kIdContentCallUp);
+    m_callUpTemplate = FindControlAs<QLineEdit>(m_client, kIdCallUpTemplate);
+    m_callUpLanguage = FindControlAs<QComboBox>(m_client, kIdCallUpLanguage);
+    m_callUpVoice = FindControlAs<QComboBox>(m_client, kIdCallUpVoice);
+    m_timingBefore = FindControlAs<QRadioButton>(m_client, kIdTimingBefore);
+    m_beforeTime = FindControlAs<QLineEdit>(m_client, kIdBeforeTime);
     m_timingOffset = FindControlAs<QRadioButton>(m_client, kIdTimingOffset);
     m_timingAfter = FindControlAs<QRadioButton>(m_client, kIdTimingAfter);
     m_add = FindControlAs<QPushButton>(m_client, kIdAdd);
@@ -252,9 +273,11 @@ void CKestruneDlg::BuildControls()
     m_contentGroup = new QButtonGroup(this);
     m_contentGroup->addButton(m_contentMessage, 0);
     m_contentGroup->addButton(m_contentNextStart, 1);
+    m_contentGroup->addButton(m_contentCallUp, 2);
     m_timingGroup = new QButtonGroup(this);
     m_timingGroup->addButton(m_timingOffset, 0);
     m_timingGroup->addButton(m_timingAfter, 1);
+    m_timingGroup->addButton(m_timingBefore, 2);
     m_contentMessage->setChecked(true);
     m_timingOffset->setChecked(true);
     for (const auto& [id, tip] : kTips)
@@ -297,7 +320,21 @@ void CKestruneDlg::BuildLayout(const std::vector<QGroupBox*>& groups, const std:
     contentLayout->addWidget(m_contentNextStart, 1, 0);
     contentLayout->addWidget(m_nextStartMinutes, 1, 1);
     contentLayout->addWidget(labels[5], 1, 2);
-    contentLayout->addWidget(item(kIdSpokenTimeHint), 2, 0, 1, 4);
+    // What a spoken time says, beside its minutes, in as many lines as it takes.
+    auto* hint = qobject_cast<QLabel*>(item(kIdSpokenTimeHint));
+    hint->setWordWrap(true);
+    contentLayout->addWidget(hint, 1, 3);
+    // Some voices' language names are long: the boxes keep a usual width and
+    // show the whole name in their lists.
+    for (QComboBox* box : {m_callUpLanguage, m_callUpVoice}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(box == m_callUpLanguage ? 4 : 3);
+    }
+    m_callUpTemplate->setMinimumWidth(QFontMetrics(m_callUpTemplate->font()).averageCharWidth() * 5);
+    contentLayout->addWidget(m_contentCallUp, 2, 0);
+    QHBoxLayout* callUp = Row({m_callUpTemplate, m_callUpLanguage, m_callUpVoice});
+    callUp->setStretch(0, 1);
+    contentLayout->addLayout(callUp, 2, 1, 1, 3);
     contentLayout->setColumnStretch(3, 1);
 
     auto* timingLayout = new QGridLayout(timing);
@@ -307,6 +344,8 @@ void CKestruneDlg::BuildLayout(const std::vector<QGroupBox*>& groups, const std:
                             0, 1);
     timingLayout->addWidget(m_timingAfter, 1, 0);
     timingLayout->addWidget(m_afterChoice, 1, 1);
+    timingLayout->addWidget(m_timingBefore, 2, 0);
+    timingLayout->addLayout(Row({m_beforeTime, item(kIdBeforeTimeLabel), nullptr}), 2, 1);
     timingLayout->setColumnStretch(1, 1);
 
     auto* buttons = new QVBoxLayout;

@@ -11,7 +11,9 @@
 #include "core/SoundFormat.h"
 #include "core/TimingText.h"
 #include "core/UserNotifier.h"
+#include "model/CallUpRecording.h"
 #include "model/RecordCollection.h"
+#include "speech/CallUpSpeech.h"
 #include "model/Recording.h"
 #include "model/TimeRecording.h"
 #include "ui/ListCtrlEx.h"
@@ -96,6 +98,8 @@ float CKestruneDlg::DurationOf(CRecording* message)
 
 float CKestruneDlg::EffectiveTime(CRecording* message)
 {
+    if (dynamic_cast<const CCallUpRecording*>(message))
+        return StartWithinInterval(message);
     float seconds = TimingSeconds(message);
     if (message->GetFinishAtTime())
         seconds -= DurationOf(message);
@@ -150,7 +154,15 @@ float CKestruneDlg::StartWithinInterval(CRecording* message)
     CHighTime start;
     start.SetTime(12, 0, 0);
     const CHighTime moment = m_moments ? m_moments->At(message, start) : ListMoments().At(message, start);
-    return static_cast<float>(static_cast<double>((moment - start).GetValue()) / 1e7);
+    float seconds = static_cast<float>(static_cast<double>((moment - start).GetValue()) / 1e7);
+    // A call-up sounds before its start: in each interval at the same place,
+    // that of the start it calls less the lead.
+    const int interval = ShownIntervalSeconds();
+    if (dynamic_cast<const CCallUpRecording*>(message) && interval > 0 && seconds < 0) {
+        const float length = static_cast<float>(interval);
+        seconds = std::fmod(std::fmod(seconds, length) + length, length);
+    }
+    return seconds;
 }
 
 CMessageMoments CKestruneDlg::ListMoments()
@@ -203,6 +215,10 @@ std::string CKestruneDlg::SpokenTimeText(int minutes, float secondsIn) const
 // time's minute, and whether the bar is empty because it falls outside.
 std::string CKestruneDlg::SoundsText(CRecording* message, float start, float duration, int interval)
 {
+    if (auto* callUp = dynamic_cast<CCallUpRecording*>(message))
+        return tr("%1 before each start, calls up: %2")
+            .arg(QString::fromStdString(callUp->GetTimingTime()), QString::fromStdString(CallUpTemplateOf(*callUp)))
+            .toStdString();
     std::string text;
     if (message->IsAfterMsg())
         text = tr("After %1 +%2")

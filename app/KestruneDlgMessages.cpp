@@ -15,6 +15,7 @@
 #include "app/KestruneDlg.h"
 #include "core/ScheduleText.h"
 #include "core/UserNotifier.h"
+#include "model/CallUpRecording.h"
 #include "model/CustomRecording.h"
 #include "model/RecordCollection.h"
 #include "model/TimeRecording.h"
@@ -35,7 +36,8 @@ int IntervalSeconds(const std::string& frequency)
 void WarnIfOutsideTheInterval(const CRecordCollection& collection, const CRecording* message)
 {
     const int interval = IntervalSeconds(collection.GetFrequency());
-    if (!message || message->IsAfterMsg() || interval <= 0 ||
+    // A call-up's time is its lead before the start, not a moment in the interval.
+    if (!message || message->IsAfterMsg() || dynamic_cast<const CCallUpRecording*>(message) || interval <= 0 ||
         SpanToSeconds(TextToSpan(message->GetTimingTime())) < static_cast<float>(interval))
         return;
     ShowMessage(CKestruneDlg::tr("%1 is placed at %2, but the starts are only %3 apart: it falls outside the "
@@ -81,6 +83,7 @@ void CKestruneDlg::ConnectCommands()
     connect(GetCommand(ID_FILE_PLAYONTIME), &QAction::triggered, this, &CKestruneDlg::OnPlayOnTime);
     connect(GetCommand(ID_FILE_EXPORT), &QAction::triggered, this, &CKestruneDlg::OnExport);
     connect(GetCommand(ID_FILE_IMPORT), &QAction::triggered, this, &CKestruneDlg::OnImport);
+    connect(GetCommand(ID_MESSAGE_UNDOVOLUME), &QAction::triggered, this, &CKestruneDlg::OnUndoVolume);
     connect(GetCommand(ID_MESSAGE_RECORDCLOCK), &QAction::triggered, this, [this] {
         CRecordTimesDlg dialog(this, m_pRecordThread, m_pWriteThread);
         dialog.exec();
@@ -121,7 +124,11 @@ void CKestruneDlg::OnAdd()
     const bool finishing = IsFinishing();
     const bool after = m_values.timing == 1;
     CRecording* added = nullptr;
-    if (m_values.content == 0 && m_values.message[0] != '<') {
+    if (m_values.content == 2) {
+        added = AddCallUp();
+        if (!added)
+            return; // AddCallUp said why
+    } else if (m_values.content == 0 && m_values.message[0] != '<') {
         added = after ? m_collection.AddCustomAfter(m_values.message, m_values.afterMessage)
                       : m_collection.AddCustomOffset(m_values.message, finishing, offset);
     } else {
@@ -146,6 +153,10 @@ void CKestruneDlg::OnAdd()
 // a spoken time's minutes) change.
 void CKestruneDlg::OnUpdate()
 {
+    if (auto* callUp = dynamic_cast<CCallUpRecording*>(m_collection.Find(m_strModifyName))) {
+        UpdateCallUp(*callUp);
+        return;
+    }
     m_collection.ModifyRecord(m_strModifyName, m_values.content == 0, m_values.timing == 1, MakeOffsetText(), IsFinishing(),
                               m_values.afterMessage, m_values.nextStartMinutes);
     m_bModify = false;
@@ -205,6 +216,11 @@ void CKestruneDlg::OnModify()
     }
     m_strModifyName = message->GetName();
     FillCombos();
+    if (auto* callUp = dynamic_cast<CCallUpRecording*>(message)) {
+        ShowCallUpInEditor(*callUp);
+        UpdateControls();
+        return;
+    }
 
     auto* spoken = message->IsTimeMessage() ? dynamic_cast<CTimeRecording*>(message) : nullptr;
     m_contentMessage->setChecked(!message->IsTimeMessage());

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "app/KestruneDlg.h"
@@ -13,6 +15,7 @@
 #include "core/RecordingName.h"
 #include "capture/WriteSoundFile.h"
 #include "core/AppPaths.h"
+#include "core/AtomicFile.h"
 #include "core/FileNames.h"
 #include "core/UserNotifier.h"
 #include "platform/MessageIds.h"
@@ -31,6 +34,12 @@ int PeakOf(const std::vector<uint8_t>& data)
     for (size_t i = 0; i + 1 < data.size(); i += 2)
         peak = std::max(peak, std::abs(static_cast<int>(static_cast<int16_t>(data[i] | data[i + 1] << 8))));
     return peak;
+}
+
+std::vector<uint8_t> ReadFileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 QPushButton* RecordButton(const CKestruneDlg& dlg)
@@ -185,11 +194,42 @@ void CKestruneDlg::ChangeRecordingVolume(int percentage)
                    .arg(clipDb, 0, 'f', 1);
         factor = limit;
     }
+    std::vector<uint8_t> before = ReadFileBytes(path);
     wave.ApplyGain(factor);
     if (!wave.Save()) {
         ShowMessage(wave.GetErrorText(), NoticeIcon::Warning);
         return;
     }
+    m_volumeUndo = CVolumeUndo{path, name, std::move(before), ReadFileBytes(path)};
+    GetCommand(ID_MESSAGE_UNDOVOLUME)->setEnabled(true);
     // The status bar says it: no box to click away at every press.
-    m_statusBar->showMessage(done);
+    m_statusBar->showMessage(done + QLatin1Char(' ') +
+                             tr("%1 undoes it.").arg(GetCommand(ID_MESSAGE_UNDOVOLUME)->shortcut().toString(
+                                 QKeySequence::NativeText)));
+}
+
+void CKestruneDlg::OnUndoVolume()
+{
+    if (!m_volumeUndo)
+        return;
+    const CVolumeUndo undo = std::move(*m_volumeUndo);
+    m_volumeUndo.reset();
+    GetCommand(ID_MESSAGE_UNDOVOLUME)->setEnabled(false);
+    const QString name = QString::fromStdString(undo.name);
+    // A recording made or changed since is the user's newer work: kept.
+    if (ReadFileBytes(undo.path) != undo.after) {
+        ShowMessage(tr("\"%1\" has changed since its volume was changed; it is kept as it is now.").arg(name).toStdString(),
+                    NoticeIcon::Information);
+        return;
+    }
+    const CFileReplaceResult result = ReplaceFileAtomically(
+        undo.path,
+        [&undo](int fd, std::string& error) { return WriteAllAt(fd, 0, undo.before.data(), undo.before.size(), error); },
+        false, LinkAtPath::ReplaceLink);
+    if (!result.ok) {
+        ShowMessage(tr("\"%1\" could not be put back: %2").arg(name, QString::fromStdString(result.error)).toStdString(),
+                    NoticeIcon::Warning);
+        return;
+    }
+    m_statusBar->showMessage(tr("\"%1\" is back as it was before the last Amplify or Dampen.").arg(name));
 }

@@ -8,10 +8,12 @@
 
 #include "app/KestruneDlg.h"
 #include "core/AppPaths.h"
+#include "core/SoundFormat.h"
 #include "core/ScheduleRequest.h"
 #include "core/UserNotifier.h"
 #include "live/AlsaSink.h"
 #include "core/WallTime.h"
+#include "live/OutputRemake.h"
 #include "model/RecordCollection.h"
 #include "platform/SoundDevice.h"
 #include "ui/ControlIds.h"
@@ -38,6 +40,51 @@ QString Countdown(WallNs span)
 {
     const long long seconds = (span + kNsPerSecond - 1) / kNsPerSecond;
     return QString::asprintf("%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+// A length of sound as a clock reads one: "0:04", "12:30", "3:20:05".
+QString SoundLength(uint64_t samples)
+{
+    const unsigned long long seconds = (samples + kSampleRate / 2) / kSampleRate;
+    if (seconds >= 3600)
+        return QString::asprintf("%llu:%02llu:%02llu", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return QString::asprintf("%llu:%02llu", seconds / 60, seconds % 60);
+}
+
+uint64_t FileLength(const std::string& path)
+{
+    try {
+        return OpenSampleSource(path)->GetTotalSamples();
+    } catch (const std::exception&) {
+        return 0; // a file that does not read holds nothing playable
+    }
+}
+
+// What Play on time asks before it creates the output (again), and what it
+// says when the answer is No.
+QString CreateQuestion(const std::string& output, const CLiveSession& planned, const CRemade& made)
+{
+    const QString file = QString::fromStdString(output);
+    if (made.wasMissing)
+        return CLiveWindow::tr("There is no %1 yet. Create it now (%2 of sound) and play it on time?")
+            .arg(file, SoundLength(planned.totalSamples));
+    const CHighTime from = planned.planOrigin + SamplesToSpan(made.differences.front().first);
+    return CLiveWindow::tr("%1 does not hold what the schedule and its messages make now: it holds %2 of sound, "
+                           "they make %3, and the two differ from %4 on. Create it again and play the new file on "
+                           "time?")
+        .arg(file, SoundLength(FileLength(output)), SoundLength(planned.totalSamples),
+             QString::fromStdString(from.Format("%H:%M:%S")));
+}
+
+QString NotPlayedReason(const std::string& output, const CRemade& made)
+{
+    const QString file = QString::fromStdString(output);
+    if (made.wasMissing)
+        return CLiveWindow::tr("Nothing plays: there is no %1 yet. Press Create, then Play on time.").arg(file);
+    return CLiveWindow::tr("Nothing plays: %1 is not what the schedule and its messages make now, and played on "
+                           "time it would sound the wrong messages at the wrong moments. Press Create, then Play on "
+                           "time.")
+        .arg(file);
 }
 
 } // namespace
@@ -258,7 +305,7 @@ void CLiveWindow::Refresh()
         m_playAgainButton->setFocus();
 }
 
-CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection)
+CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection, const LiveQuestion& ask)
 {
     for (CLiveWindow* open : dlg.findChildren<CLiveWindow*>()) {
         if (open->IsPlaying()) {
@@ -274,8 +321,18 @@ CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection)
     CLiveSession session;
     try {
         std::string remade;
-        if (!PrepareLive(collection, request, nullptr, clock.Now(), session, nullptr, remade))
+        QString declined;
+        const auto mayCreate = [&](const CRemade& made) {
+            if (ask(CreateQuestion(request.output, session, made)))
+                return true;
+            declined = NotPlayedReason(request.output, made);
+            return false;
+        };
+        if (!PrepareLive(collection, request, nullptr, clock.Now(), session, nullptr, remade, mayCreate)) {
+            if (!declined.isEmpty())
+                ShowMessage(declined.toStdString(), NoticeIcon::Information);
             return nullptr;
+        }
         if (!remade.empty())
             ShowMessage(remade, NoticeIcon::Information);
         std::unique_ptr<CAlsaSink> sink;
@@ -306,7 +363,9 @@ CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection)
 
 void CKestruneDlg::OnPlayOnTime()
 {
-    OpenLiveWindow(*this, m_collection);
+    OpenLiveWindow(*this, m_collection, [this](const QString& text) {
+        return AskToProceed(tr("Play on time"), text, tr("&Create and Play"), tr("&Don't Play"));
+    });
 }
 
 bool CKestruneDlg::MayEndLiveSound()

@@ -86,8 +86,13 @@ private:
 // saves is what plays. False with the reason.
 bool ReadSavedConfiguration(CRecordCollection& collection, CScheduleRequest& request, std::string& why);
 
+// Asks a question before a step that cannot be undone; true to go on.
+using LiveQuestion = std::function<bool(const QString& text)>;
+
 // Opens the live window for the main window's schedule and output on the
 // program's sound device; nullptr, with the reason shown, when it cannot.
-// While one is open it is raised instead.
-CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection);
+// While one is open it is raised instead. An output that is missing or does
+// not hold what the configuration makes is created again only when `ask`
+// agrees; else nothing plays.
+CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection, const LiveQuestion& ask);
 

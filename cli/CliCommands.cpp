@@ -219,15 +219,6 @@ int RunTimeline(CRecordCollection& collection, const CCliArgs& args)
 
 namespace {
 
-// "Call-up", or "Call-up 2" and on when that name is taken.
-std::string FreeCallUpName(const CRecordCollection& collection)
-{
-    std::string name = "Call-up";
-    for (int n = 2; collection.Exists(name); ++n)
-        name = "Call-up " + std::to_string(n);
-    return name;
-}
-
 int AddCallUp(CRecordCollection& collection, const CCliArgs& args)
 {
     for (const char* option : {"--recording", "--time", "--starting", "--finishing", "--after"}) {

@@ -95,10 +95,10 @@ bool PlanLive(const CRecordCollection& collection, const CScheduleRequest& reque
 }
 
 bool OpenLive(const CRecordCollection& collection, const CScheduleRequest& request, CLiveSession& session,
-              IProgressWnd* progress, std::string& remade)
+              IProgressWnd* progress, std::string& remade, const RemakeQuestion& mayReplace)
 {
-    const auto made = RemakeOutput(collection, request, progress);
-    if (!made)
+    const auto made = RemakeOutput(collection, request, progress, mayReplace);
+    if (!made || made->declined)
         return false;
     remade.clear();
     if (made->wasMissing)
@@ -150,10 +150,11 @@ bool PlaceOnClock(CLiveSession& session, const CHighTime* at, WallNs now)
 } // namespace
 
 bool PrepareLive(const CRecordCollection& collection, const CScheduleRequest& request, const CHighTime* at,
-                 WallNs now, CLiveSession& session, IProgressWnd* progress, std::string& remade)
+                 WallNs now, CLiveSession& session, IProgressWnd* progress, std::string& remade,
+                 const RemakeQuestion& mayReplace)
 {
     // The plan's length tells whether anything is left to play before an
     // output is made for it; the file's is checked again once opened.
     return PlanLive(collection, request, session) && PlaceOnClock(session, at, now) &&
-           OpenLive(collection, request, session, progress, remade) && PlaceOnClock(session, at, now);
+           OpenLive(collection, request, session, progress, remade, mayReplace) && PlaceOnClock(session, at, now);
 }

@@ -6,6 +6,7 @@
 #include "core/HighTime.h"
 #include "engine/OutputPlan.h"
 #include "live/LivePlayer.h"
+#include "live/OutputRemake.h"
 #include "live/SampleSource.h"
 #include "startlist/StartList.h"
 
@@ -59,9 +60,11 @@ bool PlanLive(const CRecordCollection& collection, const CScheduleRequest& reque
 
 // Makes sure the request's output holds what the configuration makes: it is
 // made again in its place when it does not (`remade` then says why), and
-// opened. False with the refusal said; throws what Create throws.
+// opened. False with the refusal said; throws what Create throws. Given
+// `mayReplace`, a file is made again only when it answers true (false:
+// nothing opened or said).
 bool OpenLive(const CRecordCollection& collection, const CScheduleRequest& request, CLiveSession& session,
-              IProgressWnd* progress, std::string& remade);
+              IProgressWnd* progress, std::string& remade, const RemakeQuestion& mayReplace = {});
 
 // Puts the session's first sample at `origin` on the wall clock.
 void PlaceLive(CLiveSession& session, WallNs origin);
@@ -70,4 +73,5 @@ void PlaceLive(CLiveSession& session, WallNs origin);
 // sample at the schedule's first-sample time today, or at `at` when given (a
 // time of day). False with the reason said to this thread's sink.
 bool PrepareLive(const CRecordCollection& collection, const CScheduleRequest& request, const CHighTime* at,
-                 WallNs now, CLiveSession& session, IProgressWnd* progress, std::string& remade);
+                 WallNs now, CLiveSession& session, IProgressWnd* progress, std::string& remade,
+                 const RemakeQuestion& mayReplace = {});

@@ -84,7 +84,7 @@ SampleRanges CompareOutputs(const std::string& a, const std::string& b)
 }
 
 std::optional<CRemade> RemakeOutput(const CRecordCollection& collection, const CScheduleRequest& request,
-                                    IProgressWnd* progress)
+                                    IProgressWnd* progress, const RemakeQuestion& mayReplace)
 {
     const std::string temp = MakeTempBeside(request.output);
     struct CRemoveTemp {
@@ -102,6 +102,10 @@ std::optional<CRemade> RemakeOutput(const CRecordCollection& collection, const C
     remade.differences = CompareOutputs(request.output, temp);
     if (remade.differences.empty())
         return remade;
+    if (mayReplace && !mayReplace(remade)) {
+        remade.declined = true;
+        return remade;
+    }
     // The old file goes first, as Create does it (see MakeOutput).
     if (::lstat(request.output.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
         ::unlink(request.output.c_str());

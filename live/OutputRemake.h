@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,7 +22,12 @@ struct CRemade {
     bool replaced = false;    // the file did not hold what the configuration makes
     bool wasMissing = false;  // or there was none
     SampleRanges differences; // what changed, in the new output's samples
+    bool declined = false;    // the user kept the file as it was
 };
+
+// Asked before a file that does not hold what the configuration makes (or a
+// missing one) is replaced; false keeps it as it is.
+using RemakeQuestion = std::function<bool(const CRemade&)>;
 
 // Makes the request's output again under a hidden name beside it (through
 // the same path as Create) and keeps the file when it already holds exactly
@@ -29,5 +35,6 @@ struct CRemade {
 // when the configuration is refused (the reason shown as Create shows it);
 // throws what Create throws. Killed in between, it leaves what a killed
 // Create leaves: the old file, or the new one, and a hidden file beside.
+// Given `mayReplace`, the file is replaced only when it answers true.
 std::optional<CRemade> RemakeOutput(const CRecordCollection& collection, const CScheduleRequest& request,
-                                    IProgressWnd* progress);
+                                    IProgressWnd* progress, const RemakeQuestion& mayReplace = {});

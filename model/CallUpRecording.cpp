@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ScheduleText.h"
+#include "model/RecordCollection.h"
 #include "sound/Wave.h"
 
 namespace {
@@ -12,6 +13,14 @@ CallUpPreparer g_preparer;
 void SetCallUpPreparer(CallUpPreparer preparer) { g_preparer = std::move(preparer); }
 
 const CallUpPreparer& GetCallUpPreparer() { return g_preparer; }
+
+std::string FreeCallUpName(const CRecordCollection& collection)
+{
+    std::string name = "Call-up";
+    for (int n = 2; collection.Exists(name); ++n)
+        name = "Call-up " + std::to_string(n);
+    return name;
+}
 
 CCallUpRecording::CCallUpRecording(const std::string& name, const std::string& before, const std::string& templateText,
                                    const std::string& language, const std::string& voice)
@@ -27,6 +36,13 @@ CCallUpRecording::CCallUpRecording(const std::string& xml)
 {
     m_AfterMsg = false;
     m_FinishAtTime = false;
+}
+
+void CCallUpRecording::SetWords(const std::string& templateText, const std::string& language, const std::string& voice)
+{
+    m_Template = templateText;
+    m_Language = language;
+    m_Voice = voice;
 }
 
 std::string CCallUpRecording::GetTaggedText() const

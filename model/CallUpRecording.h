@@ -33,6 +33,9 @@ using CallUpPreparer =
 void SetCallUpPreparer(CallUpPreparer preparer);
 const CallUpPreparer& GetCallUpPreparer();
 
+// "Call-up", or "Call-up 2" and on when that name is taken.
+std::string FreeCallUpName(const CRecordCollection& collection);
+
 // Silence between the entries of one start.
 inline constexpr float kCallUpPauseSeconds = 0.4f;
 
@@ -57,6 +60,8 @@ public:
     std::string GetTemplate() const { return m_Template; }
     std::string GetLanguage() const { return m_Language; }
     std::string GetVoice() const { return m_Voice; }
+    // What the message editor's Update changes besides the lead.
+    void SetWords(const std::string& templateText, const std::string& language, const std::string& voice);
 
     void SetSounds(std::shared_ptr<const CCallUpSounds> sounds) { m_sounds = std::move(sounds); }
     // The call at a start, or null when nobody is called then.

@@ -37,6 +37,9 @@ CClockVoiceLanguageDlg::CClockVoiceLanguageDlg(QWidget* parent, const std::strin
     layout->addLayout(form);
     layout->addWidget(buttons);
     connect(make, &QPushButton::clicked, this, &CClockVoiceLanguageDlg::OnMake);
+    // The title bar shows the whole title, never "Clock Voi...Language": room
+    // for it and for the frame's buttons.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + fontMetrics().height() * 8);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 

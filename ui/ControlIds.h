@@ -56,6 +56,13 @@ enum ControlId : int {
     kIdAdd = 1003,
     kIdCancelUpdate = 1007,
     kIdSpokenTimeHint = 1086, // what a spoken time will say
+    kIdContentCallUp = 1087,   // a call-up of the start list's entries
+    kIdCallUpTemplate = 1088,
+    kIdCallUpLanguage = 1089,
+    kIdCallUpVoice = 1090,
+    kIdTimingBefore = 1091,    // a call-up's lead before each start
+    kIdBeforeTime = 1092,
+    kIdBeforeTimeLabel = 1095,
     // The voice panel.
     kIdRecordingName = 1001,
     kIdAmplify = 1051,

@@ -4,21 +4,28 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLocale>
+#include <QShortcut>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
 #include "core/AppPaths.h"
 #include "core/ClockVoiceWords.h"
 #include "core/FileNames.h"
+#include "core/TextException.h"
+#include "core/UserNotifier.h"
 #include "model/RecordCollection.h"
 #include "ui/Question.h"
 #include "model/Recording.h"
+#include "platform/PlaySound.h"
 #include "res/Resources.h"
+#include "sound/Wave.h"
 #include "ui/DialogUnits.h"
 
 namespace fs = std::filesystem;
@@ -58,6 +65,28 @@ bool IsInUse(const CRecordCollection& collection, const QString& title)
     return false;
 }
 
+// "0:04.2": minutes, seconds and tenths; a file that does not read says why
+// in its tooltip and shows "?".
+QString LengthOf(const fs::path& file, QString& problem)
+{
+    double seconds = 0;
+    std::string error;
+    if (!MeasureWave(file.string(), seconds, error)) {
+        problem = QString::fromStdString(error);
+        return QStringLiteral("?");
+    }
+    const long long tenths = std::llround(seconds * 10);
+    return QString::asprintf("%lld:%02lld.%lld", tenths / 600, tenths / 10 % 60, tenths % 10);
+}
+
+QString SizeOf(const fs::path& file)
+{
+    std::error_code error;
+    const auto bytes = fs::file_size(file, error);
+    return error ? QStringLiteral("?") : QLocale().formattedDataSize(static_cast<qint64>(bytes), 1,
+                                                                      QLocale::DataSizeTraditionalFormat);
+}
+
 } // namespace
 
 CMaintenanceDlg::CMaintenanceDlg(QWidget* parent, const CRecordCollection& collection)
@@ -85,7 +114,10 @@ void CMaintenanceDlg::BuildControls()
     SetControlId(messages, kIdMaintenanceMessages);
     auto* customised = new QRadioButton(tr("Customised Times and Numbers"), group);
     SetControlId(customised, kIdMaintenanceCustomised);
-    auto* remove = new QPushButton(tr("Delete"), this);
+    auto* play = new QPushButton(tr("&Play"), this);
+    play->setAutoDefault(false);
+    SetControlId(play, kIdPlayRecording);
+    auto* remove = new QPushButton(tr("&Delete"), this);
     remove->setAutoDefault(false);
     SetControlId(remove, kIdMaintenanceDelete);
     auto* doneButton = new QPushButton(tr("Done"), this);
@@ -95,10 +127,12 @@ void CMaintenanceDlg::BuildControls()
     messages->setToolTip(tr("List the recordings no message uses"));
     customised->setToolTip(tr("List your own recordings of the hour and number words"));
     remove->setToolTip(tr("Delete the selected recordings' files"));
+    play->setToolTip(tr("Play the chosen recording"));
     auto* types = new QVBoxLayout(group);
     types->addWidget(messages);
     types->addWidget(customised);
     auto* buttons = new QVBoxLayout;
+    buttons->addWidget(play);
     buttons->addWidget(remove);
     buttons->addStretch(1);
     buttons->addWidget(doneButton);
@@ -112,7 +146,8 @@ void CMaintenanceDlg::BuildControls()
     layout->addLayout(lower);
     QWidget::setTabOrder(m_list, messages);
     QWidget::setTabOrder(messages, customised);
-    QWidget::setTabOrder(customised, remove);
+    QWidget::setTabOrder(customised, play);
+    QWidget::setTabOrder(play, remove);
     QWidget::setTabOrder(remove, doneButton);
 
     m_type = new QButtonGroup(this);
@@ -121,6 +156,12 @@ void CMaintenanceDlg::BuildControls()
     connect(messages, &QRadioButton::clicked, this, &CMaintenanceDlg::FillWithUnused);
     connect(customised, &QRadioButton::clicked, this, &CMaintenanceDlg::FillWithCustomised);
     connect(remove, &QPushButton::clicked, this, &CMaintenanceDlg::OnDelete);
+    connect(play, &QPushButton::clicked, this, &CMaintenanceDlg::OnPlay);
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this, &CMaintenanceDlg::UpdateButtons);
+    // Delete in the list does what the button does, question and all.
+    auto* deleteKey = new QShortcut(QKeySequence::Delete, m_list);
+    deleteKey->setContext(Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, &CMaintenanceDlg::OnDelete);
     connect(doneButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -131,11 +172,15 @@ void CMaintenanceDlg::OnInitDialog()
     m_imageList = {icons.value(0), icons.value(2)};
     m_list->setIconSize(QSize(16, 16));
 
-    m_list->setColumnCount(2);
-    m_list->setHeaderLabels({tr("Name"), tr("File")});
-    m_list->header()->setSectionResizeMode(QHeaderView::Stretch);
+    m_list->setColumnCount(4);
+    m_list->setHeaderLabels({tr("Name"), tr("Length"), tr("Size"), tr("File")});
     m_list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(QHeaderView::Interactive);
+    m_list->header()->setStretchLastSection(true);
+    m_list->setColumnWidth(kName, QFontMetrics(m_list->font()).horizontalAdvance(QStringLiteral("A long recording")));
+    // A whole path keeps its folder's start and the file's name in sight.
+    m_list->setTextElideMode(Qt::ElideMiddle);
+    m_list->setMinimumWidth(QFontMetrics(m_list->font()).averageCharWidth() * 70);
     m_list->setRootIsDecorated(false);
     m_list->setItemsExpandable(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -151,11 +196,33 @@ void CMaintenanceDlg::OnInitDialog()
     m_type->button(m_nType)->setChecked(true);
 }
 
+// The lengths and sizes take the room they need; a new list has no selection.
+void CMaintenanceDlg::Filled()
+{
+    for (int column : {kLength, kSize})
+        m_list->resizeColumnToContents(column);
+    UpdateButtons();
+}
+
+void CMaintenanceDlg::UpdateButtons()
+{
+    const int selected = static_cast<int>(m_list->selectedItems().size());
+    GetDlgItem(kIdPlayRecording)->setEnabled(selected == 1);
+    GetDlgItem(kIdMaintenanceDelete)->setEnabled(selected >= 1);
+}
+
 void CMaintenanceDlg::AppendRow(const QString& name, const fs::path& file)
 {
-    auto* item = new QTreeWidgetItem({name, QString::fromStdString(file.string())});
-    item->setData(1, kPathRole, QByteArray::fromStdString(file.string()));
-    item->setIcon(0, m_imageList.value(1));
+    QString problem;
+    const QString path = QString::fromStdString(file.string());
+    auto* item = new QTreeWidgetItem({name, LengthOf(file, problem), SizeOf(file), path});
+    item->setData(kFile, kPathRole, QByteArray::fromStdString(file.string()));
+    item->setToolTip(kFile, path);
+    if (!problem.isEmpty())
+        item->setToolTip(kLength, problem);
+    for (int column : {kLength, kSize})
+        item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    item->setIcon(kName, m_imageList.value(1));
     m_list->addTopLevelItem(item);
 }
 
@@ -168,6 +235,7 @@ void CMaintenanceDlg::FillWithUnused()
             continue;
         AppendRow(title, file);
     }
+    Filled();
 }
 
 void CMaintenanceDlg::FillWithCustomised()
@@ -181,6 +249,7 @@ void CMaintenanceDlg::FillWithCustomised()
         title.replace(QStringLiteral("ksnum"), tr("number: "), Qt::CaseInsensitive);
         AppendRow(title, file);
     }
+    Filled();
 }
 
 bool CMaintenanceDlg::AskDelete(const QStringList& names)
@@ -205,7 +274,25 @@ void CMaintenanceDlg::OnDelete()
         if (!item->isSelected())
             continue;
         std::error_code error;
-        if (fs::remove(fs::path(item->data(1, kPathRole).toByteArray().toStdString()), error))
+        if (fs::remove(fs::path(item->data(kFile, kPathRole).toByteArray().toStdString()), error))
             delete item;
     }
+    UpdateButtons();
+}
+
+void CMaintenanceDlg::OnPlay()
+{
+    const QList<QTreeWidgetItem*> chosen = m_list->selectedItems();
+    if (chosen.size() != 1)
+        return;
+    try {
+        PlayFile(chosen.front()->data(kFile, kPathRole).toByteArray().toStdString());
+    } catch (const CTextException& e) {
+        ShowMessage(e.what(), NoticeIcon::Warning);
+    }
+}
+
+void CMaintenanceDlg::PlayFile(const std::string& path)
+{
+    PlayWaveFile(path);
 }

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -16,6 +17,7 @@
 #include "capture/WriteSoundFile.h"
 #include "core/AppPaths.h"
 #include "core/ClockVoiceWords.h"
+#include "core/FileNames.h"
 #include "core/UserNotifier.h"
 #include "platform/MessageIds.h"
 #include "platform/PlaySound.h"
@@ -211,6 +213,13 @@ void CRecordTimesDlg::BuildControls()
     SetControlId(m_led, kIdLamp);
     m_spin = new CSpinButtonCtrl(this);
     SetControlId(m_spin, kIdTimeStepper);
+    m_about = new QLabel(this);
+    m_about->setObjectName(QStringLiteral("entryAbout"));
+    m_about->setTextFormat(Qt::PlainText);
+    m_about->setWordWrap(true);
+    // Room for the longest explanation in every language, whatever width the
+    // window is given.
+    m_about->setMinimumSize(m_about->fontMetrics().averageCharWidth() * 48, m_about->fontMetrics().lineSpacing() * 5);
     auto* play = new QPushButton(tr("Play"), this);
     SetControlId(play, kIdPlayRecording);
     m_startStop = new QPushButton(tr("Start Recording"), this);
@@ -245,6 +254,7 @@ void CRecordTimesDlg::BuildControls()
     lastRow->addWidget(doneButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_label, 1);
+    layout->addWidget(m_about);
     layout->addLayout(stepRow);
     layout->addLayout(recordRow);
     layout->addSpacing(8);
@@ -272,6 +282,38 @@ void CRecordTimesDlg::OnClockVoiceLanguage()
     CClockVoiceLanguageDlg dlg(this, m_strCustomFolder);
     if (dlg.HasLanguages())
         dlg.exec();
+    ShowEntry();
+}
+
+void CRecordTimesDlg::ShowEntry()
+{
+    m_label->setText(QString::fromStdString(GetEntryLabel(m_nIndex)));
+    m_about->setText(EntryAbout());
+}
+
+// What the entry's word is said for, and whether the user has a recording of
+// it: "Records 05, said as the minutes after the hour ("10:05"). There is no
+// own recording yet (ksnum05.wav): the stock voice says this word."
+QString CRecordTimesDlg::EntryAbout() const
+{
+    const QString number = QString::asprintf("%02d", m_nIndex <= 59 ? m_nIndex : m_nIndex - 69);
+    QString word;
+    if (m_nIndex >= 10 && m_nIndex <= 23)
+        word = tr("Records %1, said as the minutes after the hour (\"10:%1\") and as the hour before its minutes "
+                  "(\"%1:05\").").arg(number);
+    else if (m_nIndex <= 59)
+        word = tr("Records %1, said as the minutes after the hour (\"10:%1\").").arg(number);
+    else if (m_nIndex <= 68)
+        word = tr("Records %1, said as the hour before its minutes, without the leading zero of the minutes "
+                  "(\"%1:05\").").arg(m_nIndex - 59);
+    else
+        word = tr("Records the hour %1 said alone, on the full hour (\"%1:00\").").arg(number);
+    const std::string file = GetEntryFileName(m_nIndex);
+    const QString name = QString::fromStdString(file);
+    return word + QLatin1Char(' ') +
+           (FindFileNoCase(m_strCustomFolder, file).empty()
+                ? tr("There is no own recording yet (%1): the stock voice says this word.").arg(name)
+                : tr("Your own recording (%1) is used; Play plays it.").arg(name));
 }
 
 void CRecordTimesDlg::OnInitDialog()
@@ -295,7 +337,7 @@ void CRecordTimesDlg::OnInitDialog()
     // The stepper answers the arrow keys from the start.
     m_spin->setFocus();
 
-    m_label->setText(QString::fromStdString(GetEntryLabel(m_nIndex)));
+    ShowEntry();
     m_spin->SetRange(0, kLastEntry);
     m_spin->SetPos(m_nIndex);
     // Without both threads a recording could not start or never be heard of
@@ -314,7 +356,7 @@ void CRecordTimesDlg::OnDeltaPos(int delta)
     else
         m_nIndex = std::clamp(m_nIndex + delta, 0, kLastEntry);
     m_spin->SetPos(m_nIndex);
-    m_label->setText(QString::fromStdString(GetEntryLabel(m_nIndex)));
+    ShowEntry();
 }
 
 // Plays the user's own recording of the entry only; the stock voice is not
@@ -374,6 +416,8 @@ void CRecordTimesDlg::OnRecordingFinished()
     ReturnToIdle();
     if (m_sequential->isChecked())
         OnDeltaPos(1);
+    else
+        ShowEntry(); // the entry has a recording of its own now
 }
 
 void CRecordTimesDlg::OnRecordingFailed(const std::string& text)

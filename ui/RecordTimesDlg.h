@@ -9,6 +9,7 @@ class CDynamicLED;
 class CRecordSound;
 class CWriteSoundFile;
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QToolButton;
 
@@ -92,12 +93,17 @@ private:
     void OnInitDialog();
     void ReturnToIdle();
     void SetNotifyWindow();
+    // The entry's large label, and what it records and whether the user has
+    // a recording of it.
+    void ShowEntry();
+    QString EntryAbout() const;
 
     QCheckBox* m_sequential = nullptr;
     QPushButton* m_startStop = nullptr;
     CSpinButtonCtrl* m_spin = nullptr;
     CDynamicLED* m_led = nullptr;
     CColorStatic* m_label = nullptr;
+    QLabel* m_about = nullptr;
     CWriteSoundFile* m_pWriteThread;
     std::string m_strCustomFolder;
 };

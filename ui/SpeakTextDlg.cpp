@@ -6,12 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <filesystem>
-#include <set>
 #include <unistd.h>
 
 #include "core/RecordingName.h"
@@ -21,28 +19,9 @@
 #include "speech/SpeakText.h"
 #include "ui/ProgressWnd.h"
 #include "ui/Question.h"
+#include "ui/SpeechChoiceBoxes.h"
 
 namespace {
-
-// Every language some voice speaks, English first.
-std::vector<std::string> SpokenLanguages()
-{
-    std::set<std::string> codes;
-    for (const CSpeechVoice& voice : ListSpeechVoices())
-        codes.insert(voice.languages.begin(), voice.languages.end());
-    std::vector<std::string> languages(codes.begin(), codes.end());
-    auto english = std::find(languages.begin(), languages.end(), kDefaultLanguage);
-    if (english != languages.end())
-        std::rotate(languages.begin(), english, english + 1);
-    return languages;
-}
-
-bool SpeaksLanguage(const CSpeechVoice& voice, const std::string& code)
-{
-    return std::any_of(voice.languages.begin(), voice.languages.end(), [&](const std::string& spoken) {
-        return spoken == code || spoken.rfind(code + "-", 0) == 0;
-    });
-}
 
 // A fresh name in the temporary folder for a sound heard before saving.
 std::string TemporaryWavePath()
@@ -67,8 +46,7 @@ CSpeakTextDlg::CSpeakTextDlg(QWidget* parent, const std::string& name) : QDialog
     m_name->setObjectName(QStringLiteral("name"));
     m_language = new QComboBox(this);
     m_language->setObjectName(QStringLiteral("language"));
-    for (const std::string& code : SpokenLanguages())
-        m_language->addItem(QString::fromStdString(code));
+    FillSpeechLanguages(m_language);
     m_voice = new QComboBox(this);
     m_voice->setObjectName(QStringLiteral("voice"));
 
@@ -100,23 +78,13 @@ CSpeakTextDlg::CSpeakTextDlg(QWidget* parent, const std::string& name) : QDialog
 // The voices of the language, its usual one first.
 void CSpeakTextDlg::OnLanguageChanged()
 {
-    const std::string code = m_language->currentText().toStdString();
-    m_voice->clear();
-    CSpeechVoice usual;
-    std::string error;
-    if (ChooseSpeechVoice(code, "", usual, error))
-        m_voice->addItem(QString::fromStdString(usual.name));
-    for (const CSpeechVoice& voice : ListSpeechVoices()) {
-        if (voice.name != usual.name && SpeaksLanguage(voice, code))
-            m_voice->addItem(QString::fromStdString(voice.name));
-    }
+    FillSpeechVoices(m_voice, ChosenLanguageCode(m_language));
 }
 
 bool CSpeakTextDlg::ChosenVoice(CSpeechVoice& voice) const
 {
     std::string error;
-    if (ChooseSpeechVoice(m_language->currentText().toStdString(), m_voice->currentText().toStdString(), voice,
-                          error))
+    if (ChooseSpeechVoice(ChosenLanguageCode(m_language), m_voice->currentText().toStdString(), voice, error))
         return true;
     ShowMessage(error, NoticeIcon::Warning);
     return false;

@@ -94,12 +94,20 @@
         <translation>Otevřete &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; v prohlížeči.</translation>
     </message>
     <message>
-        <source>Open to the &amp;network</source>
-        <translation>Otevřít do &amp;sítě</translation>
+        <source>Open to the &amp;Network</source>
+        <translation>Zpřístupnit v &amp;síti</translation>
     </message>
     <message>
-        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser on this computer only: phones and other computers cannot reach this address.</source>
-        <translation>Otevřete &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; v prohlížeči jen na tomto počítači: telefony a jiné počítače se na tuto adresu nedostanou.</translation>
+        <source>Serve the page to phones and other computers of the local network</source>
+        <translation>Poskytnout stránku telefonům a jiným počítačům v místní síti</translation>
+    </message>
+    <message>
+        <source>This computer only: it has no network address that a phone could reach.</source>
+        <translation>Jen tento počítač: nemá síťovou adresu, na kterou by telefon dosáhl.</translation>
+    </message>
+    <message>
+        <source>This computer only: phones and other computers cannot open this address.</source>
+        <translation>Jen tento počítač: telefony a jiné počítače tuto adresu otevřít nemohou.</translation>
     </message>
 </context>
 <context>
@@ -210,16 +218,8 @@
         <translation>Vytvořit nahrávku</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exportovat...</translation>
-    </message>
-    <message>
         <source>Export files for current recording to a folder</source>
         <translation>Exportovat soubory aktuální nahrávky do složky</translation>
-    </message>
-    <message>
-        <source>Import...</source>
-        <translation>Importovat...</translation>
     </message>
     <message>
         <source>Import data from a folder containing a Kestrune configuration</source>
@@ -691,7 +691,7 @@
     </message>
     <message>
         <source>Sound de&amp;vice...</source>
-        <translation>Zvukové &amp;zařízení...</translation>
+        <translation>Zvukov&amp;é zařízení...</translation>
     </message>
     <message>
         <source>Choose the ALSA device that records and plays on time</source>
@@ -913,6 +913,110 @@ Tím se nahradí rozpis (%2) a zvuky se stejnými názvy: %3.</translation>
         <source>&amp;Move</source>
         <translation>&amp;Posunout</translation>
     </message>
+    <message>
+        <source>Before each start, minutes</source>
+        <translation>Před každým startem, minuty</translation>
+    </message>
+    <message>
+        <source>Before each start, seconds</source>
+        <translation>Před každým startem, sekundy</translation>
+    </message>
+    <message>
+        <source>Before each start, tenths</source>
+        <translation>Před každým startem, desetiny</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t add the call-up: </source>
+        <translation>Výzvu nelze přidat: </translation>
+    </message>
+    <message>
+        <source>There is no start list yet: import one with File &gt; Start list... so that the call-up has names to call.</source>
+        <translation>Startovní listina zatím není: importujte ji přes Soubor &gt; Startovní listina..., aby výzva měla koho vyvolat.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change the call-up: </source>
+        <translation>Výzvu nelze změnit: </translation>
+    </message>
+    <message>
+        <source>Call-up</source>
+        <translation>Výzva</translation>
+    </message>
+    <message>
+        <source>min:sec</source>
+        <translation>min:s</translation>
+    </message>
+    <message>
+        <source>Speak the start list&apos;s entries of each start, before it</source>
+        <translation>Před každým startem vyvolat závodníky startovní listiny, kteří v něm startují</translation>
+    </message>
+    <message>
+        <source>What is said for each entry: {time}, {bib}, {name}, {class}, {club} and {course}; empty: the language&apos;s usual words</source>
+        <translation>Co se řekne u každého závodníka: {time}, {bib}, {name}, {class}, {club} a {course}; prázdné: obvyklá slova jazyka</translation>
+    </message>
+    <message>
+        <source>The language the call-up speaks, clock times included</source>
+        <translation>Jazyk výzvy včetně časů</translation>
+    </message>
+    <message>
+        <source>The voice that speaks the call-up</source>
+        <translation>Hlas, který výzvu čte</translation>
+    </message>
+    <message>
+        <source>A call-up sounds this long before each start</source>
+        <translation>Výzva zazní tolik před každým startem</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds before the start, as 3:00 or 2:30.5</source>
+        <translation>Minuty a sekundy před startem, např. 3:00 nebo 2:30.5</translation>
+    </message>
+    <message>
+        <source>%1 before each start, calls up: %2</source>
+        <translation>%1 před každým startem, vyvolá: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Amplify or Dampen</source>
+        <translation>&amp;Zpět Zesílit nebo Zeslabit</translation>
+    </message>
+    <message>
+        <source>Put the recording back as it was before the last Amplify or Dampen</source>
+        <translation>Vrátit nahrávku do stavu před posledním Zesílit nebo Zeslabit</translation>
+    </message>
+    <message>
+        <source>%1 undoes it.</source>
+        <translation>%1 to vrátí.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since its volume was changed; it is kept as it is now.</source>
+        <translation>„%1“ se od změny hlasitosti změnila; ponechává se, jak je teď.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be put back: %2</source>
+        <translation>„%1“ nelze vrátit: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is back as it was before the last Amplify or Dampen.</source>
+        <translation>„%1“ je zase jako před posledním Zesílit nebo Zeslabit.</translation>
+    </message>
+    <message>
+        <source>&amp;Create and Play</source>
+        <translation>&amp;Vytvořit a přehrát</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Play</source>
+        <translation>&amp;Nepřehrávat</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Před</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportovat...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importovat...</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>
@@ -1008,6 +1112,22 @@ Tím se nahradí rozpis (%2) a zvuky se stejnými názvy: %3.</translation>
         <source>Stopped: the event&apos;s sound is not playing</source>
         <translation>Zastaveno: zvuk závodu se nepřehrává</translation>
     </message>
+    <message>
+        <source>There is no %1 yet. Create it now (%2 of sound) and play it on time?</source>
+        <translation>%1 zatím neexistuje. Vytvořit jej teď (%2 zvuku) a přehrát načas?</translation>
+    </message>
+    <message>
+        <source>%1 does not hold what the schedule and its messages make now: it holds %2 of sound, they make %3, and the two differ from %4 on. Create it again and play the new file on time?</source>
+        <translation>%1 neobsahuje to, co teď dává rozpis a jeho hlášení: obsahuje %2 zvuku, ony dávají %3 a liší se od %4. Vytvořit jej znovu a přehrát nový soubor načas?</translation>
+    </message>
+    <message>
+        <source>Nothing plays: there is no %1 yet. Press Create, then Play on time.</source>
+        <translation>Nic se nepřehrává: %1 zatím neexistuje. Stiskněte Vytvořit a pak Přehrát načas.</translation>
+    </message>
+    <message>
+        <source>Nothing plays: %1 is not what the schedule and its messages make now, and played on time it would sound the wrong messages at the wrong moments. Press Create, then Play on time.</source>
+        <translation>Nic se nepřehrává: %1 není to, co teď dává rozpis a jeho hlášení, a přehrán načas by zněla špatná hlášení ve špatnou chvíli. Stiskněte Vytvořit a pak Přehrát načas.</translation>
+    </message>
 </context>
 <context>
     <name>CMaintenanceDlg</name>
@@ -1026,10 +1146,6 @@ Tím se nahradí rozpis (%2) a zvuky se stejnými názvy: %3.</translation>
     <message>
         <source>Customised Times and Numbers</source>
         <translation>Vlastní časy a čísla</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Smazat</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1074,6 +1190,22 @@ Tím se nahradí rozpis (%2) a zvuky se stejnými názvy: %3.</translation>
     <message>
         <source>&amp;Keep Them</source>
         <translation>&amp;Ponechat je</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Přehrát</translation>
+    </message>
+    <message>
+        <source>Play the chosen recording</source>
+        <translation>Přehrát zvolenou nahrávku</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Délka</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Velikost</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1314,30 @@ Tím se nahradí rozpis (%2) a zvuky se stejnými názvy: %3.</translation>
     <message>
         <source>&amp;Start Recording</source>
         <translation>&amp;Spustit nahrávání</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the minutes after the hour (&quot;10:%1&quot;) and as the hour before its minutes (&quot;%1:05&quot;).</source>
+        <translation>Nahraje %1, vyslovované jako minuty po hodině („10:%1“) a jako hodina před svými minutami („%1:05“).</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the minutes after the hour (&quot;10:%1&quot;).</source>
+        <translation>Nahraje %1, vyslovované jako minuty po hodině („10:%1“).</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the hour before its minutes, without the leading zero of the minutes (&quot;%1:05&quot;).</source>
+        <translation>Nahraje %1, vyslovované jako hodina před svými minutami, bez úvodní nuly minut („%1:05“).</translation>
+    </message>
+    <message>
+        <source>Records the hour %1 said alone, on the full hour (&quot;%1:00&quot;).</source>
+        <translation>Nahraje hodinu %1 vyslovenou samostatně, v celou hodinu („%1:00“).</translation>
+    </message>
+    <message>
+        <source>There is no own recording yet (%1): the stock voice says this word.</source>
+        <translation>Vlastní nahrávka zatím není (%1): toto slovo říká dodaný hlas.</translation>
+    </message>
+    <message>
+        <source>Your own recording (%1) is used; Play plays it.</source>
+        <translation>Použije se vaše nahrávka (%1); Přehrát ji přehraje.</translation>
     </message>
 </context>
 <context>

@@ -94,12 +94,20 @@
         <translation>Öffnen Sie &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in einem Browser.</translation>
     </message>
     <message>
-        <source>Open to the &amp;network</source>
+        <source>Open to the &amp;Network</source>
         <translation>Für das &amp;Netzwerk öffnen</translation>
     </message>
     <message>
-        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser on this computer only: phones and other computers cannot reach this address.</source>
-        <translation>Öffnen Sie &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in einem Browser nur auf diesem Computer: Telefone und andere Computer erreichen diese Adresse nicht.</translation>
+        <source>Serve the page to phones and other computers of the local network</source>
+        <translation>Die Seite Telefonen und anderen Computern im lokalen Netzwerk anbieten</translation>
+    </message>
+    <message>
+        <source>This computer only: it has no network address that a phone could reach.</source>
+        <translation>Nur dieser Computer: er hat keine Netzwerkadresse, die ein Telefon erreichen könnte.</translation>
+    </message>
+    <message>
+        <source>This computer only: phones and other computers cannot open this address.</source>
+        <translation>Nur dieser Computer: Telefone und andere Computer können diese Adresse nicht öffnen.</translation>
     </message>
 </context>
 <context>
@@ -210,16 +218,8 @@
         <translation>Die Aufnahme erstellen</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exportieren...</translation>
-    </message>
-    <message>
         <source>Export files for current recording to a folder</source>
         <translation>Dateien der aktuellen Aufnahme in einen Ordner exportieren</translation>
-    </message>
-    <message>
-        <source>Import...</source>
-        <translation>Importieren...</translation>
     </message>
     <message>
         <source>Import data from a folder containing a Kestrune configuration</source>
@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>&amp;Record Clock...</source>
-        <translation>Zeitansage &amp;aufnehmen...</translation>
+        <translation>&amp;Zeitansage aufnehmen...</translation>
     </message>
     <message>
         <source>Re-record clock voice messages</source>
@@ -913,6 +913,110 @@ Dies ersetzt den Zeitplan (%2) und die gleichnamigen Klänge: %3.</translation>
         <source>&amp;Move</source>
         <translation>&amp;Verschieben</translation>
     </message>
+    <message>
+        <source>Before each start, minutes</source>
+        <translation>Vor jedem Start, Minuten</translation>
+    </message>
+    <message>
+        <source>Before each start, seconds</source>
+        <translation>Vor jedem Start, Sekunden</translation>
+    </message>
+    <message>
+        <source>Before each start, tenths</source>
+        <translation>Vor jedem Start, Zehntel</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t add the call-up: </source>
+        <translation>Der Aufruf konnte nicht hinzugefügt werden: </translation>
+    </message>
+    <message>
+        <source>There is no start list yet: import one with File &gt; Start list... so that the call-up has names to call.</source>
+        <translation>Es gibt noch keine Startliste: Importieren Sie eine mit Datei &gt; Startliste..., damit der Aufruf Namen aufrufen kann.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change the call-up: </source>
+        <translation>Der Aufruf konnte nicht geändert werden: </translation>
+    </message>
+    <message>
+        <source>Call-up</source>
+        <translation>Aufruf</translation>
+    </message>
+    <message>
+        <source>min:sec</source>
+        <translation>Min:Sek</translation>
+    </message>
+    <message>
+        <source>Speak the start list&apos;s entries of each start, before it</source>
+        <translation>Vor jedem Start die Einträge der Startliste für diesen Start sprechen</translation>
+    </message>
+    <message>
+        <source>What is said for each entry: {time}, {bib}, {name}, {class}, {club} and {course}; empty: the language&apos;s usual words</source>
+        <translation>Was für jeden Eintrag gesagt wird: {time}, {bib}, {name}, {class}, {club} und {course}; leer: die üblichen Worte der Sprache</translation>
+    </message>
+    <message>
+        <source>The language the call-up speaks, clock times included</source>
+        <translation>Die Sprache des Aufrufs, Uhrzeiten eingeschlossen</translation>
+    </message>
+    <message>
+        <source>The voice that speaks the call-up</source>
+        <translation>Die Stimme, die den Aufruf spricht</translation>
+    </message>
+    <message>
+        <source>A call-up sounds this long before each start</source>
+        <translation>Ein Aufruf erklingt so lange vor jedem Start</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds before the start, as 3:00 or 2:30.5</source>
+        <translation>Minuten und Sekunden vor dem Start, etwa 3:00 oder 2:30.5</translation>
+    </message>
+    <message>
+        <source>%1 before each start, calls up: %2</source>
+        <translation>%1 vor jedem Start, ruft auf: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Amplify or Dampen</source>
+        <translation>&amp;Lauter/Leiser rückgängig</translation>
+    </message>
+    <message>
+        <source>Put the recording back as it was before the last Amplify or Dampen</source>
+        <translation>Die Aufnahme so zurückholen, wie sie vor dem letzten Lauter oder Leiser war</translation>
+    </message>
+    <message>
+        <source>%1 undoes it.</source>
+        <translation>%1 macht es rückgängig.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since its volume was changed; it is kept as it is now.</source>
+        <translation>„%1“ hat sich seit der Lautstärkeänderung geändert; es bleibt, wie es jetzt ist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be put back: %2</source>
+        <translation>„%1“ konnte nicht zurückgeholt werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is back as it was before the last Amplify or Dampen.</source>
+        <translation>„%1“ ist wieder so wie vor dem letzten Lauter oder Leiser.</translation>
+    </message>
+    <message>
+        <source>&amp;Create and Play</source>
+        <translation>&amp;Erstellen und abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Play</source>
+        <translation>&amp;Nicht abspielen</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>
@@ -1008,6 +1112,22 @@ Dies ersetzt den Zeitplan (%2) und die gleichnamigen Klänge: %3.</translation>
         <source>Stopped: the event&apos;s sound is not playing</source>
         <translation>Gestoppt: Der Ton der Veranstaltung wird nicht abgespielt</translation>
     </message>
+    <message>
+        <source>There is no %1 yet. Create it now (%2 of sound) and play it on time?</source>
+        <translation>%1 gibt es noch nicht. Jetzt erstellen (%2 Ton) und zeitgenau abspielen?</translation>
+    </message>
+    <message>
+        <source>%1 does not hold what the schedule and its messages make now: it holds %2 of sound, they make %3, and the two differ from %4 on. Create it again and play the new file on time?</source>
+        <translation>%1 enthält nicht, was Zeitplan und Ansagen jetzt ergeben: sie enthält %2 Ton, sie ergeben %3, und beide unterscheiden sich ab %4. Neu erstellen und die neue Datei zeitgenau abspielen?</translation>
+    </message>
+    <message>
+        <source>Nothing plays: there is no %1 yet. Press Create, then Play on time.</source>
+        <translation>Es wird nichts abgespielt: %1 gibt es noch nicht. Drücken Sie Erstellen, dann Zeitgenau abspielen.</translation>
+    </message>
+    <message>
+        <source>Nothing plays: %1 is not what the schedule and its messages make now, and played on time it would sound the wrong messages at the wrong moments. Press Create, then Play on time.</source>
+        <translation>Es wird nichts abgespielt: %1 ist nicht, was Zeitplan und Ansagen jetzt ergeben, und zeitgenau abgespielt kämen falsche Ansagen zu falschen Zeitpunkten. Drücken Sie Erstellen, dann Zeitgenau abspielen.</translation>
+    </message>
 </context>
 <context>
     <name>CMaintenanceDlg</name>
@@ -1026,10 +1146,6 @@ Dies ersetzt den Zeitplan (%2) und die gleichnamigen Klänge: %3.</translation>
     <message>
         <source>Customised Times and Numbers</source>
         <translation>Eigene Zeiten und Zahlen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1074,6 +1190,22 @@ Dies ersetzt den Zeitplan (%2) und die gleichnamigen Klänge: %3.</translation>
     <message>
         <source>&amp;Keep Them</source>
         <translation>&amp;Behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <source>Play the chosen recording</source>
+        <translation>Die gewählte Aufnahme abspielen</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1314,30 @@ Dies ersetzt den Zeitplan (%2) und die gleichnamigen Klänge: %3.</translation>
     <message>
         <source>&amp;Start Recording</source>
         <translation>Aufnahme &amp;starten</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the minutes after the hour (&quot;10:%1&quot;) and as the hour before its minutes (&quot;%1:05&quot;).</source>
+        <translation>Nimmt %1 auf, gesagt als Minuten nach der Stunde („10:%1“) und als Stunde vor ihren Minuten („%1:05“).</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the minutes after the hour (&quot;10:%1&quot;).</source>
+        <translation>Nimmt %1 auf, gesagt als Minuten nach der Stunde („10:%1“).</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the hour before its minutes, without the leading zero of the minutes (&quot;%1:05&quot;).</source>
+        <translation>Nimmt %1 auf, gesagt als Stunde vor ihren Minuten, ohne die führende Null der Minuten („%1:05“).</translation>
+    </message>
+    <message>
+        <source>Records the hour %1 said alone, on the full hour (&quot;%1:00&quot;).</source>
+        <translation>Nimmt die Stunde %1 auf, allein gesagt zur vollen Stunde („%1:00“).</translation>
+    </message>
+    <message>
+        <source>There is no own recording yet (%1): the stock voice says this word.</source>
+        <translation>Es gibt noch keine eigene Aufnahme (%1): die mitgelieferte Stimme sagt dieses Wort.</translation>
+    </message>
+    <message>
+        <source>Your own recording (%1) is used; Play plays it.</source>
+        <translation>Ihre eigene Aufnahme (%1) wird verwendet; Abspielen spielt sie ab.</translation>
     </message>
 </context>
 <context>

@@ -94,12 +94,20 @@
         <translation>Abra &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; en un navegador.</translation>
     </message>
     <message>
-        <source>Open to the &amp;network</source>
+        <source>Open to the &amp;Network</source>
         <translation>Abrir a la &amp;red</translation>
     </message>
     <message>
-        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser on this computer only: phones and other computers cannot reach this address.</source>
-        <translation>Abra &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; en un navegador solo en este ordenador: los teléfonos y otros ordenadores no pueden llegar a esta dirección.</translation>
+        <source>Serve the page to phones and other computers of the local network</source>
+        <translation>Servir la página a teléfonos y otros ordenadores de la red local</translation>
+    </message>
+    <message>
+        <source>This computer only: it has no network address that a phone could reach.</source>
+        <translation>Solo este ordenador: no tiene ninguna dirección de red que un teléfono pueda alcanzar.</translation>
+    </message>
+    <message>
+        <source>This computer only: phones and other computers cannot open this address.</source>
+        <translation>Solo este ordenador: los teléfonos y otros ordenadores no pueden abrir esta dirección.</translation>
     </message>
 </context>
 <context>
@@ -210,16 +218,8 @@
         <translation>Crear la grabación</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exportar...</translation>
-    </message>
-    <message>
         <source>Export files for current recording to a folder</source>
         <translation>Exportar los archivos de la grabación actual a una carpeta</translation>
-    </message>
-    <message>
-        <source>Import...</source>
-        <translation>Importar...</translation>
     </message>
     <message>
         <source>Import data from a folder containing a Kestrune configuration</source>
@@ -913,6 +913,110 @@ Esto reemplaza el horario (%2) y los sonidos con los mismos nombres: %3.</transl
         <source>&amp;Move</source>
         <translation>&amp;Mover</translation>
     </message>
+    <message>
+        <source>Before each start, minutes</source>
+        <translation>Antes de cada salida, minutos</translation>
+    </message>
+    <message>
+        <source>Before each start, seconds</source>
+        <translation>Antes de cada salida, segundos</translation>
+    </message>
+    <message>
+        <source>Before each start, tenths</source>
+        <translation>Antes de cada salida, décimas</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t add the call-up: </source>
+        <translation>No se pudo añadir la llamada: </translation>
+    </message>
+    <message>
+        <source>There is no start list yet: import one with File &gt; Start list... so that the call-up has names to call.</source>
+        <translation>Aún no hay lista de salida: importe una con Archivo &gt; Lista de salida... para que la llamada tenga nombres que llamar.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change the call-up: </source>
+        <translation>No se pudo cambiar la llamada: </translation>
+    </message>
+    <message>
+        <source>Call-up</source>
+        <translation>Llamada</translation>
+    </message>
+    <message>
+        <source>min:sec</source>
+        <translation>min:s</translation>
+    </message>
+    <message>
+        <source>Speak the start list&apos;s entries of each start, before it</source>
+        <translation>Anunciar antes de cada salida a los inscritos de la lista de salida que salen en ella</translation>
+    </message>
+    <message>
+        <source>What is said for each entry: {time}, {bib}, {name}, {class}, {club} and {course}; empty: the language&apos;s usual words</source>
+        <translation>Lo que se dice de cada inscrito: {time}, {bib}, {name}, {class}, {club} y {course}; vacío: las palabras habituales del idioma</translation>
+    </message>
+    <message>
+        <source>The language the call-up speaks, clock times included</source>
+        <translation>El idioma de la llamada, horas incluidas</translation>
+    </message>
+    <message>
+        <source>The voice that speaks the call-up</source>
+        <translation>La voz que pronuncia la llamada</translation>
+    </message>
+    <message>
+        <source>A call-up sounds this long before each start</source>
+        <translation>Una llamada suena este tiempo antes de cada salida</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds before the start, as 3:00 or 2:30.5</source>
+        <translation>Minutos y segundos antes de la salida, como 3:00 o 2:30.5</translation>
+    </message>
+    <message>
+        <source>%1 before each start, calls up: %2</source>
+        <translation>%1 antes de cada salida, llama a: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Amplify or Dampen</source>
+        <translation>&amp;Deshacer Amplificar o Atenuar</translation>
+    </message>
+    <message>
+        <source>Put the recording back as it was before the last Amplify or Dampen</source>
+        <translation>Devolver la grabación a como estaba antes del último Amplificar o Atenuar</translation>
+    </message>
+    <message>
+        <source>%1 undoes it.</source>
+        <translation>%1 lo deshace.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since its volume was changed; it is kept as it is now.</source>
+        <translation>«%1» ha cambiado desde que se cambió su volumen; se conserva como está ahora.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be put back: %2</source>
+        <translation>No se pudo devolver «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is back as it was before the last Amplify or Dampen.</source>
+        <translation>«%1» vuelve a estar como antes del último Amplificar o Atenuar.</translation>
+    </message>
+    <message>
+        <source>&amp;Create and Play</source>
+        <translation>&amp;Crear y reproducir</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Play</source>
+        <translation>&amp;No reproducir</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>
@@ -1008,6 +1112,22 @@ Esto reemplaza el horario (%2) y los sonidos con los mismos nombres: %3.</transl
         <source>Stopped: the event&apos;s sound is not playing</source>
         <translation>Detenido: el sonido de la prueba no se está reproduciendo</translation>
     </message>
+    <message>
+        <source>There is no %1 yet. Create it now (%2 of sound) and play it on time?</source>
+        <translation>%1 aún no existe. ¿Crearlo ahora (%2 de sonido) y reproducirlo a la hora?</translation>
+    </message>
+    <message>
+        <source>%1 does not hold what the schedule and its messages make now: it holds %2 of sound, they make %3, and the two differ from %4 on. Create it again and play the new file on time?</source>
+        <translation>%1 no contiene lo que el horario y sus mensajes producen ahora: contiene %2 de sonido, ellos producen %3, y ambos difieren a partir de %4. ¿Crearlo de nuevo y reproducir el archivo nuevo a la hora?</translation>
+    </message>
+    <message>
+        <source>Nothing plays: there is no %1 yet. Press Create, then Play on time.</source>
+        <translation>No se reproduce nada: %1 aún no existe. Pulse Crear y después Reproducir a la hora.</translation>
+    </message>
+    <message>
+        <source>Nothing plays: %1 is not what the schedule and its messages make now, and played on time it would sound the wrong messages at the wrong moments. Press Create, then Play on time.</source>
+        <translation>No se reproduce nada: %1 no es lo que el horario y sus mensajes producen ahora, y reproducido a la hora sonarían mensajes equivocados en momentos equivocados. Pulse Crear y después Reproducir a la hora.</translation>
+    </message>
 </context>
 <context>
     <name>CMaintenanceDlg</name>
@@ -1026,10 +1146,6 @@ Esto reemplaza el horario (%2) y los sonidos con los mismos nombres: %3.</transl
     <message>
         <source>Customised Times and Numbers</source>
         <translation>Horas y números propios</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1074,6 +1190,22 @@ Esto reemplaza el horario (%2) y los sonidos con los mismos nombres: %3.</transl
     <message>
         <source>&amp;Keep Them</source>
         <translation>C&amp;onservarlas</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Reproducir</translation>
+    </message>
+    <message>
+        <source>Play the chosen recording</source>
+        <translation>Reproducir la grabación elegida</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1314,30 @@ Esto reemplaza el horario (%2) y los sonidos con los mismos nombres: %3.</transl
     <message>
         <source>&amp;Start Recording</source>
         <translation>&amp;Iniciar grabación</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the minutes after the hour (&quot;10:%1&quot;) and as the hour before its minutes (&quot;%1:05&quot;).</source>
+        <translation>Graba %1, dicho como los minutos tras la hora («10:%1») y como la hora antes de sus minutos («%1:05»).</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the minutes after the hour (&quot;10:%1&quot;).</source>
+        <translation>Graba %1, dicho como los minutos tras la hora («10:%1»).</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the hour before its minutes, without the leading zero of the minutes (&quot;%1:05&quot;).</source>
+        <translation>Graba %1, dicho como la hora antes de sus minutos, sin el cero inicial de los minutos («%1:05»).</translation>
+    </message>
+    <message>
+        <source>Records the hour %1 said alone, on the full hour (&quot;%1:00&quot;).</source>
+        <translation>Graba la hora %1 dicha sola, en punto («%1:00»).</translation>
+    </message>
+    <message>
+        <source>There is no own recording yet (%1): the stock voice says this word.</source>
+        <translation>Aún no hay grabación propia (%1): la voz incluida dice esta palabra.</translation>
+    </message>
+    <message>
+        <source>Your own recording (%1) is used; Play plays it.</source>
+        <translation>Se usa su propia grabación (%1); Reproducir la reproduce.</translation>
     </message>
 </context>
 <context>

@@ -94,12 +94,20 @@
         <translation>Avaa &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; selaimessa.</translation>
     </message>
     <message>
-        <source>Open to the &amp;network</source>
+        <source>Open to the &amp;Network</source>
         <translation>Avaa &amp;verkkoon</translation>
     </message>
     <message>
-        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser on this computer only: phones and other computers cannot reach this address.</source>
-        <translation>Avaa &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; selaimessa vain tällä tietokoneella: puhelimet ja muut tietokoneet eivät tavoita tätä osoitetta.</translation>
+        <source>Serve the page to phones and other computers of the local network</source>
+        <translation>Tarjoa sivu lähiverkon puhelimille ja muille tietokoneille</translation>
+    </message>
+    <message>
+        <source>This computer only: it has no network address that a phone could reach.</source>
+        <translation>Vain tämä tietokone: sillä ei ole verkko-osoitetta, johon puhelin yltäisi.</translation>
+    </message>
+    <message>
+        <source>This computer only: phones and other computers cannot open this address.</source>
+        <translation>Vain tämä tietokone: puhelimet ja muut tietokoneet eivät voi avata tätä osoitetta.</translation>
     </message>
 </context>
 <context>
@@ -187,7 +195,7 @@
     </message>
     <message>
         <source>Start &amp;list...</source>
-        <translation>Lähtö&amp;lista...</translation>
+        <translation>Lähtöl&amp;ista...</translation>
     </message>
     <message>
         <source>Import the start list and hear its call-ups</source>
@@ -210,16 +218,8 @@
         <translation>Luo äänite</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Vie...</translation>
-    </message>
-    <message>
         <source>Export files for current recording to a folder</source>
         <translation>Vie nykyisen äänitteen tiedostot kansioon</translation>
-    </message>
-    <message>
-        <source>Import...</source>
-        <translation>Tuo...</translation>
     </message>
     <message>
         <source>Import data from a folder containing a Kestrune configuration</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Start clock &amp;display...</source>
-        <translation>Lähtökellon &amp;näyttö...</translation>
+        <translation>Lähtökellon n&amp;äyttö...</translation>
     </message>
     <message>
         <source>Show the start clock on other screens</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Lopeta</translation>
+        <translation>L&amp;opeta</translation>
     </message>
     <message>
         <source>Leave the program</source>
@@ -913,6 +913,110 @@ Tämä korvaa aikataulun (%2) ja samannimiset äänet: %3.</translation>
         <source>&amp;Move</source>
         <translation>&amp;Siirrä</translation>
     </message>
+    <message>
+        <source>Before each start, minutes</source>
+        <translation>Ennen jokaista lähtöä, minuutit</translation>
+    </message>
+    <message>
+        <source>Before each start, seconds</source>
+        <translation>Ennen jokaista lähtöä, sekunnit</translation>
+    </message>
+    <message>
+        <source>Before each start, tenths</source>
+        <translation>Ennen jokaista lähtöä, kymmenykset</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t add the call-up: </source>
+        <translation>Kuulutusta ei voitu lisätä: </translation>
+    </message>
+    <message>
+        <source>There is no start list yet: import one with File &gt; Start list... so that the call-up has names to call.</source>
+        <translation>Lähtölistaa ei vielä ole: tuo se kohdasta Tiedosto &gt; Lähtölista..., jotta kuulutuksella on nimiä kuulutettavana.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change the call-up: </source>
+        <translation>Kuulutusta ei voitu muuttaa: </translation>
+    </message>
+    <message>
+        <source>Call-up</source>
+        <translation>Kuulutus</translation>
+    </message>
+    <message>
+        <source>min:sec</source>
+        <translation>min:s</translation>
+    </message>
+    <message>
+        <source>Speak the start list&apos;s entries of each start, before it</source>
+        <translation>Kuuluta ennen jokaista lähtöä lähtölistan sen lähdön osallistujat</translation>
+    </message>
+    <message>
+        <source>What is said for each entry: {time}, {bib}, {name}, {class}, {club} and {course}; empty: the language&apos;s usual words</source>
+        <translation>Mitä kustakin osallistujasta sanotaan: {time}, {bib}, {name}, {class}, {club} ja {course}; tyhjä: kielen tavalliset sanat</translation>
+    </message>
+    <message>
+        <source>The language the call-up speaks, clock times included</source>
+        <translation>Kuulutuksen kieli, kellonajat mukaan lukien</translation>
+    </message>
+    <message>
+        <source>The voice that speaks the call-up</source>
+        <translation>Ääni, joka lukee kuulutuksen</translation>
+    </message>
+    <message>
+        <source>A call-up sounds this long before each start</source>
+        <translation>Kuulutus kuuluu näin kauan ennen jokaista lähtöä</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds before the start, as 3:00 or 2:30.5</source>
+        <translation>Minuutit ja sekunnit ennen lähtöä, esim. 3:00 tai 2:30.5</translation>
+    </message>
+    <message>
+        <source>%1 before each start, calls up: %2</source>
+        <translation>%1 ennen jokaista lähtöä, kuuluttaa: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Amplify or Dampen</source>
+        <translation>&amp;Kumoa Vahvista tai Vaimenna</translation>
+    </message>
+    <message>
+        <source>Put the recording back as it was before the last Amplify or Dampen</source>
+        <translation>Palauta äänite sellaiseksi kuin se oli ennen viimeisintä Vahvista- tai Vaimenna-toimintoa</translation>
+    </message>
+    <message>
+        <source>%1 undoes it.</source>
+        <translation>%1 kumoaa sen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since its volume was changed; it is kept as it is now.</source>
+        <translation>”%1” on muuttunut äänenvoimakkuuden muutoksen jälkeen; se pidetään nykyisellään.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be put back: %2</source>
+        <translation>”%1” ei voitu palauttaa: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is back as it was before the last Amplify or Dampen.</source>
+        <translation>”%1” on taas sellainen kuin ennen viimeisintä Vahvista- tai Vaimenna-toimintoa.</translation>
+    </message>
+    <message>
+        <source>&amp;Create and Play</source>
+        <translation>&amp;Luo ja toista</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Play</source>
+        <translation>&amp;Älä toista</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Ennen</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Vie...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Tuo...</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>
@@ -1008,6 +1112,22 @@ Tämä korvaa aikataulun (%2) ja samannimiset äänet: %3.</translation>
         <source>Stopped: the event&apos;s sound is not playing</source>
         <translation>Pysäytetty: kilpailun ääntä ei toisteta</translation>
     </message>
+    <message>
+        <source>There is no %1 yet. Create it now (%2 of sound) and play it on time?</source>
+        <translation>Tiedostoa %1 ei vielä ole. Luodaanko se nyt (%2 ääntä) ja toistetaan ajallaan?</translation>
+    </message>
+    <message>
+        <source>%1 does not hold what the schedule and its messages make now: it holds %2 of sound, they make %3, and the two differ from %4 on. Create it again and play the new file on time?</source>
+        <translation>%1 ei sisällä sitä, mitä aikataulu ja sen viestit nyt tuottavat: siinä on %2 ääntä, ne tuottavat %3, ja ne eroavat kohdasta %4 alkaen. Luodaanko se uudelleen ja toistetaan uusi tiedosto ajallaan?</translation>
+    </message>
+    <message>
+        <source>Nothing plays: there is no %1 yet. Press Create, then Play on time.</source>
+        <translation>Mitään ei toisteta: tiedostoa %1 ei vielä ole. Paina Luo ja sitten Toista ajallaan.</translation>
+    </message>
+    <message>
+        <source>Nothing plays: %1 is not what the schedule and its messages make now, and played on time it would sound the wrong messages at the wrong moments. Press Create, then Play on time.</source>
+        <translation>Mitään ei toisteta: %1 ei ole sitä, mitä aikataulu ja sen viestit nyt tuottavat, ja ajallaan toistettuna siitä kuuluisi vääriä viestejä väärinä hetkinä. Paina Luo ja sitten Toista ajallaan.</translation>
+    </message>
 </context>
 <context>
     <name>CMaintenanceDlg</name>
@@ -1026,10 +1146,6 @@ Tämä korvaa aikataulun (%2) ja samannimiset äänet: %3.</translation>
     <message>
         <source>Customised Times and Numbers</source>
         <translation>Omat ajat ja numerot</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Poista</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1074,6 +1190,22 @@ Tämä korvaa aikataulun (%2) ja samannimiset äänet: %3.</translation>
     <message>
         <source>&amp;Keep Them</source>
         <translation>&amp;Säilytä ne</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Toista</translation>
+    </message>
+    <message>
+        <source>Play the chosen recording</source>
+        <translation>Toista valittu äänite</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Pituus</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Koko</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1314,30 @@ Tämä korvaa aikataulun (%2) ja samannimiset äänet: %3.</translation>
     <message>
         <source>&amp;Start Recording</source>
         <translation>&amp;Aloita äänitys</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the minutes after the hour (&quot;10:%1&quot;) and as the hour before its minutes (&quot;%1:05&quot;).</source>
+        <translation>Äänittää luvun %1, joka sanotaan tunnin jälkeisinä minuutteina (”10:%1”) ja tuntina ennen minuutteja (”%1:05”).</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the minutes after the hour (&quot;10:%1&quot;).</source>
+        <translation>Äänittää luvun %1, joka sanotaan tunnin jälkeisinä minuutteina (”10:%1”).</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the hour before its minutes, without the leading zero of the minutes (&quot;%1:05&quot;).</source>
+        <translation>Äänittää luvun %1, joka sanotaan tuntina ennen minuutteja ilman minuuttien etunollaa (”%1:05”).</translation>
+    </message>
+    <message>
+        <source>Records the hour %1 said alone, on the full hour (&quot;%1:00&quot;).</source>
+        <translation>Äänittää tunnin %1 yksinään sanottuna, tasatunnilla (”%1:00”).</translation>
+    </message>
+    <message>
+        <source>There is no own recording yet (%1): the stock voice says this word.</source>
+        <translation>Omaa äänitettä ei vielä ole (%1): mukana tuleva ääni sanoo tämän sanan.</translation>
+    </message>
+    <message>
+        <source>Your own recording (%1) is used; Play plays it.</source>
+        <translation>Omaa äänitettäsi (%1) käytetään; Toista toistaa sen.</translation>
     </message>
 </context>
 <context>

@@ -94,12 +94,20 @@
         <translation>Ouvrez &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; dans un navigateur.</translation>
     </message>
     <message>
-        <source>Open to the &amp;network</source>
+        <source>Open to the &amp;Network</source>
         <translation>Ouvrir au &amp;réseau</translation>
     </message>
     <message>
-        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser on this computer only: phones and other computers cannot reach this address.</source>
-        <translation>Ouvrez &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; dans un navigateur sur cet ordinateur seulement : les téléphones et les autres ordinateurs ne peuvent pas atteindre cette adresse.</translation>
+        <source>Serve the page to phones and other computers of the local network</source>
+        <translation>Servir la page aux téléphones et autres ordinateurs du réseau local</translation>
+    </message>
+    <message>
+        <source>This computer only: it has no network address that a phone could reach.</source>
+        <translation>Cet ordinateur seulement : il n&apos;a aucune adresse réseau qu&apos;un téléphone pourrait joindre.</translation>
+    </message>
+    <message>
+        <source>This computer only: phones and other computers cannot open this address.</source>
+        <translation>Cet ordinateur seulement : les téléphones et autres ordinateurs ne peuvent pas ouvrir cette adresse.</translation>
     </message>
 </context>
 <context>
@@ -187,7 +195,7 @@
     </message>
     <message>
         <source>Start &amp;list...</source>
-        <translation>&amp;Liste de départ...</translation>
+        <translation>Lis&amp;te de départ...</translation>
     </message>
     <message>
         <source>Import the start list and hear its call-ups</source>
@@ -210,16 +218,8 @@
         <translation>Créer l&apos;enregistrement</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exporter...</translation>
-    </message>
-    <message>
         <source>Export files for current recording to a folder</source>
         <translation>Exporter les fichiers de l&apos;enregistrement actuel vers un dossier</translation>
-    </message>
-    <message>
-        <source>Import...</source>
-        <translation>Importer...</translation>
     </message>
     <message>
         <source>Import data from a folder containing a Kestrune configuration</source>
@@ -913,6 +913,110 @@ Cela remplace le programme (%2) et les sons de mêmes noms : %3.</translation>
         <source>&amp;Move</source>
         <translation>&amp;Décaler</translation>
     </message>
+    <message>
+        <source>Before each start, minutes</source>
+        <translation>Avant chaque départ, minutes</translation>
+    </message>
+    <message>
+        <source>Before each start, seconds</source>
+        <translation>Avant chaque départ, secondes</translation>
+    </message>
+    <message>
+        <source>Before each start, tenths</source>
+        <translation>Avant chaque départ, dixièmes</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t add the call-up: </source>
+        <translation>Impossible d&apos;ajouter l&apos;appel : </translation>
+    </message>
+    <message>
+        <source>There is no start list yet: import one with File &gt; Start list... so that the call-up has names to call.</source>
+        <translation>Il n&apos;y a pas encore de liste de départ : importez-en une avec Fichier &gt; Liste de départ... pour que l&apos;appel ait des noms à appeler.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change the call-up: </source>
+        <translation>Impossible de modifier l&apos;appel : </translation>
+    </message>
+    <message>
+        <source>Call-up</source>
+        <translation>Appel</translation>
+    </message>
+    <message>
+        <source>min:sec</source>
+        <translation>min:s</translation>
+    </message>
+    <message>
+        <source>Speak the start list&apos;s entries of each start, before it</source>
+        <translation>Annoncer avant chaque départ les inscrits de la liste de départ qui partent alors</translation>
+    </message>
+    <message>
+        <source>What is said for each entry: {time}, {bib}, {name}, {class}, {club} and {course}; empty: the language&apos;s usual words</source>
+        <translation>Ce qui est dit pour chaque inscrit : {time}, {bib}, {name}, {class}, {club} et {course} ; vide : les mots habituels de la langue</translation>
+    </message>
+    <message>
+        <source>The language the call-up speaks, clock times included</source>
+        <translation>La langue de l&apos;appel, heures comprises</translation>
+    </message>
+    <message>
+        <source>The voice that speaks the call-up</source>
+        <translation>La voix qui prononce l&apos;appel</translation>
+    </message>
+    <message>
+        <source>A call-up sounds this long before each start</source>
+        <translation>Un appel retentit ce temps avant chaque départ</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds before the start, as 3:00 or 2:30.5</source>
+        <translation>Minutes et secondes avant le départ, comme 3:00 ou 2:30.5</translation>
+    </message>
+    <message>
+        <source>%1 before each start, calls up: %2</source>
+        <translation>%1 avant chaque départ, appelle : %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Amplify or Dampen</source>
+        <translation>&amp;Annuler Amplifier ou Atténuer</translation>
+    </message>
+    <message>
+        <source>Put the recording back as it was before the last Amplify or Dampen</source>
+        <translation>Remettre l&apos;enregistrement tel qu&apos;il était avant le dernier Amplifier ou Atténuer</translation>
+    </message>
+    <message>
+        <source>%1 undoes it.</source>
+        <translation>%1 l&apos;annule.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since its volume was changed; it is kept as it is now.</source>
+        <translation>« %1 » a changé depuis la modification du volume ; il est gardé tel qu&apos;il est.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be put back: %2</source>
+        <translation>« %1 » n&apos;a pas pu être remis : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is back as it was before the last Amplify or Dampen.</source>
+        <translation>« %1 » est redevenu tel qu&apos;avant le dernier Amplifier ou Atténuer.</translation>
+    </message>
+    <message>
+        <source>&amp;Create and Play</source>
+        <translation>&amp;Créer et lire</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Play</source>
+        <translation>&amp;Ne pas lire</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>
@@ -1008,6 +1112,22 @@ Cela remplace le programme (%2) et les sons de mêmes noms : %3.</translation>
         <source>Stopped: the event&apos;s sound is not playing</source>
         <translation>Arrêté : le son de l&apos;épreuve n&apos;est pas en lecture</translation>
     </message>
+    <message>
+        <source>There is no %1 yet. Create it now (%2 of sound) and play it on time?</source>
+        <translation>%1 n&apos;existe pas encore. Le créer maintenant (%2 de son) et le lire à l&apos;heure ?</translation>
+    </message>
+    <message>
+        <source>%1 does not hold what the schedule and its messages make now: it holds %2 of sound, they make %3, and the two differ from %4 on. Create it again and play the new file on time?</source>
+        <translation>%1 ne contient pas ce que l&apos;horaire et ses messages produisent maintenant : il contient %2 de son, eux %3, et les deux diffèrent à partir de %4. Le recréer et lire le nouveau fichier à l&apos;heure ?</translation>
+    </message>
+    <message>
+        <source>Nothing plays: there is no %1 yet. Press Create, then Play on time.</source>
+        <translation>Rien n&apos;est lu : %1 n&apos;existe pas encore. Cliquez sur Créer, puis sur Lecture à l&apos;heure.</translation>
+    </message>
+    <message>
+        <source>Nothing plays: %1 is not what the schedule and its messages make now, and played on time it would sound the wrong messages at the wrong moments. Press Create, then Play on time.</source>
+        <translation>Rien n&apos;est lu : %1 n&apos;est pas ce que l&apos;horaire et ses messages produisent maintenant, et lu à l&apos;heure il ferait entendre de mauvais messages aux mauvais moments. Cliquez sur Créer, puis sur Lecture à l&apos;heure.</translation>
+    </message>
 </context>
 <context>
     <name>CMaintenanceDlg</name>
@@ -1026,10 +1146,6 @@ Cela remplace le programme (%2) et les sons de mêmes noms : %3.</translation>
     <message>
         <source>Customised Times and Numbers</source>
         <translation>Heures et nombres personnalisés</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1074,6 +1190,22 @@ Cela remplace le programme (%2) et les sons de mêmes noms : %3.</translation>
     <message>
         <source>&amp;Keep Them</source>
         <translation>&amp;Les conserver</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Écouter</translation>
+    </message>
+    <message>
+        <source>Play the chosen recording</source>
+        <translation>Écouter l&apos;enregistrement choisi</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1314,30 @@ Cela remplace le programme (%2) et les sons de mêmes noms : %3.</translation>
     <message>
         <source>&amp;Start Recording</source>
         <translation>&amp;Démarrer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the minutes after the hour (&quot;10:%1&quot;) and as the hour before its minutes (&quot;%1:05&quot;).</source>
+        <translation>Enregistre %1, dit pour les minutes après l&apos;heure (« 10:%1 ») et pour l&apos;heure avant ses minutes (« %1:05 »).</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the minutes after the hour (&quot;10:%1&quot;).</source>
+        <translation>Enregistre %1, dit pour les minutes après l&apos;heure (« 10:%1 »).</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the hour before its minutes, without the leading zero of the minutes (&quot;%1:05&quot;).</source>
+        <translation>Enregistre %1, dit pour l&apos;heure avant ses minutes, sans le zéro initial des minutes (« %1:05 »).</translation>
+    </message>
+    <message>
+        <source>Records the hour %1 said alone, on the full hour (&quot;%1:00&quot;).</source>
+        <translation>Enregistre l&apos;heure %1 dite seule, à l&apos;heure pile (« %1:00 »).</translation>
+    </message>
+    <message>
+        <source>There is no own recording yet (%1): the stock voice says this word.</source>
+        <translation>Pas encore d&apos;enregistrement personnel (%1) : la voix fournie dit ce mot.</translation>
+    </message>
+    <message>
+        <source>Your own recording (%1) is used; Play plays it.</source>
+        <translation>Votre enregistrement (%1) est utilisé ; Écouter le fait entendre.</translation>
     </message>
 </context>
 <context>

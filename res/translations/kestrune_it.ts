@@ -94,12 +94,20 @@
         <translation>Apri &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in un browser.</translation>
     </message>
     <message>
-        <source>Open to the &amp;network</source>
+        <source>Open to the &amp;Network</source>
         <translation>Apri alla &amp;rete</translation>
     </message>
     <message>
-        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser on this computer only: phones and other computers cannot reach this address.</source>
-        <translation>Apri &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in un browser solo su questo computer: telefoni e altri computer non raggiungono questo indirizzo.</translation>
+        <source>Serve the page to phones and other computers of the local network</source>
+        <translation>Servire la pagina a telefoni e altri computer della rete locale</translation>
+    </message>
+    <message>
+        <source>This computer only: it has no network address that a phone could reach.</source>
+        <translation>Solo questo computer: non ha un indirizzo di rete raggiungibile da un telefono.</translation>
+    </message>
+    <message>
+        <source>This computer only: phones and other computers cannot open this address.</source>
+        <translation>Solo questo computer: telefoni e altri computer non possono aprire questo indirizzo.</translation>
     </message>
 </context>
 <context>
@@ -210,16 +218,8 @@
         <translation>Crea la registrazione</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Esporta...</translation>
-    </message>
-    <message>
         <source>Export files for current recording to a folder</source>
         <translation>Esporta i file della registrazione corrente in una cartella</translation>
-    </message>
-    <message>
-        <source>Import...</source>
-        <translation>Importa...</translation>
     </message>
     <message>
         <source>Import data from a folder containing a Kestrune configuration</source>
@@ -691,7 +691,7 @@
     </message>
     <message>
         <source>Sound de&amp;vice...</source>
-        <translation>&amp;Dispositivo audio...</translation>
+        <translation>Dis&amp;positivo audio...</translation>
     </message>
     <message>
         <source>Choose the ALSA device that records and plays on time</source>
@@ -913,6 +913,110 @@ Questo sostituisce il programma (%2) e i suoni con gli stessi nomi: %3.</transla
         <source>&amp;Move</source>
         <translation>&amp;Sposta</translation>
     </message>
+    <message>
+        <source>Before each start, minutes</source>
+        <translation>Prima di ogni partenza, minuti</translation>
+    </message>
+    <message>
+        <source>Before each start, seconds</source>
+        <translation>Prima di ogni partenza, secondi</translation>
+    </message>
+    <message>
+        <source>Before each start, tenths</source>
+        <translation>Prima di ogni partenza, decimi</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t add the call-up: </source>
+        <translation>Impossibile aggiungere la chiamata: </translation>
+    </message>
+    <message>
+        <source>There is no start list yet: import one with File &gt; Start list... so that the call-up has names to call.</source>
+        <translation>Non c&apos;è ancora una lista di partenza: importarne una con File &gt; Lista di partenza... perché la chiamata abbia nomi da chiamare.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change the call-up: </source>
+        <translation>Impossibile modificare la chiamata: </translation>
+    </message>
+    <message>
+        <source>Call-up</source>
+        <translation>Chiamata</translation>
+    </message>
+    <message>
+        <source>min:sec</source>
+        <translation>min:s</translation>
+    </message>
+    <message>
+        <source>Speak the start list&apos;s entries of each start, before it</source>
+        <translation>Annunciare prima di ogni partenza gli iscritti della lista di partenza che partono allora</translation>
+    </message>
+    <message>
+        <source>What is said for each entry: {time}, {bib}, {name}, {class}, {club} and {course}; empty: the language&apos;s usual words</source>
+        <translation>Ciò che si dice per ogni iscritto: {time}, {bib}, {name}, {class}, {club} e {course}; vuoto: le parole abituali della lingua</translation>
+    </message>
+    <message>
+        <source>The language the call-up speaks, clock times included</source>
+        <translation>La lingua della chiamata, orari compresi</translation>
+    </message>
+    <message>
+        <source>The voice that speaks the call-up</source>
+        <translation>La voce che pronuncia la chiamata</translation>
+    </message>
+    <message>
+        <source>A call-up sounds this long before each start</source>
+        <translation>Una chiamata suona questo tempo prima di ogni partenza</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds before the start, as 3:00 or 2:30.5</source>
+        <translation>Minuti e secondi prima della partenza, come 3:00 o 2:30.5</translation>
+    </message>
+    <message>
+        <source>%1 before each start, calls up: %2</source>
+        <translation>%1 prima di ogni partenza, chiama: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Amplify or Dampen</source>
+        <translation>&amp;Annulla Amplifica o Attenua</translation>
+    </message>
+    <message>
+        <source>Put the recording back as it was before the last Amplify or Dampen</source>
+        <translation>Riporta la registrazione com&apos;era prima dell&apos;ultimo Amplifica o Attenua</translation>
+    </message>
+    <message>
+        <source>%1 undoes it.</source>
+        <translation>%1 lo annulla.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since its volume was changed; it is kept as it is now.</source>
+        <translation>«%1» è cambiato dopo la modifica del volume; viene mantenuto com&apos;è ora.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be put back: %2</source>
+        <translation>Impossibile ripristinare «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is back as it was before the last Amplify or Dampen.</source>
+        <translation>«%1» è tornato com&apos;era prima dell&apos;ultimo Amplifica o Attenua.</translation>
+    </message>
+    <message>
+        <source>&amp;Create and Play</source>
+        <translation>&amp;Crea e riproduci</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Play</source>
+        <translation>&amp;Non riprodurre</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Prima</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;sporta...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importa...</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>
@@ -1008,6 +1112,22 @@ Questo sostituisce il programma (%2) e i suoni con gli stessi nomi: %3.</transla
         <source>Stopped: the event&apos;s sound is not playing</source>
         <translation>Fermato: il suono dell&apos;evento non è in riproduzione</translation>
     </message>
+    <message>
+        <source>There is no %1 yet. Create it now (%2 of sound) and play it on time?</source>
+        <translation>%1 non esiste ancora. Crearlo ora (%2 di suono) e riprodurlo in orario?</translation>
+    </message>
+    <message>
+        <source>%1 does not hold what the schedule and its messages make now: it holds %2 of sound, they make %3, and the two differ from %4 on. Create it again and play the new file on time?</source>
+        <translation>%1 non contiene ciò che il programma e i suoi messaggi producono ora: contiene %2 di suono, essi producono %3, e i due differiscono da %4 in poi. Ricrearlo e riprodurre il nuovo file in orario?</translation>
+    </message>
+    <message>
+        <source>Nothing plays: there is no %1 yet. Press Create, then Play on time.</source>
+        <translation>Non viene riprodotto nulla: %1 non esiste ancora. Premere Crea, poi Riproduci in orario.</translation>
+    </message>
+    <message>
+        <source>Nothing plays: %1 is not what the schedule and its messages make now, and played on time it would sound the wrong messages at the wrong moments. Press Create, then Play on time.</source>
+        <translation>Non viene riprodotto nulla: %1 non è ciò che il programma e i suoi messaggi producono ora, e riprodotto in orario farebbe sentire messaggi sbagliati nei momenti sbagliati. Premere Crea, poi Riproduci in orario.</translation>
+    </message>
 </context>
 <context>
     <name>CMaintenanceDlg</name>
@@ -1026,10 +1146,6 @@ Questo sostituisce il programma (%2) e i suoni con gli stessi nomi: %3.</transla
     <message>
         <source>Customised Times and Numbers</source>
         <translation>Orari e numeri personalizzati</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1074,6 +1190,22 @@ Questo sostituisce il programma (%2) e i suoni con gli stessi nomi: %3.</transla
     <message>
         <source>&amp;Keep Them</source>
         <translation>&amp;Mantienile</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Riproduci</translation>
+    </message>
+    <message>
+        <source>Play the chosen recording</source>
+        <translation>Riproduci la registrazione scelta</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1314,30 @@ Questo sostituisce il programma (%2) e i suoni con gli stessi nomi: %3.</transla
     <message>
         <source>&amp;Start Recording</source>
         <translation>&amp;Avvia registrazione</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the minutes after the hour (&quot;10:%1&quot;) and as the hour before its minutes (&quot;%1:05&quot;).</source>
+        <translation>Registra %1, detto come minuti dopo l&apos;ora («10:%1») e come ora prima dei suoi minuti («%1:05»).</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the minutes after the hour (&quot;10:%1&quot;).</source>
+        <translation>Registra %1, detto come minuti dopo l&apos;ora («10:%1»).</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the hour before its minutes, without the leading zero of the minutes (&quot;%1:05&quot;).</source>
+        <translation>Registra %1, detto come ora prima dei suoi minuti, senza lo zero iniziale dei minuti («%1:05»).</translation>
+    </message>
+    <message>
+        <source>Records the hour %1 said alone, on the full hour (&quot;%1:00&quot;).</source>
+        <translation>Registra l&apos;ora %1 detta da sola, all&apos;ora esatta («%1:00»).</translation>
+    </message>
+    <message>
+        <source>There is no own recording yet (%1): the stock voice says this word.</source>
+        <translation>Non c&apos;è ancora una registrazione propria (%1): la voce fornita dice questa parola.</translation>
+    </message>
+    <message>
+        <source>Your own recording (%1) is used; Play plays it.</source>
+        <translation>Viene usata la tua registrazione (%1); Riproduci la fa sentire.</translation>
     </message>
 </context>
 <context>

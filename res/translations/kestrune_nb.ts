@@ -94,12 +94,20 @@
         <translation>Åpne &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; i en nettleser.</translation>
     </message>
     <message>
-        <source>Open to the &amp;network</source>
+        <source>Open to the &amp;Network</source>
         <translation>Åpne for &amp;nettverket</translation>
     </message>
     <message>
-        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser on this computer only: phones and other computers cannot reach this address.</source>
-        <translation>Åpne &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; i en nettleser bare på denne datamaskinen: telefoner og andre datamaskiner når ikke denne adressen.</translation>
+        <source>Serve the page to phones and other computers of the local network</source>
+        <translation>Vis siden for telefoner og andre datamaskiner i det lokale nettverket</translation>
+    </message>
+    <message>
+        <source>This computer only: it has no network address that a phone could reach.</source>
+        <translation>Bare denne datamaskinen: den har ingen nettverksadresse en telefon kan nå.</translation>
+    </message>
+    <message>
+        <source>This computer only: phones and other computers cannot open this address.</source>
+        <translation>Bare denne datamaskinen: telefoner og andre datamaskiner kan ikke åpne denne adressen.</translation>
     </message>
 </context>
 <context>
@@ -187,7 +195,7 @@
     </message>
     <message>
         <source>Start &amp;list...</source>
-        <translation>Start&amp;liste...</translation>
+        <translation>Sta&amp;rtliste...</translation>
     </message>
     <message>
         <source>Import the start list and hear its call-ups</source>
@@ -210,16 +218,8 @@
         <translation>Lag opptaket</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Eksporter...</translation>
-    </message>
-    <message>
         <source>Export files for current recording to a folder</source>
         <translation>Eksporter filene for gjeldende opptak til en mappe</translation>
-    </message>
-    <message>
-        <source>Import...</source>
-        <translation>Importer...</translation>
     </message>
     <message>
         <source>Import data from a folder containing a Kestrune configuration</source>
@@ -913,6 +913,110 @@ Dette erstatter planen (%2) og lydene med samme navn: %3.</translation>
         <source>&amp;Move</source>
         <translation>&amp;Flytt</translation>
     </message>
+    <message>
+        <source>Before each start, minutes</source>
+        <translation>Før hver start, minutter</translation>
+    </message>
+    <message>
+        <source>Before each start, seconds</source>
+        <translation>Før hver start, sekunder</translation>
+    </message>
+    <message>
+        <source>Before each start, tenths</source>
+        <translation>Før hver start, tideler</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t add the call-up: </source>
+        <translation>Oppropet kunne ikke legges til: </translation>
+    </message>
+    <message>
+        <source>There is no start list yet: import one with File &gt; Start list... so that the call-up has names to call.</source>
+        <translation>Det finnes ingen startliste ennå: importer en med Fil &gt; Startliste... så oppropet har navn å rope opp.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change the call-up: </source>
+        <translation>Oppropet kunne ikke endres: </translation>
+    </message>
+    <message>
+        <source>Call-up</source>
+        <translation>Opprop</translation>
+    </message>
+    <message>
+        <source>min:sec</source>
+        <translation>min:sek</translation>
+    </message>
+    <message>
+        <source>Speak the start list&apos;s entries of each start, before it</source>
+        <translation>Les opp startlistens deltakere for hver start før den</translation>
+    </message>
+    <message>
+        <source>What is said for each entry: {time}, {bib}, {name}, {class}, {club} and {course}; empty: the language&apos;s usual words</source>
+        <translation>Det som sies for hver deltaker: {time}, {bib}, {name}, {class}, {club} og {course}; tomt: språkets vanlige ord</translation>
+    </message>
+    <message>
+        <source>The language the call-up speaks, clock times included</source>
+        <translation>Oppropets språk, klokkeslett medregnet</translation>
+    </message>
+    <message>
+        <source>The voice that speaks the call-up</source>
+        <translation>Stemmen som leser oppropet</translation>
+    </message>
+    <message>
+        <source>A call-up sounds this long before each start</source>
+        <translation>Et opprop høres så lenge før hver start</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds before the start, as 3:00 or 2:30.5</source>
+        <translation>Minutter og sekunder før starten, som 3:00 eller 2:30.5</translation>
+    </message>
+    <message>
+        <source>%1 before each start, calls up: %2</source>
+        <translation>%1 før hver start, roper opp: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Amplify or Dampen</source>
+        <translation>&amp;Angre Forsterk eller Demp</translation>
+    </message>
+    <message>
+        <source>Put the recording back as it was before the last Amplify or Dampen</source>
+        <translation>Sett opptaket tilbake slik det var før siste Forsterk eller Demp</translation>
+    </message>
+    <message>
+        <source>%1 undoes it.</source>
+        <translation>%1 angrer det.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since its volume was changed; it is kept as it is now.</source>
+        <translation>«%1» er endret siden volumet ble endret; det beholdes slik det er nå.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be put back: %2</source>
+        <translation>«%1» kunne ikke settes tilbake: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is back as it was before the last Amplify or Dampen.</source>
+        <translation>«%1» er tilbake slik det var før siste Forsterk eller Demp.</translation>
+    </message>
+    <message>
+        <source>&amp;Create and Play</source>
+        <translation>&amp;Lag og spill av</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Play</source>
+        <translation>&amp;Ikke spill av</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Før</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;ksporter...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>
@@ -1008,6 +1112,22 @@ Dette erstatter planen (%2) og lydene med samme navn: %3.</translation>
         <source>Stopped: the event&apos;s sound is not playing</source>
         <translation>Stoppet: arrangementets lyd spilles ikke av</translation>
     </message>
+    <message>
+        <source>There is no %1 yet. Create it now (%2 of sound) and play it on time?</source>
+        <translation>%1 finnes ikke ennå. Lage den nå (%2 lyd) og spille den av på tid?</translation>
+    </message>
+    <message>
+        <source>%1 does not hold what the schedule and its messages make now: it holds %2 of sound, they make %3, and the two differ from %4 on. Create it again and play the new file on time?</source>
+        <translation>%1 inneholder ikke det tidsplanen og meldingene gir nå: den inneholder %2 lyd, de gir %3, og de to er ulike fra %4. Lage den på nytt og spille av den nye filen på tid?</translation>
+    </message>
+    <message>
+        <source>Nothing plays: there is no %1 yet. Press Create, then Play on time.</source>
+        <translation>Ingenting spilles: %1 finnes ikke ennå. Trykk Lag, deretter Spill av på tid.</translation>
+    </message>
+    <message>
+        <source>Nothing plays: %1 is not what the schedule and its messages make now, and played on time it would sound the wrong messages at the wrong moments. Press Create, then Play on time.</source>
+        <translation>Ingenting spilles: %1 er ikke det tidsplanen og meldingene gir nå, og spilt av på tid ville den gi feil meldinger til feil tid. Trykk Lag, deretter Spill av på tid.</translation>
+    </message>
 </context>
 <context>
     <name>CMaintenanceDlg</name>
@@ -1026,10 +1146,6 @@ Dette erstatter planen (%2) og lydene med samme navn: %3.</translation>
     <message>
         <source>Customised Times and Numbers</source>
         <translation>Egne klokkeslett og tall</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Slett</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1074,6 +1190,22 @@ Dette erstatter planen (%2) og lydene med samme navn: %3.</translation>
     <message>
         <source>&amp;Keep Them</source>
         <translation>&amp;Behold dem</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>S&amp;pill av</translation>
+    </message>
+    <message>
+        <source>Play the chosen recording</source>
+        <translation>Spill av det valgte opptaket</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lengde</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1314,30 @@ Dette erstatter planen (%2) og lydene med samme navn: %3.</translation>
     <message>
         <source>&amp;Start Recording</source>
         <translation>&amp;Start opptak</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the minutes after the hour (&quot;10:%1&quot;) and as the hour before its minutes (&quot;%1:05&quot;).</source>
+        <translation>Tar opp %1, sagt som minuttene etter timen («10:%1») og som timen før minuttene («%1:05»).</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the minutes after the hour (&quot;10:%1&quot;).</source>
+        <translation>Tar opp %1, sagt som minuttene etter timen («10:%1»).</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the hour before its minutes, without the leading zero of the minutes (&quot;%1:05&quot;).</source>
+        <translation>Tar opp %1, sagt som timen før minuttene, uten minuttenes innledende null («%1:05»).</translation>
+    </message>
+    <message>
+        <source>Records the hour %1 said alone, on the full hour (&quot;%1:00&quot;).</source>
+        <translation>Tar opp timen %1 sagt alene, på hel time («%1:00»).</translation>
+    </message>
+    <message>
+        <source>There is no own recording yet (%1): the stock voice says this word.</source>
+        <translation>Det finnes ikke noe eget opptak ennå (%1): den medfølgende stemmen sier ordet.</translation>
+    </message>
+    <message>
+        <source>Your own recording (%1) is used; Play plays it.</source>
+        <translation>Ditt eget opptak (%1) brukes; Spill av spiller det.</translation>
     </message>
 </context>
 <context>

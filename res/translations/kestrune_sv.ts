@@ -94,12 +94,20 @@
         <translation>Öppna &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; i en webbläsare.</translation>
     </message>
     <message>
-        <source>Open to the &amp;network</source>
+        <source>Open to the &amp;Network</source>
         <translation>Öppna för &amp;nätverket</translation>
     </message>
     <message>
-        <source>Open &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; in a browser on this computer only: phones and other computers cannot reach this address.</source>
-        <translation>Öppna &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; i en webbläsare på den här datorn bara: telefoner och andra datorer når inte den här adressen.</translation>
+        <source>Serve the page to phones and other computers of the local network</source>
+        <translation>Visa sidan för telefoner och andra datorer i det lokala nätverket</translation>
+    </message>
+    <message>
+        <source>This computer only: it has no network address that a phone could reach.</source>
+        <translation>Bara den här datorn: den har ingen nätverksadress som en telefon kan nå.</translation>
+    </message>
+    <message>
+        <source>This computer only: phones and other computers cannot open this address.</source>
+        <translation>Bara den här datorn: telefoner och andra datorer kan inte öppna den här adressen.</translation>
     </message>
 </context>
 <context>
@@ -210,16 +218,8 @@
         <translation>Skapa inspelningen</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exportera...</translation>
-    </message>
-    <message>
         <source>Export files for current recording to a folder</source>
         <translation>Exportera filerna för aktuell inspelning till en mapp</translation>
-    </message>
-    <message>
-        <source>Import...</source>
-        <translation>Importera...</translation>
     </message>
     <message>
         <source>Import data from a folder containing a Kestrune configuration</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Start clock &amp;display...</source>
-        <translation>Startklocka på &amp;skärm...</translation>
+        <translation>Startklocka på s&amp;kärm...</translation>
     </message>
     <message>
         <source>Show the start clock on other screens</source>
@@ -913,6 +913,110 @@ Detta ersätter schemat (%2) och ljuden med samma namn: %3.</translation>
         <source>&amp;Move</source>
         <translation>&amp;Flytta</translation>
     </message>
+    <message>
+        <source>Before each start, minutes</source>
+        <translation>Före varje start, minuter</translation>
+    </message>
+    <message>
+        <source>Before each start, seconds</source>
+        <translation>Före varje start, sekunder</translation>
+    </message>
+    <message>
+        <source>Before each start, tenths</source>
+        <translation>Före varje start, tiondelar</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t add the call-up: </source>
+        <translation>Uppropet kunde inte läggas till: </translation>
+    </message>
+    <message>
+        <source>There is no start list yet: import one with File &gt; Start list... so that the call-up has names to call.</source>
+        <translation>Det finns ingen startlista än: importera en med Arkiv &gt; Startlista... så att uppropet har namn att ropa upp.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change the call-up: </source>
+        <translation>Uppropet kunde inte ändras: </translation>
+    </message>
+    <message>
+        <source>Call-up</source>
+        <translation>Upprop</translation>
+    </message>
+    <message>
+        <source>min:sec</source>
+        <translation>min:sek</translation>
+    </message>
+    <message>
+        <source>Speak the start list&apos;s entries of each start, before it</source>
+        <translation>Läs upp startlistans deltagare för varje start före den</translation>
+    </message>
+    <message>
+        <source>What is said for each entry: {time}, {bib}, {name}, {class}, {club} and {course}; empty: the language&apos;s usual words</source>
+        <translation>Det som sägs för varje deltagare: {time}, {bib}, {name}, {class}, {club} och {course}; tomt: språkets vanliga ord</translation>
+    </message>
+    <message>
+        <source>The language the call-up speaks, clock times included</source>
+        <translation>Uppropets språk, klockslag inräknade</translation>
+    </message>
+    <message>
+        <source>The voice that speaks the call-up</source>
+        <translation>Rösten som läser uppropet</translation>
+    </message>
+    <message>
+        <source>A call-up sounds this long before each start</source>
+        <translation>Ett upprop hörs så länge före varje start</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds before the start, as 3:00 or 2:30.5</source>
+        <translation>Minuter och sekunder före starten, som 3:00 eller 2:30.5</translation>
+    </message>
+    <message>
+        <source>%1 before each start, calls up: %2</source>
+        <translation>%1 före varje start, ropar upp: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Amplify or Dampen</source>
+        <translation>Å&amp;ngra Förstärk eller Dämpa</translation>
+    </message>
+    <message>
+        <source>Put the recording back as it was before the last Amplify or Dampen</source>
+        <translation>Återställ inspelningen som den var före senaste Förstärk eller Dämpa</translation>
+    </message>
+    <message>
+        <source>%1 undoes it.</source>
+        <translation>%1 ångrar det.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since its volume was changed; it is kept as it is now.</source>
+        <translation>”%1” har ändrats sedan volymen ändrades; den behålls som den är nu.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be put back: %2</source>
+        <translation>”%1” kunde inte återställas: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is back as it was before the last Amplify or Dampen.</source>
+        <translation>”%1” är som före senaste Förstärk eller Dämpa igen.</translation>
+    </message>
+    <message>
+        <source>&amp;Create and Play</source>
+        <translation>&amp;Skapa och spela</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Play</source>
+        <translation>Spela &amp;inte</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Före</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportera...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importera...</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>
@@ -1008,6 +1112,22 @@ Detta ersätter schemat (%2) och ljuden med samma namn: %3.</translation>
         <source>Stopped: the event&apos;s sound is not playing</source>
         <translation>Stoppat: tävlingens ljud spelas inte</translation>
     </message>
+    <message>
+        <source>There is no %1 yet. Create it now (%2 of sound) and play it on time?</source>
+        <translation>%1 finns inte än. Skapa den nu (%2 ljud) och spela den på tid?</translation>
+    </message>
+    <message>
+        <source>%1 does not hold what the schedule and its messages make now: it holds %2 of sound, they make %3, and the two differ from %4 on. Create it again and play the new file on time?</source>
+        <translation>%1 innehåller inte det som schemat och dess meddelanden ger nu: den innehåller %2 ljud, de ger %3, och de skiljer sig från %4. Skapa den igen och spela den nya filen på tid?</translation>
+    </message>
+    <message>
+        <source>Nothing plays: there is no %1 yet. Press Create, then Play on time.</source>
+        <translation>Inget spelas: %1 finns inte än. Tryck Skapa och sedan Spela på tid.</translation>
+    </message>
+    <message>
+        <source>Nothing plays: %1 is not what the schedule and its messages make now, and played on time it would sound the wrong messages at the wrong moments. Press Create, then Play on time.</source>
+        <translation>Inget spelas: %1 är inte det som schemat och dess meddelanden ger nu, och spelad på tid skulle den ge fel meddelanden vid fel tidpunkter. Tryck Skapa och sedan Spela på tid.</translation>
+    </message>
 </context>
 <context>
     <name>CMaintenanceDlg</name>
@@ -1026,10 +1146,6 @@ Detta ersätter schemat (%2) och ljuden med samma namn: %3.</translation>
     <message>
         <source>Customised Times and Numbers</source>
         <translation>Egna tider och tal</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1074,6 +1190,22 @@ Detta ersätter schemat (%2) och ljuden med samma namn: %3.</translation>
     <message>
         <source>&amp;Keep Them</source>
         <translation>&amp;Behåll dem</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>S&amp;pela</translation>
+    </message>
+    <message>
+        <source>Play the chosen recording</source>
+        <translation>Spela den valda inspelningen</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Längd</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1314,30 @@ Detta ersätter schemat (%2) och ljuden med samma namn: %3.</translation>
     <message>
         <source>&amp;Start Recording</source>
         <translation>&amp;Starta inspelning</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the minutes after the hour (&quot;10:%1&quot;) and as the hour before its minutes (&quot;%1:05&quot;).</source>
+        <translation>Spelar in %1, sagt som minuterna efter timmen (”10:%1”) och som timmen före sina minuter (”%1:05”).</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the minutes after the hour (&quot;10:%1&quot;).</source>
+        <translation>Spelar in %1, sagt som minuterna efter timmen (”10:%1”).</translation>
+    </message>
+    <message>
+        <source>Records %1, said as the hour before its minutes, without the leading zero of the minutes (&quot;%1:05&quot;).</source>
+        <translation>Spelar in %1, sagt som timmen före sina minuter, utan minuternas inledande nolla (”%1:05”).</translation>
+    </message>
+    <message>
+        <source>Records the hour %1 said alone, on the full hour (&quot;%1:00&quot;).</source>
+        <translation>Spelar in timmen %1 sagd ensam, vid hel timme (”%1:00”).</translation>
+    </message>
+    <message>
+        <source>There is no own recording yet (%1): the stock voice says this word.</source>
+        <translation>Det finns ingen egen inspelning än (%1): den medföljande rösten säger ordet.</translation>
+    </message>
+    <message>
+        <source>Your own recording (%1) is used; Play plays it.</source>
+        <translation>Din egen inspelning (%1) används; Spela spelar den.</translation>
     </message>
 </context>
 <context>

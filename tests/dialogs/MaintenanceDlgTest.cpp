@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
+#include <fstream>
 
 #include "core/AppPaths.h"
 #include "model/RecordCollection.h"
@@ -54,7 +55,7 @@ protected:
         QTreeWidget* list = List(dialog);
         for (int row = 0; row < list->topLevelItemCount(); ++row)
             rows.emplace_back(list->topLevelItem(row)->text(0).toStdString(),
-                              list->topLevelItem(row)->text(1).toStdString());
+                              list->topLevelItem(row)->text(CMaintenanceDlg::kFile).toStdString());
         return rows;
     }
     std::pair<std::string, std::string> Row(const std::string& name, const std::string& file) const
@@ -165,6 +166,48 @@ protected:
     }
 };
 
+// The dialog whose player notes what it was given.
+class PlayingMaintenanceDlg : public CMaintenanceDlg {
+public:
+    using CMaintenanceDlg::CMaintenanceDlg;
+    std::vector<std::string> played;
+
+protected:
+    void PlayFile(const std::string& path) override { played.push_back(path); }
+};
+
+// Each recording shows its length (m:ss.t) and size, its whole path elided
+// in the middle and full in the tooltip; Play plays the one chosen.
+TEST_F(Maintenance, ShowsLengthSizeAndWholePathAndPlaysTheChosenOne)
+{
+    WriteSilentWav(custom / "long.wav", 64'200);
+    {
+        std::ofstream broken(custom / "broken.wav", std::ios::binary);
+        broken << "not a wave";
+    }
+    PlayingMaintenanceDlg dialog(nullptr, collection);
+    QTreeWidget* list = List(dialog);
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    QTreeWidgetItem* broken = list->topLevelItem(0);
+    QTreeWidgetItem* recording = list->topLevelItem(1);
+    EXPECT_EQ(recording->text(CMaintenanceDlg::kLength), "1:04.2");
+    EXPECT_EQ(recording->text(CMaintenanceDlg::kSize), "2.7 MB") << "64.2 s of 16-bit samples at 22,050 Hz";
+    EXPECT_EQ(broken->text(CMaintenanceDlg::kLength), "?");
+    EXPECT_FALSE(broken->toolTip(CMaintenanceDlg::kLength).isEmpty()) << "why it does not read";
+    EXPECT_EQ(recording->toolTip(CMaintenanceDlg::kFile).toStdString(), (custom / "long.wav"));
+    EXPECT_EQ(list->textElideMode(), Qt::ElideMiddle);
+
+    auto* play = FindControlAs<QPushButton>(&dialog, kIdPlayRecording);
+    EXPECT_FALSE(play->isEnabled()) << "nothing chosen";
+    list->selectAll();
+    EXPECT_FALSE(play->isEnabled()) << "two chosen";
+    list->clearSelection();
+    recording->setSelected(true);
+    ASSERT_TRUE(play->isEnabled());
+    play->click();
+    EXPECT_EQ(dialog.played, std::vector<std::string>{(custom / "long.wav")});
+}
+
 TEST_F(Maintenance, DeleteAsksAndKeepsEverythingWhenTheAnswerIsNo)
 {
     Record({"a.wav", "b.wav"});
@@ -219,7 +262,7 @@ TEST_F(Maintenance, TheListIsAboveTheTypesAndButtonsAndTakesTheGrowth)
     QApplication::processEvents();
     EXPECT_EQ(List(dialog)->size(), list.size() + QSize(100, 120));
     EXPECT_EQ(List(dialog)->headerItem()->text(0), QStringLiteral("Name"));
-    EXPECT_EQ(List(dialog)->headerItem()->text(1), QStringLiteral("File"));
+    EXPECT_EQ(List(dialog)->headerItem()->text(CMaintenanceDlg::kFile), QStringLiteral("File"));
     EXPECT_EQ(dialog.m_imageList.size(), 2);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -166,6 +167,34 @@ TEST_F(RecordTimes, StepsWrapAtBothEndsAndStayInRange)
         EXPECT_EQ(dialog.m_nIndex, step.to);
         EXPECT_EQ(Spin(dialog)->GetPos(), step.to);
         EXPECT_EQ(Label(dialog).toStdString(), CRecordTimesDlg::GetEntryLabel(step.to));
+    }
+}
+
+// Under the entry the window says what its word is said for and whether the
+// user's own recording of it exists (found whatever the case of its name).
+TEST_F(RecordTimes, EachEntrySaysWhichWordItRecordsAndWhetherAnOwnOneExists)
+{
+    WriteSilentWav(custom / "KSHOUR07.WAV", 10);
+    struct AboutCase {
+        int entry;
+        const char* about;
+    };
+    const AboutCase cases[] = {
+        {5, "Records 05, said as the minutes after the hour (\"10:05\"). There is no own recording yet "
+            "(ksnum05.wav): the stock voice says this word."},
+        {14, "Records 14, said as the minutes after the hour (\"10:14\") and as the hour before its minutes "
+             "(\"14:05\"). There is no own recording yet (ksnum14.wav): the stock voice says this word."},
+        {63, "Records 4, said as the hour before its minutes, without the leading zero of the minutes (\"4:05\"). "
+             "There is no own recording yet (ksnum4.wav): the stock voice says this word."},
+        {76, "Records the hour 07 said alone, on the full hour (\"07:00\"). Your own recording (kshour07.wav) is "
+             "used; Play plays it."},
+    };
+    for (const AboutCase& c : cases) {
+        CRecordTimesDlg dialog(nullptr, nullptr, nullptr);
+        dialog.OnDeltaPos(c.entry);
+        auto* about = dialog.findChild<QLabel*>(QStringLiteral("entryAbout"));
+        ASSERT_NE(about, nullptr);
+        EXPECT_EQ(about->text().toStdString(), c.about) << c.entry;
     }
 }
 

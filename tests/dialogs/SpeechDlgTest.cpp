@@ -73,7 +73,7 @@ protected:
         Child<QLineEdit>(dialog, "text")->setText(QString::fromUtf8(text));
         Child<QLineEdit>(dialog, "name")->setText(QString::fromUtf8(name));
         QComboBox* languages = Child<QComboBox>(dialog, "language");
-        languages->setCurrentIndex(languages->findText(QString::fromLatin1(language)));
+        languages->setCurrentIndex(languages->findData(QString::fromLatin1(language)));
     }
     size_t FileCount() const
     {
@@ -93,11 +93,12 @@ TEST_F(SpeechDialogs, SpeakTextOffersEnglishFirstAndTheVoicesOfTheLanguage)
     EXPECT_EQ(Child<QLineEdit>(dialog, "name")->text(), "Start") << "the voice panel's name";
     QComboBox* languages = Child<QComboBox>(dialog, "language");
     QComboBox* voices = Child<QComboBox>(dialog, "voice");
-    EXPECT_EQ(languages->itemText(0), "en");
+    EXPECT_EQ(languages->itemText(0), "English (en)");
+    EXPECT_EQ(languages->itemText(languages->findData("de")), "Deutsch (de)") << "by name, as the clock voice's";
     EXPECT_EQ(voices->itemText(0), "awb") << "the stock clock's voice";
     EXPECT_GE(voices->findText("slt"), 1);
     for (const char* code : {"de", "fr", "sv", "no", "fi", "es", "it", "cs"}) {
-        languages->setCurrentIndex(languages->findText(code));
+        languages->setCurrentIndex(languages->findData(code));
         ASSERT_GE(languages->currentIndex(), 0) << code;
         EXPECT_EQ(voices->itemText(0), std::string(code) == "no" ? "nb" : code) << code;
         EXPECT_EQ(voices->findText("awb"), -1) << code;
@@ -184,6 +185,8 @@ TEST_F(SpeechDialogs, AClockVoiceInALanguageReplacesFilesOnlyOnceConfirmed)
     QComboBox* languages = Child<QComboBox>(dialog, "language");
     ASSERT_EQ(languages->count(), 9);
     EXPECT_EQ(languages->itemText(1), "Deutsch (de)");
+    EXPECT_GE(dialog.minimumWidth(), dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()))
+        << "the title bar shows the whole title";
     languages->setCurrentIndex(languages->findData("it"));
 
     fs::create_directories(custom);

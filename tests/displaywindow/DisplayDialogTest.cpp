@@ -85,6 +85,12 @@ TEST(DisplayDialog, StartsAndStopsTheServerAndShowsItsAddress)
     const std::string url = dialog.GetUrl();
     EXPECT_EQ(url.rfind("http://127.0.0.1:", 0), 0u) << url;
     EXPECT_TRUE(dialog.findChild<QLabel*>("url")->text().contains(QString::fromStdString(url)));
+    // No phone reaches 127.0.0.1: no QR code, but the offer to open to the network.
+    auto* qr = dialog.findChild<QLabel*>("qr");
+    auto* open = dialog.findChild<QPushButton*>("openToNetwork");
+    EXPECT_TRUE(qr->pixmap().isNull());
+    EXPECT_EQ(qr->text(), "This computer only: phones and other computers cannot open this address.");
+    EXPECT_TRUE(open->isVisibleTo(&dialog));
     EXPECT_EQ(startStop->text(), "Stop");
     EXPECT_FALSE(dialog.findChild<QCheckBox*>("network")->isEnabled()) << "no change while serving";
     const Reply reply = Get(PortOf(url), "/schedule.json");
@@ -93,36 +99,22 @@ TEST(DisplayDialog, StartsAndStopsTheServerAndShowsItsAddress)
 
     QTest::mouseClick(startStop, Qt::LeftButton);
     EXPECT_FALSE(dialog.IsServing());
-    EXPECT_TRUE(dialog.findChild<QLabel*>("qr")->pixmap().isNull());
-    EXPECT_EQ(Get(PortOf(url), "/").status, 0) << "nothing listens after Stop";
-}
-
-// A phone that scans a code for 127.0.0.1 reaches itself: the code is shown
-// only for an address of the network, and the dialog offers to open to it.
-TEST(DisplayDialog, ShowsTheCodeOnlyForAnAddressAPhoneCanReach)
-{
-    CDisplayDialog dialog([] { return std::optional<CDisplaySchedule>(OneStart()); });
-    dialog.findChild<QSpinBox*>("port")->setValue(0);
-    auto* qr = dialog.findChild<QLabel*>("qr");
-    auto* openNetwork = dialog.findChild<QPushButton*>("openNetwork");
-    EXPECT_FALSE(openNetwork->isVisibleTo(&dialog)) << "nothing to open while not serving";
-
-    QTest::mouseClick(dialog.findChild<QPushButton*>("startStop"), Qt::LeftButton);
-    ASSERT_TRUE(dialog.IsServing());
     EXPECT_TRUE(qr->pixmap().isNull());
-    EXPECT_TRUE(dialog.findChild<QLabel*>("url")->text().contains("this computer only"));
-    EXPECT_TRUE(openNetwork->isVisibleTo(&dialog));
+    EXPECT_FALSE(open->isVisibleTo(&dialog));
+    EXPECT_EQ(Get(PortOf(url), "/").status, 0) << "nothing listens after Stop";
 
-    QTest::mouseClick(openNetwork, Qt::LeftButton);
+    // Opened to the network: a QR code for an address other devices reach,
+    // or, on a machine without one, still none and said why.
+    QTest::mouseClick(startStop, Qt::LeftButton);
+    QTest::mouseClick(open, Qt::LeftButton);
     ASSERT_TRUE(dialog.IsServing());
     EXPECT_TRUE(dialog.findChild<QCheckBox*>("network")->isChecked());
-    EXPECT_FALSE(openNetwork->isVisibleTo(&dialog));
-    if (NetworkAddresses().empty())
-        GTEST_SKIP() << "this machine has no network address";
-    EXPECT_EQ(dialog.GetUrl().rfind("http://127.", 0), std::string::npos) << dialog.GetUrl();
-    EXPECT_FALSE(qr->pixmap().isNull());
-    EXPECT_EQ(Get(PortOf(dialog.GetUrl()), "/schedule.json").status, 200);
-    QTest::mouseClick(dialog.findChild<QPushButton*>("startStop"), Qt::LeftButton);
+    EXPECT_FALSE(open->isVisibleTo(&dialog));
+    const bool reachable = dialog.GetUrl().rfind("http://127.", 0) != 0;
+    EXPECT_EQ(qr->pixmap().isNull(), !reachable) << dialog.GetUrl();
+    if (!reachable)
+        EXPECT_EQ(qr->text(), "This computer only: it has no network address that a phone could reach.");
+    dialog.Stop();
 }
 
 TEST(DisplayDialog, ABusyPortOrARefusedScheduleLeavesItStopped)

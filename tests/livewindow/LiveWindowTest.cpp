@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTime>
 #include <chrono>
+#include <filesystem>
 
 #include "app/LiveWindow.h"
 #include "live/AlsaSink.h"
@@ -69,8 +70,9 @@ TEST_F(LiveWindowTest, MainWindowOffersPlayOnTime)
 }
 
 // An output that is missing or does not hold what the configuration makes
-// is made (again) before anything plays, and the user is told so.
-TEST_F(LiveWindowTest, MakesAStaleOrMissingOutputFirst)
+// is made (again) only once the user agrees, lengths said as a clock reads
+// them; No (the default) plays nothing and says why.
+TEST_F(LiveWindowTest, MakesAStaleOrMissingOutputOnlyWhenAsked)
 {
     Record("hello", 500);
     ASSERT_NE(m_collection.AddCustomOffset("hello", false, "00:10.0"), nullptr);
@@ -82,20 +84,37 @@ TEST_F(LiveWindowTest, MakesAStaleOrMissingOutputFirst)
     struct Case {
         const char* name;
         bool stale;
-        const char* told;
+        const char* asked; // in the question
+        const char* told;  // once made
     };
-    for (const Case& c : {Case{"missing.wav", false, ": there was none."},
-                          Case{"stale.wav", true, " again: it did not hold what the configuration makes"}}) {
+    for (const Case& c :
+         {Case{"missing.wav", false, " yet. Create it now (0:11 of sound) and play it on time?", ": there was none."},
+          Case{"stale.wav", true, " does not hold what the schedule and its messages make now: it holds 0:02 of "
+                                  "sound, they make 0:11, and the two differ from " ,
+               " again: it did not hold what the configuration makes"}}) {
         const std::string path = m_folders.Scratch(c.name);
         if (c.stale)
-            WriteWav(path, std::vector<int16_t>(100, 0));
+            WriteWav(path, std::vector<int16_t>(44100, 0));
         SetField(1049, path);
+
+        // No: the file stays as it was, nothing plays.
         m_notices.notices.clear();
-        // The File menu entry does what the button does.
+        Window().questions.clear();
+        Window().questionAnswer = false;
+        Click(kIdPlayOnTime);
+        ASSERT_EQ(Window().questions.size(), 1u) << c.name;
+        EXPECT_NE(Window().questions[0].find(c.asked), std::string::npos) << Window().questions[0];
+        ASSERT_FALSE(m_notices.notices.empty()) << c.name;
+        EXPECT_EQ(m_notices.notices.back().text.rfind("Nothing plays: ", 0), 0u) << m_notices.notices.back().text;
+        EXPECT_EQ(Window().findChild<CLiveWindow*>(), nullptr);
+        EXPECT_EQ(std::filesystem::exists(path), c.stale);
         if (c.stale)
-            Window().GetCommand(ID_FILE_PLAYONTIME)->trigger();
-        else
-            Click(kIdPlayOnTime);
+            EXPECT_EQ(CWaveReader(path).GetDataSize(), 44100u * 2);
+
+        // Yes: made, said, and played. The File menu entry does what the button does.
+        m_notices.notices.clear();
+        Window().questionAnswer = true;
+        Window().GetCommand(ID_FILE_PLAYONTIME)->trigger();
         const auto told = std::find_if(m_notices.notices.begin(), m_notices.notices.end(), [&](const auto& notice) {
             return notice.text.rfind("Made " + path, 0) == 0;
         });

@@ -122,9 +122,10 @@ TEST_F(KestruneDlgTest, TabVisitsTheControlsInTheirOrder)
         kIdStartHour,       kIdStartMinute,      kIdStopHour,         kIdStopMinute,  kIdIntervalMinutes,
         kIdIntervalSeconds, kIdOutputFile,       kIdBrowse,           kIdMessageList, kIdDelete,
         kIdModify,          kIdAddAfter,         kIdCreate,           kIdPlayOutput,  kIdPlayOnTime, kIdContentMessage,
-        kIdMessageChoice,   kIdContentNextStart, kIdNextStartMinutes, kIdTimingOffset, kIdStartFinish,
-        kIdOffsetMinutes,   kIdOffsetSeconds,    kIdOffsetTenths,     kIdTimingAfter, kIdAfterChoice,
-        kIdAdd,             kIdCancelUpdate,     kIdRecordingName,    kIdRecord,      kIdPlayRecording,
+        kIdMessageChoice,   kIdContentNextStart, kIdNextStartMinutes, kIdContentCallUp, kIdCallUpTemplate,
+        kIdCallUpLanguage,  kIdCallUpVoice,      kIdTimingOffset,     kIdStartFinish, kIdOffsetMinutes,
+        kIdOffsetSeconds,   kIdOffsetTenths,     kIdTimingAfter,      kIdAfterChoice, kIdTimingBefore,
+        kIdBeforeTime,      kIdAdd,             kIdCancelUpdate,     kIdRecordingName,    kIdRecord,      kIdPlayRecording,
         kIdAmplify,         kIdDampen,           kIdSpeakText};
     QWidget* first = Window().GetDlgItem(kIdStartHour);
     std::vector<int> visited = {kIdStartHour};

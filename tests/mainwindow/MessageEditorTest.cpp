@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "model/CallUpRecording.h"
 #include "model/TimeRecording.h"
+#include "speech/CallUpText.h"
 #include "tests/mainwindow/MainWindowTestSupport.h"
 
 namespace {
@@ -391,6 +393,100 @@ TEST_F(MessageEditor, DeleteOfTheLastInAChainLeavesTheRest)
     EXPECT_TRUE(m_notices.notices.empty());
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"A"}));
     EXPECT_TRUE(Offers(kIdAfterChoice, "A"));
+}
+
+// A call-up in the editor is the command line's `add --call-up`: a lead
+// before each start, a template (empty: the language's own), a language and a
+// voice, saved as the command line saves it and listed with what it says.
+TEST_F(MessageEditor, ACallUpIsAddedChangedAndListedAsTheCommandLineDoesIt)
+{
+    m_collection.SetStartTime("10:00");
+    m_collection.SetStopTime("11:00");
+    m_collection.SetFrequency("1:00");
+    Window();
+    Click(kIdContentCallUp);
+    EXPECT_TRUE(Item<QRadioButton>(kIdTimingBefore)->isChecked()) << "a call-up is placed before the start only";
+    EXPECT_FALSE(Enabled(kIdTimingOffset));
+    EXPECT_FALSE(Enabled(kIdMessageChoice));
+    Choose(kIdCallUpLanguage, "Deutsch (de)");
+    EXPECT_EQ(Item<QLineEdit>(kIdCallUpTemplate)->placeholderText().toStdString(), DefaultCallUpTemplate("de"));
+    EXPECT_EQ(Entries(kIdCallUpVoice).front(), "de");
+    SetField(kIdBeforeTime, "3"); // minutes, as --before 3 reads
+    Click(kIdAdd);
+    EXPECT_EQ(m_notices.Texts(), std::vector<std::string>{"There is no start list yet: import one with File > Start "
+                                                          "list... so that the call-up has names to call."});
+    ASSERT_EQ(RowNames(), std::vector<std::string>{"Call-up"});
+    EXPECT_EQ(List()->GetItemText(0, 3).toStdString(),
+              "03:00.0 before each start, calls up: " + DefaultCallUpTemplate("de"));
+    const CRecording* added = m_collection.Find("Call-up");
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->GetTaggedText(), CCallUpRecording("Call-up", "03:00.0", "", "de", "").GetTaggedText())
+        << "saved as `add --call-up --before 3:00 --language de` saves it";
+
+    // A second one takes the next free name; back to a message, the offset.
+    Choose(kIdCallUpLanguage, "English (en)");
+    SetField(kIdCallUpTemplate, "{name}, {club}.");
+    SetField(kIdBeforeTime, "2:30.5");
+    Click(kIdAdd);
+    // Within a 1-minute interval 3:00 before a start is at a start, 2:30.5
+    // before is 29.5 s after one.
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Call-up", "Call-up 2"}));
+    EXPECT_EQ(m_collection.Find("Call-up 2")->GetTaggedText(),
+              CCallUpRecording("Call-up 2", "02:30.5", "{name}, {club}.", "en", "").GetTaggedText());
+    Click(kIdContentMessage);
+    EXPECT_TRUE(Item<QRadioButton>(kIdTimingOffset)->isChecked());
+    EXPECT_FALSE(Enabled(kIdBeforeTime));
+
+    // Modify shows it; Update changes lead, words, language and voice.
+    SelectRows({"Call-up"});
+    Click(kIdModify);
+    EXPECT_TRUE(Item<QRadioButton>(kIdContentCallUp)->isChecked());
+    EXPECT_EQ(Item<QLineEdit>(kIdBeforeTime)->text(), "03:00.0");
+    EXPECT_EQ(Item<QComboBox>(kIdCallUpLanguage)->currentText(), "Deutsch (de)");
+    Choose(kIdCallUpLanguage, "English (en)");
+    Choose(kIdCallUpVoice, "slt");
+    SetField(kIdCallUpTemplate, "{bib}, {name}.");
+    SetField(kIdBeforeTime, "2:00");
+    Click(kIdAdd);
+    EXPECT_FALSE(Window().IsModifying());
+    EXPECT_EQ(m_collection.Find("Call-up")->GetTaggedText(),
+              CCallUpRecording("Call-up", "02:00.0", "{bib}, {name}.", "en", "slt").GetTaggedText());
+    EXPECT_EQ(List()->GetItemText(RowOf("Call-up"), 3), "02:00.0 before each start, calls up: {bib}, {name}.");
+}
+
+struct CallUpRefusal {
+    const char* before;
+    const char* templateText;
+    int field;           // where the focus goes
+    const char* problem; // empty: the template's own refusal, after "Couldn't add the call-up: "
+};
+
+// What the command line refuses, the editor refuses with the same words and
+// the focus on the field; nothing is added.
+TEST_F(MessageEditor, ACallUpIsRefusedAsTheCommandLineRefusesIt)
+{
+    const CallUpRefusal cases[] = {
+        {"3:75", "", kIdBeforeTime, "Before each start, seconds: please enter an integer between 0 and 59."},
+        {"", "", kIdBeforeTime, "Before each start, minutes: please enter an integer between 0 and 59."},
+        {"60:00", "", kIdBeforeTime, "Before each start, minutes: please enter an integer between 0 and 59."},
+        {"1:00.x", "", kIdBeforeTime, "Before each start, tenths: please enter an integer between 0 and 9."},
+        {"3:00", "{time} {nmae}", kIdCallUpTemplate, ""},
+        {"3:00", "<b>{name}</b>", kIdCallUpTemplate, ""},
+    };
+    Window().show();
+    QApplication::setActiveWindow(&Window());
+    Click(kIdContentCallUp);
+    for (const CallUpRefusal& c : cases) {
+        m_notices.notices.clear();
+        SetField(kIdBeforeTime, c.before);
+        SetField(kIdCallUpTemplate, c.templateText);
+        Click(kIdAdd);
+        const std::string expected = *c.problem ? std::string(c.problem)
+                                                : "Couldn't add the call-up: " + CheckCallUpTemplate(c.templateText);
+        EXPECT_EQ(m_notices.Texts(), std::vector<std::string>{expected}) << c.before << " " << c.templateText;
+        EXPECT_EQ(Window().focusWidget(), Window().GetDlgItem(c.field)) << c.before << " " << c.templateText;
+        EXPECT_EQ(List()->GetItemCount(), 0);
+    }
 }
 
 TEST_F(MessageEditor, ClockVoiceFilesAreOfferedNowhere)

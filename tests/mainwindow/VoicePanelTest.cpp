@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+
 #include <QStatusBar>
 
 #include <QTest>
@@ -58,13 +60,13 @@ TEST_F(VolumeCommands, AmplifyStopsWhereItWouldClip)
     EXPECT_GE(std::abs(amplified[1]), 32766);
     EXPECT_EQ(SamplesOf(m_folders.Custom("loud.wav")), amplified);
     EXPECT_EQ(status->currentMessage(),
-              "\"Loud\" is 9 % louder, as loud as it can be: 20 % would have clipped it by 0.8 dB.");
+              "\"Loud\" is 9 % louder, as loud as it can be: 20 % would have clipped it by 0.8 dB. Ctrl+Z undoes it.");
     Click(kIdAmplify);
     EXPECT_EQ(SamplesOf(m_folders.Custom("loud.wav")), amplified);
     EXPECT_EQ(status->currentMessage(),
               "\"Loud\" is as loud as it can be: 20 % more would clip it by 1.6 dB. Nothing was changed.");
     Click(kIdDampen);
-    EXPECT_EQ(status->currentMessage(), "\"Loud\" is 15 % softer.");
+    EXPECT_EQ(status->currentMessage(), "\"Loud\" is 15 % softer. Ctrl+Z undoes it.");
     EXPECT_TRUE(m_notices.notices.empty());
 }
 
@@ -93,6 +95,38 @@ TEST_F(VolumeCommands, AmplifyAndDampenScaleEverySample)
     // The rule, spelt out: truncation toward zero.
     EXPECT_EQ(SamplesOf(m_folders.Custom("loud.wav")),
               (std::vector<std::int16_t>{850, -850, 17000, -17000, 5, -5, 0}));
+}
+
+// One step of undo: the last Amplify or Dampen goes back byte for byte, once;
+// a recording changed since is kept.
+TEST_F(VolumeCommands, TheLastChangeIsUndoneOnceAndANewerRecordingIsKept)
+{
+    const std::string path = m_folders.Custom("loud.wav");
+    WriteWav(path, {1000, -1000, 20000});
+    const std::vector<uint8_t> original = ReadBytes(path);
+    QAction* undo = Window().GetCommand(ID_MESSAGE_UNDOVOLUME);
+    EXPECT_FALSE(undo->isEnabled()) << "nothing to undo yet";
+    EXPECT_EQ(undo->shortcut(), QKeySequence(QKeySequence::Undo));
+    Item<QComboBox>(kIdRecordingName)->setEditText("loud");
+    Click(kIdDampen);
+    const std::vector<uint8_t> dampened = ReadBytes(path);
+    ASSERT_NE(dampened, original);
+    Click(kIdAmplify);
+    ASSERT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(ReadBytes(path), dampened) << "the last step only";
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(Window().findChild<QStatusBar*>()->currentMessage(),
+              "\"loud\" is back as it was before the last Amplify or Dampen.");
+
+    // Re-recorded after the change: the newer sound stays.
+    Click(kIdDampen);
+    WriteWav(path, {1, 2, 3});
+    const std::vector<uint8_t> newer = ReadBytes(path);
+    undo->trigger();
+    EXPECT_EQ(ReadBytes(path), newer);
+    EXPECT_EQ(m_notices.Texts(), std::vector<std::string>{
+                                     "\"loud\" has changed since its volume was changed; it is kept as it is now."});
 }
 
 TEST_F(VolumeCommands, RefusalsAreShownAndTouchNothing)

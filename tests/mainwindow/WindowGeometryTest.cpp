@@ -10,12 +10,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <memory>
+#include <set>
 
 #include "app/AboutBox.h"
 #include "app/DisplayDialog.h"
@@ -132,6 +135,31 @@ TEST_F(WindowGeometry, TheMainWindowWithAndWithoutMessages)
     ASSERT_TRUE(m_collection.AddTimeAfter("Intro", "1"));
     CTestDlg filled(m_collection);
     ExpectWindowLaidOut(filled);
+}
+
+// The Alt key reaches every menu entry: one marked letter each, none twice
+// in a menu (nor among the menu bar's titles), in every language. The list
+// of languages is a list of names, not commands.
+TEST_F(WindowGeometry, EveryMenuEntryHasItsOwnAltKey)
+{
+    auto* bar = Window().findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    std::vector<QWidget*> menus = {bar};
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+        if (menu->objectName() != QStringLiteral("languageMenu"))
+            menus.push_back(menu);
+    for (QWidget* menu : menus) {
+        std::set<QChar> keys;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QString text = action->text();
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            ASSERT_TRUE(at >= 0 && at + 1 < text.size()) << text.toStdString() << " has no Alt key";
+            EXPECT_TRUE(keys.insert(text[at + 1].toLower()).second)
+                << text.toStdString() << " shares its Alt key in " << menu->objectName().toStdString();
+        }
+    }
 }
 
 // At 1.5 the smallest main window still fits a 1366x768 screen.

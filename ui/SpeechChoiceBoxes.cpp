@@ -1,0 +1,89 @@
+#include "ui/SpeechChoiceBoxes.h"
+
+#include <QComboBox>
+#include <QLocale>
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "core/AppPaths.h"
+#include "speech/ClockPhrases.h"
+#include "speech/SpeechVoices.h"
+
+namespace {
+
+// Every language some voice speaks, English first.
+std::vector<std::string> SpokenLanguages()
+{
+    std::set<std::string> codes;
+    for (const CSpeechVoice& voice : ListSpeechVoices())
+        codes.insert(voice.languages.begin(), voice.languages.end());
+    std::vector<std::string> languages(codes.begin(), codes.end());
+    auto english = std::find(languages.begin(), languages.end(), kDefaultLanguage);
+    if (english != languages.end())
+        std::rotate(languages.begin(), english, english + 1);
+    return languages;
+}
+
+bool SpeaksLanguage(const CSpeechVoice& voice, const std::string& code)
+{
+    return std::any_of(voice.languages.begin(), voice.languages.end(), [&](const std::string& spoken) {
+        return spoken == code || spoken.rfind(code + "-", 0) == 0;
+    });
+}
+
+} // namespace
+
+// The clock voice's languages are named as its window names them; others by
+// the name the locale data gives, which for a bare code may carry a country
+// ("American English") and so comes second.
+QString LanguageTitle(const CClockPhrases& phrases, const std::string& code)
+{
+    const QString text = QString::fromStdString(code);
+    QString name;
+    if (const CClockLanguage* known = phrases.Find(code))
+        name = QString::fromStdString(known->name);
+    else if (const QLocale locale(text); locale.language() != QLocale::C)
+        name = locale.nativeLanguageName();
+    if (name.isEmpty())
+        return text;
+    name[0] = name[0].toUpper(); // "svenska" heads a line as "Svenska"
+    return QStringLiteral("%1 (%2)").arg(name, text);
+}
+
+void FillSpeechLanguages(QComboBox* box)
+{
+    CClockPhrases phrases;
+    std::string error;
+    phrases.Load(FindClockPhrasesFile(GetAppPaths().programFolder), error); // without it, the locale's names
+    box->clear();
+    for (const std::string& code : SpokenLanguages())
+        box->addItem(LanguageTitle(phrases, code), QString::fromStdString(code));
+}
+
+void FillSpeechVoices(QComboBox* box, const std::string& languageCode)
+{
+    box->clear();
+    CSpeechVoice usual;
+    std::string error;
+    if (ChooseSpeechVoice(languageCode, "", usual, error))
+        box->addItem(QString::fromStdString(usual.name));
+    for (const CSpeechVoice& voice : ListSpeechVoices()) {
+        if (voice.name != usual.name && SpeaksLanguage(voice, languageCode))
+            box->addItem(QString::fromStdString(voice.name));
+    }
+}
+
+std::string ChosenLanguageCode(const QComboBox* box)
+{
+    return box->currentIndex() < 0 ? std::string() : box->currentData().toString().toStdString();
+}
+
+bool ChooseLanguageCode(QComboBox* box, const std::string& code)
+{
+    const int index = box->findData(QString::fromStdString(code));
+    if (index < 0)
+        return false;
+    box->setCurrentIndex(index);
+    return true;
+}
