@@ -197,9 +197,12 @@ bool CScheduleAssembler::CheckSameStart(CCreatePlan& plan, CMessageMoments& mome
 CScheduleAssembler::Outcome CScheduleAssembler::BuildTimeline(CCreatePlan& plan, CMessageMoments& moments)
 {
     std::map<CHighTime, CTimelineEntry> timeline;
-    m_progress.SetRange(0, m_collection.GetCount());
+    const int count = m_collection.GetCount();
+    m_progress.SetRange(0, count);
+    int done = 0;
     for (CRecording* record : m_collection.GetRecordsByName()) {
-        m_progress.SetText("Processing Start Times", "Processing start times for recording " + record->GetName());
+        m_progress.SetText("Placing the Messages", "Placing \"" + record->GetName() + "\" at every start (" +
+                                                       std::to_string(++done) + " of " + std::to_string(count) + ")");
         m_progress.Step();
         size_t placed = 0;
         for (CHighTime s = plan.start; s <= plan.stop; s = s + plan.interval) {
@@ -230,8 +233,9 @@ CScheduleAssembler::Outcome CScheduleAssembler::CheckOverlaps(CCreatePlan& plan)
     CRecording* previous = nullptr;
     CHighTime previousEnd, previousStart;
     for (const CTimelineEntry& entry : plan.timeline) {
-        m_progress.SetText("Checking for Overlaps",
-                           "Checking no overlaps for recording at " + entry.moment.Format(kTimeFormat));
+        m_progress.SetText("Checking for Overlaps", "Checking that \"" + entry.record->GetName() + "\" at " +
+                                                        entry.moment.Format(kTimeFormat) +
+                                                        " does not overlap the message before it");
         m_progress.Step();
         if (previous && entry.moment < previousEnd && !m_collection.RunsAfter(entry.record, previous)) {
             SayNotice("Recording \"" + entry.record->GetName() + "\"" + DescribeCallUp(entry.record, entry.start) +
@@ -320,9 +324,13 @@ CScheduleAssembler::Outcome CScheduleAssembler::WriteOutput(CCreatePlan& plan)
     if (plan.leadIn && !WriteLeadIn(plan, output))
         return Outcome::Refused;
     CTempSoundFolder tempFolder;
+    const std::string total = std::to_string(plan.timeline.size());
     m_progress.SetRange(0, static_cast<int>(plan.timeline.size()) + 1);
+    size_t done = 0;
     for (const CTimelineEntry& entry : plan.timeline) {
-        m_progress.SetText("Creating Sounds", "Creating sound for time " + entry.moment.Format("%H:%M:%S"));
+        m_progress.SetText("Making the Sound", "Message " + std::to_string(++done) + " of " + total + ": \"" +
+                                                   entry.record->GetName() + "\" at " +
+                                                   entry.moment.Format("%H:%M:%S"));
         m_progress.Step();
         if (!AppendEntry(plan, entry, output, tempFolder))
             return Outcome::Refused;
@@ -330,7 +338,7 @@ CScheduleAssembler::Outcome CScheduleAssembler::WriteOutput(CCreatePlan& plan)
             return Outcome::Cancelled;
     }
     m_progress.SetRange(0, 100);
-    m_progress.SetText("Writing File", "Writing file " + output.GetPath() + " - please wait");
+    m_progress.SetText("Writing the File", "Finishing the sound file");
     plan.totalSamples = output.WriteHeader();
     return Outcome::Done;
 }

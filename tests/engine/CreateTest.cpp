@@ -396,15 +396,16 @@ TEST_F(CreateTest, DrivesTheProgressWindowPhaseByPhase)
     ASSERT_TRUE(Create("14:00:00", "14:01:00"));
     const RecordingProgress& progress = recorder;
     EXPECT_EQ(progress.events,
-              (std::vector<std::string>{"range 0 2", "title Processing Start Times", "range 0 4",
-                                        "title Checking for Overlaps", "range 0 5", "title Creating Sounds",
-                                        "range 0 100", "title Writing File"}));
+              (std::vector<std::string>{"range 0 2", "title Placing the Messages", "range 0 4",
+                                        "title Checking for Overlaps", "range 0 5", "title Making the Sound",
+                                        "range 0 100", "title Writing the File"}));
     EXPECT_EQ(progress.steps, 2 + 4 + 4);
     EXPECT_TRUE(progress.pumpedWithEscape);
-    EXPECT_EQ(progress.texts.front(), "Processing start times for recording A");
-    EXPECT_EQ(progress.texts[2], "Checking no overlaps for recording at 14:00:00.000");
-    EXPECT_EQ(progress.texts[6], "Creating sound for time 14:00:00");
-    EXPECT_EQ(progress.texts.back().rfind("Writing file " + (dir / ".out.wav."), 0), 0u) << progress.texts.back();
+    // Plain words, what and where, never the temporary file's name.
+    EXPECT_EQ(progress.texts.front(), "Placing \"A\" at every start (1 of 2)");
+    EXPECT_EQ(progress.texts[2], "Checking that \"A\" at 14:00:00.000 does not overlap the message before it");
+    EXPECT_EQ(progress.texts[6], "Message 1 of 4: \"A\" at 14:00:00");
+    EXPECT_EQ(progress.texts.back(), "Finishing the sound file");
 }
 
 TEST_F(CreateTest, CancelStopsAfterTheUnitInProgress)
@@ -438,7 +439,7 @@ TEST_F(CreateTest, CancelIsAnsweredWhileOneMessagesManyStartsArePlaced)
     EXPECT_FALSE(Create("00:00:00", "23:59:00", "00:01"));
     EXPECT_EQ(notes.Texts().back(), "Create Cancelled" + kRemoved);
     for (const std::string& text : recorder.texts)
-        EXPECT_EQ(text.find("Checking no overlaps"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Checking that"), std::string::npos) << text;
 }
 
 TEST_F(CreateTest, AMissingRecordingEndsCreateWithItsName)
