@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>Update</source>
-        <translation>Upravit</translation>
+        <translation>Aktualizovat</translation>
     </message>
     <message>
         <source>Add</source>

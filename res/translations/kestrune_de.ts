@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>Update</source>
-        <translation>Ändern</translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Add</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Modify</source>
-        <translation>Ändern</translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Add After</source>

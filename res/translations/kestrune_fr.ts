@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>Update</source>
-        <translation>Modifier</translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>Add</source>
