@@ -129,14 +129,8 @@ void CRecordSound::ReportStartFailure(int error)
     std::string text = CWaveIn::FormatError(error);
     if (m_pWriter)
         m_pWriter->PostThreadMessage(WM_WRITE_FAILED, GetThreadId(), std::make_unique<CTextRecord>(text));
-    else {
-        const std::lock_guard lock(m_untoldMutex);
-        m_untold = text;
-    }
+    else
+        m_untold.Keep(text);
 }
 
-std::string CRecordSound::UntoldFailure() const
-{
-    const std::lock_guard lock(m_untoldMutex);
-    return m_untold;
-}
+std::string CRecordSound::UntoldFailure() const { return m_untold.Text(); }

@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <mutex>
 #include <string>
 
-#include "platform/MessageThread.h"
+#include "capture/UntoldFailure.h"
 #include "core/SoundFormat.h"
+#include "platform/MessageThread.h"
 #include "platform/WaveIn.h"
 
 class CWriteSoundFile;
@@ -46,6 +46,5 @@ private:
     CWaveFormat m_format;
     std::int32_t m_bRecording = false;
     CWriteSoundFile* m_pWriter = nullptr;
-    mutable std::mutex m_untoldMutex;
-    std::string m_untold;
+    CUntoldFailure m_untold;
 };

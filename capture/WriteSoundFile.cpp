@@ -117,14 +117,8 @@ void CWriteSoundFile::NotifyFailed(const std::string& text)
 {
     if (IRecordingNotify* window = m_hNotifyWnd)
         window->RecordingFailed(text);
-    else {
-        const std::lock_guard lock(m_untoldMutex);
-        m_untold = text;
-    }
+    else
+        m_untold.Keep(text);
 }
 
-std::string CWriteSoundFile::UntoldFailure() const
-{
-    const std::lock_guard lock(m_untoldMutex);
-    return m_untold;
-}
+std::string CWriteSoundFile::UntoldFailure() const { return m_untold.Text(); }

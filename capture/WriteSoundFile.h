@@ -1,10 +1,10 @@
 #pragma once
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "capture/RecordingNotify.h"
+#include "capture/UntoldFailure.h"
 #include "platform/MessageThread.h"
 #include "platform/MmioFile.h"
 
@@ -39,6 +39,5 @@ private:
     CChunkInfo m_ckData;
     std::atomic<IRecordingNotify*> m_hNotifyWnd{nullptr};
     ThreadId m_captureThread = 0; // the thread whose recording is being written
-    mutable std::mutex m_untoldMutex;
-    std::string m_untold;
+    CUntoldFailure m_untold;
 };
