@@ -508,7 +508,7 @@ void CKestruneDlg::UpdateControls()
     GetDlgItem(kIdAddAfter)->setEnabled(selected == 1 && !m_bModify && !m_collection.HasFollower(SelectionMarkName()));
     m_list->setEnabled(!m_bModify);
     GetDlgItem(kIdCancelUpdate)->setEnabled(m_bModify);
-    m_add->setText(m_bModify ? tr("Update") : tr("Add"));
+    m_add->setText(m_bModify ? tr("&Update") : tr("&Add"));
     UpdateSpokenTimeHint();
 }
 

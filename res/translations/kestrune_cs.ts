@@ -298,14 +298,6 @@
         <translation>Musí být vybráno hlášení</translation>
     </message>
     <message>
-        <source>Update</source>
-        <translation>Aktualizovat</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Přidat</translation>
-    </message>
-    <message>
         <source>Unexpected error: </source>
         <translation>Neočekávaná chyba: </translation>
     </message>
@@ -338,28 +330,8 @@
         <translation>Výstupní soubor:</translation>
     </message>
     <message>
-        <source>Browse...</source>
-        <translation>Procházet...</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Smazat</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Upravit</translation>
-    </message>
-    <message>
-        <source>Add After</source>
-        <translation>Přidat za</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Vytvořit</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Přehrát</translation>
     </message>
     <message>
         <source>Message</source>
@@ -390,24 +362,12 @@
         <translation>Po</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
-    </message>
-    <message>
         <source>(re)Record Message</source>
         <translation>(Znovu) nahrát hlášení</translation>
     </message>
     <message>
         <source>Record</source>
         <translation>Nahrát</translation>
-    </message>
-    <message>
-        <source>Amplify</source>
-        <translation>Zesílit</translation>
-    </message>
-    <message>
-        <source>Dampen</source>
-        <translation>Zeslabit</translation>
     </message>
     <message>
         <source>Hour of the first start (0-23)</source>
@@ -598,10 +558,6 @@
         <translation>Soubor %1 nelze přehrát: %2.</translation>
     </message>
     <message>
-        <source>Speak text...</source>
-        <translation>Vyslovit text...</translation>
-    </message>
-    <message>
         <source>Make a recording of this name from a typed text</source>
         <translation>Vytvořit nahrávku tohoto názvu z napsaného textu</translation>
     </message>
@@ -627,7 +583,7 @@
     </message>
     <message>
         <source>&amp;Stop Recording</source>
-        <translation>&amp;Zastavit nahrávání</translation>
+        <translation>Z&amp;astavit nahrávání</translation>
     </message>
     <message>
         <source>No recording selected</source>
@@ -851,7 +807,7 @@ Tím se nahradí rozpis (%2) a zvuky se stejnými názvy: %3.</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation>&amp;Nahrát</translation>
+        <translation>N&amp;ahrát</translation>
     </message>
     <message>
         <source>A recording named &quot;%1&quot; exists already. Replace it with a new recording from the microphone?</source>
@@ -1016,6 +972,54 @@ Tím se nahradí rozpis (%2) a zvuky se stejnými názvy: %3.</translation>
     <message>
         <source>&amp;Import...</source>
         <translation>&amp;Importovat...</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>A&amp;ktualizovat</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>Př&amp;idat</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>P&amp;rocházet...</translation>
+    </message>
+    <message>
+        <source>M&amp;odify</source>
+        <translation>&amp;Upravit</translation>
+    </message>
+    <message>
+        <source>Add Af&amp;ter</source>
+        <translation>Přidat &amp;za</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>P&amp;řehrát</translation>
+    </message>
+    <message>
+        <source>Play o&amp;n time</source>
+        <translation>&amp;Přehrát načas</translation>
+    </message>
+    <message>
+        <source>Cance&amp;l</source>
+        <translation>Zru&amp;šit</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y</source>
+        <translation>Př&amp;ehrát</translation>
+    </message>
+    <message>
+        <source>Ampl&amp;ify</source>
+        <translation>Zes&amp;ílit</translation>
+    </message>
+    <message>
+        <source>Damp&amp;en</source>
+        <translation>Zes&amp;labit</translation>
+    </message>
+    <message>
+        <source>Spea&amp;k text...</source>
+        <translation>Vyslovit &amp;text...</translation>
     </message>
 </context>
 <context>

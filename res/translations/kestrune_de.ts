@@ -298,14 +298,6 @@
         <translation>Eine Ansage muss ausgewählt sein</translation>
     </message>
     <message>
-        <source>Update</source>
-        <translation>Übernehmen</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
         <source>Unexpected error: </source>
         <translation>Unerwarteter Fehler: </translation>
     </message>
@@ -338,28 +330,8 @@
         <translation>Ausgabedatei:</translation>
     </message>
     <message>
-        <source>Browse...</source>
-        <translation>Durchsuchen...</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Add After</source>
-        <translation>Danach einfügen</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Erstellen</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Message</source>
@@ -390,24 +362,12 @@
         <translation>Nach</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>(re)Record Message</source>
         <translation>Ansage (neu) aufnehmen</translation>
     </message>
     <message>
         <source>Record</source>
         <translation>Aufnehmen</translation>
-    </message>
-    <message>
-        <source>Amplify</source>
-        <translation>Lauter</translation>
-    </message>
-    <message>
-        <source>Dampen</source>
-        <translation>Leiser</translation>
     </message>
     <message>
         <source>Hour of the first start (0-23)</source>
@@ -598,10 +558,6 @@
         <translation>%1 kann nicht abgespielt werden: %2.</translation>
     </message>
     <message>
-        <source>Speak text...</source>
-        <translation>Text sprechen...</translation>
-    </message>
-    <message>
         <source>Make a recording of this name from a typed text</source>
         <translation>Eine Aufnahme dieses Namens aus einem getippten Text erstellen</translation>
     </message>
@@ -627,7 +583,7 @@
     </message>
     <message>
         <source>&amp;Stop Recording</source>
-        <translation>Aufnahme &amp;beenden</translation>
+        <translation>Au&amp;fnahme beenden</translation>
     </message>
     <message>
         <source>No recording selected</source>
@@ -851,7 +807,7 @@ Dies ersetzt den Zeitplan (%2) und die gleichnamigen Klänge: %3.</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation>&amp;Aufnehmen</translation>
+        <translation>Au&amp;fnehmen</translation>
     </message>
     <message>
         <source>A recording named &quot;%1&quot; exists already. Replace it with a new recording from the microphone?</source>
@@ -1016,6 +972,54 @@ Dies ersetzt den Zeitplan (%2) und die gleichnamigen Klänge: %3.</translation>
     <message>
         <source>&amp;Import...</source>
         <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>Hi&amp;nzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>D&amp;urchsuchen...</translation>
+    </message>
+    <message>
+        <source>M&amp;odify</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add Af&amp;ter</source>
+        <translation>Dana&amp;ch einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>Ab&amp;spielen</translation>
+    </message>
+    <message>
+        <source>Play o&amp;n time</source>
+        <translation>&amp;Zeitgenau abspielen</translation>
+    </message>
+    <message>
+        <source>Cance&amp;l</source>
+        <translation>Abb&amp;rechen</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y</source>
+        <translation>Abs&amp;pielen</translation>
+    </message>
+    <message>
+        <source>Ampl&amp;ify</source>
+        <translation>Lau&amp;ter</translation>
+    </message>
+    <message>
+        <source>Damp&amp;en</source>
+        <translation>Le&amp;iser</translation>
+    </message>
+    <message>
+        <source>Spea&amp;k text...</source>
+        <translation>Te&amp;xt sprechen...</translation>
     </message>
 </context>
 <context>

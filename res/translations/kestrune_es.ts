@@ -298,14 +298,6 @@
         <translation>Debe seleccionar un mensaje</translation>
     </message>
     <message>
-        <source>Update</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
         <source>Unexpected error: </source>
         <translation>Error inesperado: </translation>
     </message>
@@ -338,28 +330,8 @@
         <translation>Archivo de salida:</translation>
     </message>
     <message>
-        <source>Browse...</source>
-        <translation>Examinar...</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Modificar</translation>
-    </message>
-    <message>
-        <source>Add After</source>
-        <translation>Añadir después</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Crear</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Message</source>
@@ -390,24 +362,12 @@
         <translation>Después de</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>(re)Record Message</source>
         <translation>(Re)grabar mensaje</translation>
     </message>
     <message>
         <source>Record</source>
         <translation>Grabar</translation>
-    </message>
-    <message>
-        <source>Amplify</source>
-        <translation>Amplificar</translation>
-    </message>
-    <message>
-        <source>Dampen</source>
-        <translation>Atenuar</translation>
     </message>
     <message>
         <source>Hour of the first start (0-23)</source>
@@ -598,10 +558,6 @@
         <translation>No se puede reproducir %1: %2.</translation>
     </message>
     <message>
-        <source>Speak text...</source>
-        <translation>Leer texto...</translation>
-    </message>
-    <message>
         <source>Make a recording of this name from a typed text</source>
         <translation>Crear una grabación con este nombre a partir de un texto escrito</translation>
     </message>
@@ -627,7 +583,7 @@
     </message>
     <message>
         <source>&amp;Stop Recording</source>
-        <translation>&amp;Detener grabación</translation>
+        <translation>Detener &amp;grabación</translation>
     </message>
     <message>
         <source>No recording selected</source>
@@ -1016,6 +972,54 @@ Esto reemplaza el horario (%2) y los sonidos con los mismos nombres: %3.</transl
     <message>
         <source>&amp;Import...</source>
         <translation>&amp;Importar...</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>Act&amp;ualizar</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>A&amp;ñadir</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>E&amp;xaminar...</translation>
+    </message>
+    <message>
+        <source>M&amp;odify</source>
+        <translation>M&amp;odificar</translation>
+    </message>
+    <message>
+        <source>Add Af&amp;ter</source>
+        <translation>Añadir &amp;después</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Reproducir</translation>
+    </message>
+    <message>
+        <source>Play o&amp;n time</source>
+        <translation>Reproducir a la &amp;hora</translation>
+    </message>
+    <message>
+        <source>Cance&amp;l</source>
+        <translation>Ca&amp;ncelar</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y</source>
+        <translation>Re&amp;producir</translation>
+    </message>
+    <message>
+        <source>Ampl&amp;ify</source>
+        <translation>Ampl&amp;ificar</translation>
+    </message>
+    <message>
+        <source>Damp&amp;en</source>
+        <translation>A&amp;tenuar</translation>
+    </message>
+    <message>
+        <source>Spea&amp;k text...</source>
+        <translation>&amp;Leer texto...</translation>
     </message>
 </context>
 <context>

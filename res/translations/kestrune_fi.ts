@@ -298,14 +298,6 @@
         <translation>Viesti on valittava</translation>
     </message>
     <message>
-        <source>Update</source>
-        <translation>Päivitä</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Lisää</translation>
-    </message>
-    <message>
         <source>Unexpected error: </source>
         <translation>Odottamaton virhe: </translation>
     </message>
@@ -338,28 +330,8 @@
         <translation>Tulostiedosto:</translation>
     </message>
     <message>
-        <source>Browse...</source>
-        <translation>Selaa...</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Poista</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Muokkaa</translation>
-    </message>
-    <message>
-        <source>Add After</source>
-        <translation>Lisää perään</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Luo</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Toista</translation>
     </message>
     <message>
         <source>Message</source>
@@ -390,24 +362,12 @@
         <translation>Jälkeen</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Peruuta</translation>
-    </message>
-    <message>
         <source>(re)Record Message</source>
         <translation>Äänitä viesti (uudelleen)</translation>
     </message>
     <message>
         <source>Record</source>
         <translation>Äänitä</translation>
-    </message>
-    <message>
-        <source>Amplify</source>
-        <translation>Vahvista</translation>
-    </message>
-    <message>
-        <source>Dampen</source>
-        <translation>Vaimenna</translation>
     </message>
     <message>
         <source>Hour of the first start (0-23)</source>
@@ -598,10 +558,6 @@
         <translation>Tiedostoa %1 ei voi toistaa: %2.</translation>
     </message>
     <message>
-        <source>Speak text...</source>
-        <translation>Puhu teksti...</translation>
-    </message>
-    <message>
         <source>Make a recording of this name from a typed text</source>
         <translation>Tee tämänniminen äänite kirjoitetusta tekstistä</translation>
     </message>
@@ -627,7 +583,7 @@
     </message>
     <message>
         <source>&amp;Stop Recording</source>
-        <translation>&amp;Lopeta äänitys</translation>
+        <translation>Lopeta &amp;äänitys</translation>
     </message>
     <message>
         <source>No recording selected</source>
@@ -1016,6 +972,54 @@ Tämä korvaa aikataulun (%2) ja samannimiset äänet: %3.</translation>
     <message>
         <source>&amp;Import...</source>
         <translation>&amp;Tuo...</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>Pä&amp;ivitä</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>L&amp;isää</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>S&amp;elaa...</translation>
+    </message>
+    <message>
+        <source>M&amp;odify</source>
+        <translation>Muo&amp;kkaa</translation>
+    </message>
+    <message>
+        <source>Add Af&amp;ter</source>
+        <translation>Lisää perää&amp;n</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>Toi&amp;sta</translation>
+    </message>
+    <message>
+        <source>Play o&amp;n time</source>
+        <translation>Toista a&amp;jallaan</translation>
+    </message>
+    <message>
+        <source>Cance&amp;l</source>
+        <translation>Pe&amp;ruuta</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y</source>
+        <translation>Toist&amp;a</translation>
+    </message>
+    <message>
+        <source>Ampl&amp;ify</source>
+        <translation>Va&amp;hvista</translation>
+    </message>
+    <message>
+        <source>Damp&amp;en</source>
+        <translation>Vai&amp;menna</translation>
+    </message>
+    <message>
+        <source>Spea&amp;k text...</source>
+        <translation>P&amp;uhu teksti...</translation>
     </message>
 </context>
 <context>

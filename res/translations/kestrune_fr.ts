@@ -298,14 +298,6 @@
         <translation>Un message doit être sélectionné</translation>
     </message>
     <message>
-        <source>Update</source>
-        <translation>Mettre à jour</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
         <source>Unexpected error: </source>
         <translation>Erreur inattendue : </translation>
     </message>
@@ -338,28 +330,8 @@
         <translation>Fichier de sortie :</translation>
     </message>
     <message>
-        <source>Browse...</source>
-        <translation>Parcourir...</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <source>Add After</source>
-        <translation>Ajouter après</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Créer</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Écouter</translation>
     </message>
     <message>
         <source>Message</source>
@@ -390,24 +362,12 @@
         <translation>Après</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>(re)Record Message</source>
         <translation>(Ré)enregistrer un message</translation>
     </message>
     <message>
         <source>Record</source>
         <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Amplify</source>
-        <translation>Amplifier</translation>
-    </message>
-    <message>
-        <source>Dampen</source>
-        <translation>Atténuer</translation>
     </message>
     <message>
         <source>Hour of the first start (0-23)</source>
@@ -598,10 +558,6 @@
         <translation>Impossible de lire %1 : %2.</translation>
     </message>
     <message>
-        <source>Speak text...</source>
-        <translation>Lire un texte...</translation>
-    </message>
-    <message>
         <source>Make a recording of this name from a typed text</source>
         <translation>Créer un enregistrement de ce nom à partir d&apos;un texte saisi</translation>
     </message>
@@ -627,7 +583,7 @@
     </message>
     <message>
         <source>&amp;Stop Recording</source>
-        <translation>&amp;Arrêter l&apos;enregistrement</translation>
+        <translation>Arrêter l&apos;&amp;enregistrement</translation>
     </message>
     <message>
         <source>No recording selected</source>
@@ -1016,6 +972,54 @@ Cela remplace le programme (%2) et les sons de mêmes noms : %3.</translation>
     <message>
         <source>&amp;Import...</source>
         <translation>&amp;Importer...</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>Mettre &amp;à jour</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>A&amp;jouter</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Parcourir...</translation>
+    </message>
+    <message>
+        <source>M&amp;odify</source>
+        <translation>Mo&amp;difier</translation>
+    </message>
+    <message>
+        <source>Add Af&amp;ter</source>
+        <translation>Aj&amp;outer après</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Écouter</translation>
+    </message>
+    <message>
+        <source>Play o&amp;n time</source>
+        <translation>Lecture à l&apos;&amp;heure</translation>
+    </message>
+    <message>
+        <source>Cance&amp;l</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y</source>
+        <translation>Éco&amp;uter</translation>
+    </message>
+    <message>
+        <source>Ampl&amp;ify</source>
+        <translation>Ampl&amp;ifier</translation>
+    </message>
+    <message>
+        <source>Damp&amp;en</source>
+        <translation>A&amp;tténuer</translation>
+    </message>
+    <message>
+        <source>Spea&amp;k text...</source>
+        <translation>&amp;Lire un texte...</translation>
     </message>
 </context>
 <context>

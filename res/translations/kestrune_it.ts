@@ -298,14 +298,6 @@
         <translation>È necessario selezionare un messaggio</translation>
     </message>
     <message>
-        <source>Update</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
         <source>Unexpected error: </source>
         <translation>Errore imprevisto: </translation>
     </message>
@@ -338,28 +330,8 @@
         <translation>File di uscita:</translation>
     </message>
     <message>
-        <source>Browse...</source>
-        <translation>Sfoglia...</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Add After</source>
-        <translation>Aggiungi dopo</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Crea</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Message</source>
@@ -390,24 +362,12 @@
         <translation>Dopo</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
         <source>(re)Record Message</source>
         <translation>(Ri)registra messaggio</translation>
     </message>
     <message>
         <source>Record</source>
         <translation>Registra</translation>
-    </message>
-    <message>
-        <source>Amplify</source>
-        <translation>Amplifica</translation>
-    </message>
-    <message>
-        <source>Dampen</source>
-        <translation>Attenua</translation>
     </message>
     <message>
         <source>Hour of the first start (0-23)</source>
@@ -598,10 +558,6 @@
         <translation>Impossibile riprodurre %1: %2.</translation>
     </message>
     <message>
-        <source>Speak text...</source>
-        <translation>Leggi testo...</translation>
-    </message>
-    <message>
         <source>Make a recording of this name from a typed text</source>
         <translation>Crea una registrazione con questo nome da un testo scritto</translation>
     </message>
@@ -627,7 +583,7 @@
     </message>
     <message>
         <source>&amp;Stop Recording</source>
-        <translation>&amp;Ferma registrazione</translation>
+        <translation>Ferma &amp;registrazione</translation>
     </message>
     <message>
         <source>No recording selected</source>
@@ -975,7 +931,7 @@ Questo sostituisce il programma (%2) e i suoni con gli stessi nomi: %3.</transla
     </message>
     <message>
         <source>&amp;Undo Amplify or Dampen</source>
-        <translation>&amp;Annulla Amplifica o Attenua</translation>
+        <translation>&amp;Annulla Amplifica o Abbassa</translation>
     </message>
     <message>
         <source>Put the recording back as it was before the last Amplify or Dampen</source>
@@ -1016,6 +972,54 @@ Questo sostituisce il programma (%2) e i suoni con gli stessi nomi: %3.</transla
     <message>
         <source>&amp;Import...</source>
         <translation>&amp;Importa...</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>&amp;Aggiorna</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Aggiungi</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Sfoglia...</translation>
+    </message>
+    <message>
+        <source>M&amp;odify</source>
+        <translation>M&amp;odifica</translation>
+    </message>
+    <message>
+        <source>Add Af&amp;ter</source>
+        <translation>Aggiungi &amp;dopo</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>R&amp;iproduci</translation>
+    </message>
+    <message>
+        <source>Play o&amp;n time</source>
+        <translation>Riprod&amp;uci in orario</translation>
+    </message>
+    <message>
+        <source>Cance&amp;l</source>
+        <translation>A&amp;nnulla</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y</source>
+        <translation>Asco&amp;lta</translation>
+    </message>
+    <message>
+        <source>Ampl&amp;ify</source>
+        <translation>Am&amp;plifica</translation>
+    </message>
+    <message>
+        <source>Damp&amp;en</source>
+        <translation>A&amp;bbassa</translation>
+    </message>
+    <message>
+        <source>Spea&amp;k text...</source>
+        <translation>Leggi &amp;testo...</translation>
     </message>
 </context>
 <context>

@@ -298,14 +298,6 @@
         <translation>En melding må være valgt</translation>
     </message>
     <message>
-        <source>Update</source>
-        <translation>Oppdater</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Legg til</translation>
-    </message>
-    <message>
         <source>Unexpected error: </source>
         <translation>Uventet feil: </translation>
     </message>
@@ -338,28 +330,8 @@
         <translation>Utdatafil:</translation>
     </message>
     <message>
-        <source>Browse...</source>
-        <translation>Bla gjennom...</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Slett</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Endre</translation>
-    </message>
-    <message>
-        <source>Add After</source>
-        <translation>Legg til etter</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Lag</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Spill av</translation>
     </message>
     <message>
         <source>Message</source>
@@ -390,24 +362,12 @@
         <translation>Etter</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
-    </message>
-    <message>
         <source>(re)Record Message</source>
         <translation>Ta opp melding (på nytt)</translation>
     </message>
     <message>
         <source>Record</source>
         <translation>Ta opp</translation>
-    </message>
-    <message>
-        <source>Amplify</source>
-        <translation>Forsterk</translation>
-    </message>
-    <message>
-        <source>Dampen</source>
-        <translation>Demp</translation>
     </message>
     <message>
         <source>Hour of the first start (0-23)</source>
@@ -598,10 +558,6 @@
         <translation>Kan ikke spille av %1: %2.</translation>
     </message>
     <message>
-        <source>Speak text...</source>
-        <translation>Les opp tekst...</translation>
-    </message>
-    <message>
         <source>Make a recording of this name from a typed text</source>
         <translation>Lag et opptak med dette navnet fra en skrevet tekst</translation>
     </message>
@@ -627,7 +583,7 @@
     </message>
     <message>
         <source>&amp;Stop Recording</source>
-        <translation>S&amp;topp opptak</translation>
+        <translation>Stopp &amp;opptak</translation>
     </message>
     <message>
         <source>No recording selected</source>
@@ -851,7 +807,7 @@ Dette erstatter planen (%2) og lydene med samme navn: %3.</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation>&amp;Ta opp</translation>
+        <translation>Ta &amp;opp</translation>
     </message>
     <message>
         <source>A recording named &quot;%1&quot; exists already. Replace it with a new recording from the microphone?</source>
@@ -1016,6 +972,54 @@ Dette erstatter planen (%2) og lydene med samme navn: %3.</translation>
     <message>
         <source>&amp;Import...</source>
         <translation>&amp;Importer...</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>Oppda&amp;ter</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>Legg &amp;til</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Bla gjennom...</translation>
+    </message>
+    <message>
+        <source>M&amp;odify</source>
+        <translation>E&amp;ndre</translation>
+    </message>
+    <message>
+        <source>Add Af&amp;ter</source>
+        <translation>Le&amp;gg til etter</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>Spill &amp;av</translation>
+    </message>
+    <message>
+        <source>Play o&amp;n time</source>
+        <translation>Spill av &amp;på tid</translation>
+    </message>
+    <message>
+        <source>Cance&amp;l</source>
+        <translation>A&amp;vbryt</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y</source>
+        <translation>Sp&amp;ill av</translation>
+    </message>
+    <message>
+        <source>Ampl&amp;ify</source>
+        <translation>Fo&amp;rsterk</translation>
+    </message>
+    <message>
+        <source>Damp&amp;en</source>
+        <translation>&amp;Demp</translation>
+    </message>
+    <message>
+        <source>Spea&amp;k text...</source>
+        <translation>L&amp;es opp tekst...</translation>
     </message>
 </context>
 <context>

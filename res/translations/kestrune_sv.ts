@@ -298,14 +298,6 @@
         <translation>Ett meddelande måste vara valt</translation>
     </message>
     <message>
-        <source>Update</source>
-        <translation>Uppdatera</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Lägg till</translation>
-    </message>
-    <message>
         <source>Unexpected error: </source>
         <translation>Oväntat fel: </translation>
     </message>
@@ -338,28 +330,8 @@
         <translation>Utdatafil:</translation>
     </message>
     <message>
-        <source>Browse...</source>
-        <translation>Bläddra...</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Ta bort</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Ändra</translation>
-    </message>
-    <message>
-        <source>Add After</source>
-        <translation>Lägg till efter</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Skapa</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Spela</translation>
     </message>
     <message>
         <source>Message</source>
@@ -390,24 +362,12 @@
         <translation>Efter</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
-    </message>
-    <message>
         <source>(re)Record Message</source>
         <translation>Spela in meddelande (igen)</translation>
     </message>
     <message>
         <source>Record</source>
         <translation>Spela in</translation>
-    </message>
-    <message>
-        <source>Amplify</source>
-        <translation>Förstärk</translation>
-    </message>
-    <message>
-        <source>Dampen</source>
-        <translation>Dämpa</translation>
     </message>
     <message>
         <source>Hour of the first start (0-23)</source>
@@ -598,10 +558,6 @@
         <translation>Kan inte spela %1: %2.</translation>
     </message>
     <message>
-        <source>Speak text...</source>
-        <translation>Läs upp text...</translation>
-    </message>
-    <message>
         <source>Make a recording of this name from a typed text</source>
         <translation>Gör en inspelning med detta namn från en skriven text</translation>
     </message>
@@ -627,7 +583,7 @@
     </message>
     <message>
         <source>&amp;Stop Recording</source>
-        <translation>S&amp;toppa inspelning</translation>
+        <translation>Stoppa &amp;inspelning</translation>
     </message>
     <message>
         <source>No recording selected</source>
@@ -851,7 +807,7 @@ Detta ersätter schemat (%2) och ljuden med samma namn: %3.</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation>&amp;Spela in</translation>
+        <translation>Spela &amp;in</translation>
     </message>
     <message>
         <source>A recording named &quot;%1&quot; exists already. Replace it with a new recording from the microphone?</source>
@@ -1016,6 +972,54 @@ Detta ersätter schemat (%2) och ljuden med samma namn: %3.</translation>
     <message>
         <source>&amp;Import...</source>
         <translation>&amp;Importera...</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>&amp;Uppdatera</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>L&amp;ägg till</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Bläddra...</translation>
+    </message>
+    <message>
+        <source>M&amp;odify</source>
+        <translation>Ä&amp;ndra</translation>
+    </message>
+    <message>
+        <source>Add Af&amp;ter</source>
+        <translation>Lä&amp;gg till efter</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>S&amp;pela</translation>
+    </message>
+    <message>
+        <source>Play o&amp;n time</source>
+        <translation>Spela p&amp;å tid</translation>
+    </message>
+    <message>
+        <source>Cance&amp;l</source>
+        <translation>A&amp;vbryt</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y</source>
+        <translation>Sp&amp;ela</translation>
+    </message>
+    <message>
+        <source>Ampl&amp;ify</source>
+        <translation>&amp;Förstärk</translation>
+    </message>
+    <message>
+        <source>Damp&amp;en</source>
+        <translation>&amp;Dämpa</translation>
+    </message>
+    <message>
+        <source>Spea&amp;k text...</source>
+        <translation>&amp;Läs upp text...</translation>
     </message>
 </context>
 <context>

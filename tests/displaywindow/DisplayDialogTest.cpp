@@ -112,8 +112,9 @@ TEST(DisplayDialog, StartsAndStopsTheServerAndShowsItsAddress)
     EXPECT_FALSE(open->isVisibleTo(&dialog));
     const bool reachable = dialog.GetUrl().rfind("http://127.", 0) != 0;
     EXPECT_EQ(qr->pixmap().isNull(), !reachable) << dialog.GetUrl();
-    if (!reachable)
+    if (!reachable) {
         EXPECT_EQ(qr->text(), "This computer only: it has no network address that a phone could reach.");
+    }
     dialog.Stop();
 }
 

@@ -57,7 +57,7 @@ TEST_F(LiveWindowTest, MainWindowOffersPlayOnTime)
 {
     auto* button = Button(kIdPlayOnTime);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), QStringLiteral("Play on time"));
+    EXPECT_EQ(button->text(), QStringLiteral("Play o&n time"));
     auto* command = Window().GetCommand(ID_FILE_PLAYONTIME);
     ASSERT_NE(command, nullptr);
     // In the File menu, right after Create.

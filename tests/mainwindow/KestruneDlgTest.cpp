@@ -162,7 +162,7 @@ TEST_F(KestruneDlgTest, EmptyCollectionLeavesOnlyTheOffsetTimingAndNoRowCommands
         EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_FALSE(dlg.GetCommand(ID_FILE_CREATE)->isEnabled());
     EXPECT_TRUE(Enabled(kIdAdd));
-    EXPECT_EQ(Item<QPushButton>(kIdAdd)->text(), "Add");
+    EXPECT_EQ(Item<QPushButton>(kIdAdd)->text(), "&Add");
     EXPECT_EQ(Item<QLineEdit>(kIdIntervalMinutes)->text(), "1");
     EXPECT_EQ(Item<QLineEdit>(kIdIntervalSeconds)->text(), "00");
     EXPECT_EQ(Item<QComboBox>(kIdStartFinish)->currentText(), "Starting");
@@ -212,7 +212,7 @@ TEST_F(KestruneDlgTest, FilledCollectionEnablesTheRowCommandsBySelection)
     for (int id : {kIdDelete, kIdModify, kIdAddAfter, kIdMessageList, kIdMessageChoice, kIdContentMessage, kIdContentNextStart})
         EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_TRUE(Enabled(kIdCancelUpdate));
-    EXPECT_EQ(Item<QPushButton>(kIdAdd)->text(), "Update");
+    EXPECT_EQ(Item<QPushButton>(kIdAdd)->text(), "&Update");
 }
 
 TEST_F(KestruneDlgTest, TimingAndContentRadiosDriveTheirFields)
@@ -587,7 +587,7 @@ TEST_F(KestruneDlgTest, EscapeLeavesUpdateModeAsCancelDoes)
     ASSERT_TRUE(Window().IsModifying());
     QTest::keyClick(&Window(), Qt::Key_Escape);
     EXPECT_FALSE(Window().IsModifying());
-    EXPECT_EQ(Item<QPushButton>(kIdAdd)->text(), "Add");
+    EXPECT_EQ(Item<QPushButton>(kIdAdd)->text(), "&Add");
     EXPECT_TRUE(Enabled(kIdMessageList));
     EXPECT_TRUE(Window().isVisible());
 }

@@ -233,7 +233,7 @@ TEST_F(MessageEditor, ModifyFillsTheEditorAndUpdateChangesOnlyTheTiming)
     Click(kIdModify);
 
     EXPECT_TRUE(Window().IsModifying());
-    EXPECT_EQ(Button(kIdAdd)->text(), "Update");
+    EXPECT_EQ(Button(kIdAdd)->text(), "&Update");
     EXPECT_EQ(Item<QComboBox>(kIdMessageChoice)->currentText(), "Intro");
     EXPECT_EQ(Item<QLineEdit>(kIdOffsetMinutes)->text(), "01");
     EXPECT_EQ(Item<QLineEdit>(kIdOffsetSeconds)->text(), "02");
@@ -251,7 +251,7 @@ TEST_F(MessageEditor, ModifyFillsTheEditorAndUpdateChangesOnlyTheTiming)
     Click(kIdAdd);
     EXPECT_TRUE(m_notices.notices.empty());
     EXPECT_FALSE(Window().IsModifying());
-    EXPECT_EQ(Button(kIdAdd)->text(), "Add");
+    EXPECT_EQ(Button(kIdAdd)->text(), "&Add");
     CRecording* intro = m_collection.Find("Intro");
     EXPECT_EQ(intro->GetTimingTime(), "00:40.0");
     EXPECT_FALSE(intro->GetFinishAtTime());
@@ -323,7 +323,7 @@ TEST_F(MessageEditor, CancelLeavesUpdateModeAndTheMessageAsItWas)
     SetField(kIdOffsetSeconds, "30");
     Click(kIdCancelUpdate);
     EXPECT_FALSE(Window().IsModifying());
-    EXPECT_EQ(Button(kIdAdd)->text(), "Add");
+    EXPECT_EQ(Button(kIdAdd)->text(), "&Add");
     EXPECT_FALSE(Enabled(kIdCancelUpdate));
     EXPECT_TRUE(Enabled(kIdMessageList));
     EXPECT_EQ(m_collection.Find("Intro")->GetTimingTime(), "00:05.0");

@@ -12,12 +12,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <memory>
+#include <map>
 #include <set>
 
 #include "app/AboutBox.h"
@@ -160,6 +162,25 @@ TEST_F(WindowGeometry, EveryMenuEntryHasItsOwnAltKey)
                 << text.toStdString() << " shares its Alt key in " << menu->objectName().toStdString();
         }
     }
+}
+
+// The main window's buttons have Alt keys of their own too: none shared with
+// another button or a menu title, in every language. A button whose text
+// changes (Add/Update, Record/Stop Recording) is checked as it reads now.
+TEST_F(WindowGeometry, EveryButtonOfTheMainWindowHasItsOwnAltKey)
+{
+    std::map<QChar, QString> keys;
+    auto take = [&keys](const QString& text) {
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        ASSERT_TRUE(at >= 0 && at + 1 < text.size()) << text.toStdString() << " has no Alt key";
+        const auto [held, fresh] = keys.emplace(text[at + 1].toLower(), text);
+        EXPECT_TRUE(fresh) << text.toStdString() << " shares its Alt key with " << held->second.toStdString();
+    };
+    for (QAction* title : Window().findChild<QMenuBar*>()->actions())
+        take(title->text());
+    for (QPushButton* button : Window().findChildren<QPushButton*>())
+        if (button->window() == &Window() && !button->text().isEmpty())
+            take(button->text());
 }
 
 // At 1.5 the smallest main window still fits a 1366x768 screen.
