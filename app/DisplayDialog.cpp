@@ -89,7 +89,7 @@ CDisplayDialog::CDisplayDialog(ScheduleReader readSchedule, SavedReader readSave
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setWordWrap(true);
-    auto* close = new QPushButton(tr("Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
 
     auto* form = new QFormLayout;
     form->addRow(tr("Port:"), m_port);
@@ -145,7 +145,7 @@ void CDisplayDialog::Stop()
 void CDisplayDialog::ShowState()
 {
     const bool serving = IsServing();
-    m_startStop->setText(serving ? tr("Stop") : tr("Start"));
+    m_startStop->setText(serving ? tr("&Stop") : tr("&Start"));
     m_network->setEnabled(!serving);
     m_port->setEnabled(!serving);
     m_qr->clear();

@@ -120,7 +120,7 @@ void CMaintenanceDlg::BuildControls()
     auto* remove = new QPushButton(tr("&Delete"), this);
     remove->setAutoDefault(false);
     SetControlId(remove, kIdMaintenanceDelete);
-    auto* doneButton = new QPushButton(tr("Done"), this);
+    auto* doneButton = new QPushButton(tr("D&one"), this);
     doneButton->setDefault(true);
     SetControlId(doneButton, kIdDone);
 

@@ -220,13 +220,13 @@ void CRecordTimesDlg::BuildControls()
     // Room for the longest explanation in every language, whatever width the
     // window is given.
     m_about->setMinimumSize(m_about->fontMetrics().averageCharWidth() * 48, m_about->fontMetrics().lineSpacing() * 5);
-    auto* play = new QPushButton(tr("Play"), this);
+    auto* play = new QPushButton(tr("&Play"), this);
     SetControlId(play, kIdPlayRecording);
-    m_startStop = new QPushButton(tr("Start Recording"), this);
+    m_startStop = new QPushButton(tr("&Start Recording"), this);
     SetControlId(m_startStop, kIdRecord);
     m_sequential = new QCheckBox(tr("Record sequentially"), this);
     SetControlId(m_sequential, kIdRecordSequentially);
-    auto* doneButton = new QPushButton(tr("Done"), this);
+    auto* doneButton = new QPushButton(tr("&Done"), this);
     SetControlId(doneButton, kIdDone);
     m_spin->setToolTip(tr("Step through the hour and number words (arrow keys)"));
     play->setToolTip(tr("Play your own recording of this word"));
@@ -266,7 +266,7 @@ void CRecordTimesDlg::BuildControls()
     connect(doneButton, &QPushButton::clicked, this, &QDialog::reject);
 
     // Speech: a whole clock voice in another language, beside the recording.
-    auto* language = new QPushButton(tr("Clock voice in a language..."), this);
+    auto* language = new QPushButton(tr("Clock voice in a &language..."), this);
     SetControlId(language, kClockVoiceLanguageId);
     language->setToolTip(tr("Make every hour and number word from a voice of another language"));
     language->setAutoDefault(false);

@@ -66,24 +66,12 @@
         <translation>Zpřístupnit v místní síti (telefony, tablety, jiné počítače)</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Zavřít</translation>
-    </message>
-    <message>
         <source>Port:</source>
         <translation>Port:</translation>
     </message>
     <message>
         <source>The schedule has no start yet.</source>
         <translation>Rozpis zatím nemá žádný start.</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Zastavit</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Spustit</translation>
     </message>
     <message>
         <source>Not serving.</source>
@@ -108,6 +96,18 @@
     <message>
         <source>This computer only: phones and other computers cannot open this address.</source>
         <translation>Jen tento počítač: telefony a jiné počítače tuto adresu otevřít nemohou.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Za&amp;vřít</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Zastavit</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>S&amp;pustit</translation>
     </message>
 </context>
 <context>
@@ -1152,10 +1152,6 @@ Tím se nahradí rozpis (%2) a zvuky se stejnými názvy: %3.</translation>
         <translation>Vlastní časy a čísla</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Hotovo</translation>
-    </message>
-    <message>
         <source>List the recordings no message uses</source>
         <translation>Vypsat nahrávky, které žádné hlášení nepoužívá</translation>
     </message>
@@ -1210,6 +1206,10 @@ Tím se nahradí rozpis (%2) a zvuky se stejnými názvy: %3.</translation>
     <message>
         <source>Size</source>
         <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>D&amp;one</source>
+        <translation>&amp;Hotovo</translation>
     </message>
 </context>
 <context>
@@ -1268,20 +1268,8 @@ Tím se nahradí rozpis (%2) a zvuky se stejnými názvy: %3.</translation>
         <translation>Čas/Číslo</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Přehrát</translation>
-    </message>
-    <message>
-        <source>Start Recording</source>
-        <translation>Spustit nahrávání</translation>
-    </message>
-    <message>
         <source>Record sequentially</source>
         <translation>Nahrávat postupně</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Hotovo</translation>
     </message>
     <message>
         <source>Step through the hour and number words (arrow keys)</source>
@@ -1302,10 +1290,6 @@ Tím se nahradí rozpis (%2) a zvuky se stejnými názvy: %3.</translation>
     <message>
         <source>Lit while recording</source>
         <translation>Svítí během nahrávání</translation>
-    </message>
-    <message>
-        <source>Clock voice in a language...</source>
-        <translation>Hlas hodin v jazyce...</translation>
     </message>
     <message>
         <source>Make every hour and number word from a voice of another language</source>
@@ -1342,6 +1326,18 @@ Tím se nahradí rozpis (%2) a zvuky se stejnými názvy: %3.</translation>
     <message>
         <source>Your own recording (%1) is used; Play plays it.</source>
         <translation>Použije se vaše nahrávka (%1); Přehrát ji přehraje.</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Přehrát</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Hotovo</translation>
+    </message>
+    <message>
+        <source>Clock voice in a &amp;language...</source>
+        <translation>Hlas hodin v &amp;jazyce...</translation>
     </message>
 </context>
 <context>

@@ -66,24 +66,12 @@
         <translation>Für das lokale Netzwerk öffnen (Telefone, Tablets, andere Computer)</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Port:</source>
         <translation>Port:</translation>
     </message>
     <message>
         <source>The schedule has no start yet.</source>
         <translation>Der Zeitplan hat noch keinen Start.</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Starten</translation>
     </message>
     <message>
         <source>Not serving.</source>
@@ -108,6 +96,18 @@
     <message>
         <source>This computer only: phones and other computers cannot open this address.</source>
         <translation>Nur dieser Computer: Telefone und andere Computer können diese Adresse nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
     </message>
 </context>
 <context>
@@ -1152,10 +1152,6 @@ Dies ersetzt den Zeitplan (%2) und die gleichnamigen Klänge: %3.</translation>
         <translation>Eigene Zeiten und Zahlen</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
         <source>List the recordings no message uses</source>
         <translation>Die Aufnahmen auflisten, die keine Ansage verwendet</translation>
     </message>
@@ -1210,6 +1206,10 @@ Dies ersetzt den Zeitplan (%2) und die gleichnamigen Klänge: %3.</translation>
     <message>
         <source>Size</source>
         <translation>Größe</translation>
+    </message>
+    <message>
+        <source>D&amp;one</source>
+        <translation>&amp;Fertig</translation>
     </message>
 </context>
 <context>
@@ -1268,20 +1268,8 @@ Dies ersetzt den Zeitplan (%2) und die gleichnamigen Klänge: %3.</translation>
         <translation>Zeit/Zahl</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Abspielen</translation>
-    </message>
-    <message>
-        <source>Start Recording</source>
-        <translation>Aufnahme starten</translation>
-    </message>
-    <message>
         <source>Record sequentially</source>
         <translation>Der Reihe nach aufnehmen</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
     </message>
     <message>
         <source>Step through the hour and number words (arrow keys)</source>
@@ -1302,10 +1290,6 @@ Dies ersetzt den Zeitplan (%2) und die gleichnamigen Klänge: %3.</translation>
     <message>
         <source>Lit while recording</source>
         <translation>Leuchtet während der Aufnahme</translation>
-    </message>
-    <message>
-        <source>Clock voice in a language...</source>
-        <translation>Zeitansage in einer Sprache...</translation>
     </message>
     <message>
         <source>Make every hour and number word from a voice of another language</source>
@@ -1342,6 +1326,18 @@ Dies ersetzt den Zeitplan (%2) und die gleichnamigen Klänge: %3.</translation>
     <message>
         <source>Your own recording (%1) is used; Play plays it.</source>
         <translation>Ihre eigene Aufnahme (%1) wird verwendet; Abspielen spielt sie ab.</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>Clock voice in a &amp;language...</source>
+        <translation>&amp;Zeitansage in einer Sprache...</translation>
     </message>
 </context>
 <context>

@@ -66,24 +66,12 @@
         <translation>Abrir a la red local (teléfonos, tabletas, otros ordenadores)</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Port:</source>
         <translation>Puerto:</translation>
     </message>
     <message>
         <source>The schedule has no start yet.</source>
         <translation>El horario aún no tiene ninguna salida.</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Not serving.</source>
@@ -108,6 +96,18 @@
     <message>
         <source>This computer only: phones and other computers cannot open this address.</source>
         <translation>Solo este ordenador: los teléfonos y otros ordenadores no pueden abrir esta dirección.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
     </message>
 </context>
 <context>
@@ -1152,10 +1152,6 @@ Esto reemplaza el horario (%2) y los sonidos con los mismos nombres: %3.</transl
         <translation>Horas y números propios</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Hecho</translation>
-    </message>
-    <message>
         <source>List the recordings no message uses</source>
         <translation>Listar las grabaciones que ningún mensaje usa</translation>
     </message>
@@ -1210,6 +1206,10 @@ Esto reemplaza el horario (%2) y los sonidos con los mismos nombres: %3.</transl
     <message>
         <source>Size</source>
         <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>D&amp;one</source>
+        <translation>&amp;Hecho</translation>
     </message>
 </context>
 <context>
@@ -1268,20 +1268,8 @@ Esto reemplaza el horario (%2) y los sonidos con los mismos nombres: %3.</transl
         <translation>Hora/Número</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Reproducir</translation>
-    </message>
-    <message>
-        <source>Start Recording</source>
-        <translation>Iniciar grabación</translation>
-    </message>
-    <message>
         <source>Record sequentially</source>
         <translation>Grabar en secuencia</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Hecho</translation>
     </message>
     <message>
         <source>Step through the hour and number words (arrow keys)</source>
@@ -1302,10 +1290,6 @@ Esto reemplaza el horario (%2) y los sonidos con los mismos nombres: %3.</transl
     <message>
         <source>Lit while recording</source>
         <translation>Encendido mientras se graba</translation>
-    </message>
-    <message>
-        <source>Clock voice in a language...</source>
-        <translation>Voz del reloj en un idioma...</translation>
     </message>
     <message>
         <source>Make every hour and number word from a voice of another language</source>
@@ -1342,6 +1326,18 @@ Esto reemplaza el horario (%2) y los sonidos con los mismos nombres: %3.</transl
     <message>
         <source>Your own recording (%1) is used; Play plays it.</source>
         <translation>Se usa su propia grabación (%1); Reproducir la reproduce.</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Reproducir</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Hecho</translation>
+    </message>
+    <message>
+        <source>Clock voice in a &amp;language...</source>
+        <translation>&amp;Voz del reloj en un idioma...</translation>
     </message>
 </context>
 <context>

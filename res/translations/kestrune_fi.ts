@@ -66,24 +66,12 @@
         <translation>Avaa lähiverkkoon (puhelimet, tabletit, muut tietokoneet)</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Sulje</translation>
-    </message>
-    <message>
         <source>Port:</source>
         <translation>Portti:</translation>
     </message>
     <message>
         <source>The schedule has no start yet.</source>
         <translation>Aikataulussa ei ole vielä lähtöä.</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Pysäytä</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Käynnistä</translation>
     </message>
     <message>
         <source>Not serving.</source>
@@ -108,6 +96,18 @@
     <message>
         <source>This computer only: phones and other computers cannot open this address.</source>
         <translation>Vain tämä tietokone: puhelimet ja muut tietokoneet eivät voi avata tätä osoitetta.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sulje</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Pysäytä</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Käynnistä</translation>
     </message>
 </context>
 <context>
@@ -1152,10 +1152,6 @@ Tämä korvaa aikataulun (%2) ja samannimiset äänet: %3.</translation>
         <translation>Omat ajat ja numerot</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Valmis</translation>
-    </message>
-    <message>
         <source>List the recordings no message uses</source>
         <translation>Luettele äänitteet, joita mikään viesti ei käytä</translation>
     </message>
@@ -1210,6 +1206,10 @@ Tämä korvaa aikataulun (%2) ja samannimiset äänet: %3.</translation>
     <message>
         <source>Size</source>
         <translation>Koko</translation>
+    </message>
+    <message>
+        <source>D&amp;one</source>
+        <translation>&amp;Valmis</translation>
     </message>
 </context>
 <context>
@@ -1268,20 +1268,8 @@ Tämä korvaa aikataulun (%2) ja samannimiset äänet: %3.</translation>
         <translation>Aika/Luku</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Toista</translation>
-    </message>
-    <message>
-        <source>Start Recording</source>
-        <translation>Aloita äänitys</translation>
-    </message>
-    <message>
         <source>Record sequentially</source>
         <translation>Äänitä järjestyksessä</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Valmis</translation>
     </message>
     <message>
         <source>Step through the hour and number words (arrow keys)</source>
@@ -1302,10 +1290,6 @@ Tämä korvaa aikataulun (%2) ja samannimiset äänet: %3.</translation>
     <message>
         <source>Lit while recording</source>
         <translation>Palaa äänityksen aikana</translation>
-    </message>
-    <message>
-        <source>Clock voice in a language...</source>
-        <translation>Kellon ääni kielellä...</translation>
     </message>
     <message>
         <source>Make every hour and number word from a voice of another language</source>
@@ -1342,6 +1326,18 @@ Tämä korvaa aikataulun (%2) ja samannimiset äänet: %3.</translation>
     <message>
         <source>Your own recording (%1) is used; Play plays it.</source>
         <translation>Omaa äänitettäsi (%1) käytetään; Toista toistaa sen.</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Toista</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Valmis</translation>
+    </message>
+    <message>
+        <source>Clock voice in a &amp;language...</source>
+        <translation>&amp;Kellon ääni kielellä...</translation>
     </message>
 </context>
 <context>

@@ -66,24 +66,12 @@
         <translation>Ouvrir au réseau local (téléphones, tablettes, autres ordinateurs)</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Port:</source>
         <translation>Port :</translation>
     </message>
     <message>
         <source>The schedule has no start yet.</source>
         <translation>Le programme n&apos;a encore aucun départ.</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Not serving.</source>
@@ -108,6 +96,18 @@
     <message>
         <source>This computer only: phones and other computers cannot open this address.</source>
         <translation>Cet ordinateur seulement : les téléphones et autres ordinateurs ne peuvent pas ouvrir cette adresse.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
     </message>
 </context>
 <context>
@@ -1152,10 +1152,6 @@ Cela remplace le programme (%2) et les sons de mêmes noms : %3.</translation>
         <translation>Heures et nombres personnalisés</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
         <source>List the recordings no message uses</source>
         <translation>Lister les enregistrements qu&apos;aucun message n&apos;utilise</translation>
     </message>
@@ -1210,6 +1206,10 @@ Cela remplace le programme (%2) et les sons de mêmes noms : %3.</translation>
     <message>
         <source>Size</source>
         <translation>Taille</translation>
+    </message>
+    <message>
+        <source>D&amp;one</source>
+        <translation>&amp;Terminé</translation>
     </message>
 </context>
 <context>
@@ -1268,20 +1268,8 @@ Cela remplace le programme (%2) et les sons de mêmes noms : %3.</translation>
         <translation>Heure/Nombre</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Écouter</translation>
-    </message>
-    <message>
-        <source>Start Recording</source>
-        <translation>Démarrer l&apos;enregistrement</translation>
-    </message>
-    <message>
         <source>Record sequentially</source>
         <translation>Enregistrer à la suite</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
     </message>
     <message>
         <source>Step through the hour and number words (arrow keys)</source>
@@ -1302,10 +1290,6 @@ Cela remplace le programme (%2) et les sons de mêmes noms : %3.</translation>
     <message>
         <source>Lit while recording</source>
         <translation>Allumé pendant l&apos;enregistrement</translation>
-    </message>
-    <message>
-        <source>Clock voice in a language...</source>
-        <translation>Voix de l&apos;horloge dans une langue...</translation>
     </message>
     <message>
         <source>Make every hour and number word from a voice of another language</source>
@@ -1342,6 +1326,18 @@ Cela remplace le programme (%2) et les sons de mêmes noms : %3.</translation>
     <message>
         <source>Your own recording (%1) is used; Play plays it.</source>
         <translation>Votre enregistrement (%1) est utilisé ; Écouter le fait entendre.</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Écouter</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Terminé</translation>
+    </message>
+    <message>
+        <source>Clock voice in a &amp;language...</source>
+        <translation>&amp;Voix de l&apos;horloge dans une langue...</translation>
     </message>
 </context>
 <context>

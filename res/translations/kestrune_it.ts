@@ -66,24 +66,12 @@
         <translation>Apri alla rete locale (telefoni, tablet, altri computer)</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
         <source>Port:</source>
         <translation>Porta:</translation>
     </message>
     <message>
         <source>The schedule has no start yet.</source>
         <translation>Il programma non ha ancora partenze.</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Ferma</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Avvia</translation>
     </message>
     <message>
         <source>Not serving.</source>
@@ -108,6 +96,18 @@
     <message>
         <source>This computer only: phones and other computers cannot open this address.</source>
         <translation>Solo questo computer: telefoni e altri computer non possono aprire questo indirizzo.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Avvia</translation>
     </message>
 </context>
 <context>
@@ -1152,10 +1152,6 @@ Questo sostituisce il programma (%2) e i suoni con gli stessi nomi: %3.</transla
         <translation>Orari e numeri personalizzati</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Fatto</translation>
-    </message>
-    <message>
         <source>List the recordings no message uses</source>
         <translation>Elenca le registrazioni che nessun messaggio usa</translation>
     </message>
@@ -1210,6 +1206,10 @@ Questo sostituisce il programma (%2) e i suoni con gli stessi nomi: %3.</transla
     <message>
         <source>Size</source>
         <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>D&amp;one</source>
+        <translation>&amp;Fatto</translation>
     </message>
 </context>
 <context>
@@ -1268,20 +1268,8 @@ Questo sostituisce il programma (%2) e i suoni con gli stessi nomi: %3.</transla
         <translation>Ora/Numero</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Riproduci</translation>
-    </message>
-    <message>
-        <source>Start Recording</source>
-        <translation>Avvia registrazione</translation>
-    </message>
-    <message>
         <source>Record sequentially</source>
         <translation>Registra in sequenza</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fatto</translation>
     </message>
     <message>
         <source>Step through the hour and number words (arrow keys)</source>
@@ -1302,10 +1290,6 @@ Questo sostituisce il programma (%2) e i suoni con gli stessi nomi: %3.</transla
     <message>
         <source>Lit while recording</source>
         <translation>Acceso durante la registrazione</translation>
-    </message>
-    <message>
-        <source>Clock voice in a language...</source>
-        <translation>Voce dell&apos;orologio in una lingua...</translation>
     </message>
     <message>
         <source>Make every hour and number word from a voice of another language</source>
@@ -1342,6 +1326,18 @@ Questo sostituisce il programma (%2) e i suoni con gli stessi nomi: %3.</transla
     <message>
         <source>Your own recording (%1) is used; Play plays it.</source>
         <translation>Viene usata la tua registrazione (%1); Riproduci la fa sentire.</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Riproduci</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>Fa&amp;tto</translation>
+    </message>
+    <message>
+        <source>Clock voice in a &amp;language...</source>
+        <translation>&amp;Voce dell&apos;orologio in una lingua...</translation>
     </message>
 </context>
 <context>

@@ -66,24 +66,12 @@
         <translation>Åpne for det lokale nettverket (telefoner, nettbrett, andre datamaskiner)</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Lukk</translation>
-    </message>
-    <message>
         <source>Port:</source>
         <translation>Port:</translation>
     </message>
     <message>
         <source>The schedule has no start yet.</source>
         <translation>Planen har ingen start ennå.</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
     </message>
     <message>
         <source>Not serving.</source>
@@ -108,6 +96,18 @@
     <message>
         <source>This computer only: phones and other computers cannot open this address.</source>
         <translation>Bare denne datamaskinen: telefoner og andre datamaskiner kan ikke åpne denne adressen.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
     </message>
 </context>
 <context>
@@ -1152,10 +1152,6 @@ Dette erstatter planen (%2) og lydene med samme navn: %3.</translation>
         <translation>Egne klokkeslett og tall</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Ferdig</translation>
-    </message>
-    <message>
         <source>List the recordings no message uses</source>
         <translation>List opptakene som ingen melding bruker</translation>
     </message>
@@ -1210,6 +1206,10 @@ Dette erstatter planen (%2) og lydene med samme navn: %3.</translation>
     <message>
         <source>Size</source>
         <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>D&amp;one</source>
+        <translation>&amp;Ferdig</translation>
     </message>
 </context>
 <context>
@@ -1268,20 +1268,8 @@ Dette erstatter planen (%2) og lydene med samme navn: %3.</translation>
         <translation>Tid/Tall</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Spill av</translation>
-    </message>
-    <message>
-        <source>Start Recording</source>
-        <translation>Start opptak</translation>
-    </message>
-    <message>
         <source>Record sequentially</source>
         <translation>Ta opp etter hverandre</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Ferdig</translation>
     </message>
     <message>
         <source>Step through the hour and number words (arrow keys)</source>
@@ -1302,10 +1290,6 @@ Dette erstatter planen (%2) og lydene med samme navn: %3.</translation>
     <message>
         <source>Lit while recording</source>
         <translation>Lyser under opptak</translation>
-    </message>
-    <message>
-        <source>Clock voice in a language...</source>
-        <translation>Klokkestemme på et språk...</translation>
     </message>
     <message>
         <source>Make every hour and number word from a voice of another language</source>
@@ -1342,6 +1326,18 @@ Dette erstatter planen (%2) og lydene med samme navn: %3.</translation>
     <message>
         <source>Your own recording (%1) is used; Play plays it.</source>
         <translation>Ditt eget opptak (%1) brukes; Spill av spiller det.</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>S&amp;pill av</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Ferdig</translation>
+    </message>
+    <message>
+        <source>Clock voice in a &amp;language...</source>
+        <translation>&amp;Klokkestemme på et språk...</translation>
     </message>
 </context>
 <context>

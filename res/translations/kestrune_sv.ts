@@ -66,24 +66,12 @@
         <translation>Öppna för det lokala nätverket (telefoner, surfplattor, andra datorer)</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Stäng</translation>
-    </message>
-    <message>
         <source>Port:</source>
         <translation>Port:</translation>
     </message>
     <message>
         <source>The schedule has no start yet.</source>
         <translation>Schemat har ingen start än.</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stoppa</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Starta</translation>
     </message>
     <message>
         <source>Not serving.</source>
@@ -108,6 +96,18 @@
     <message>
         <source>This computer only: phones and other computers cannot open this address.</source>
         <translation>Bara den här datorn: telefoner och andra datorer kan inte öppna den här adressen.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;täng</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stoppa</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starta</translation>
     </message>
 </context>
 <context>
@@ -1152,10 +1152,6 @@ Detta ersätter schemat (%2) och ljuden med samma namn: %3.</translation>
         <translation>Egna tider och tal</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Klar</translation>
-    </message>
-    <message>
         <source>List the recordings no message uses</source>
         <translation>Lista inspelningarna som inget meddelande använder</translation>
     </message>
@@ -1210,6 +1206,10 @@ Detta ersätter schemat (%2) och ljuden med samma namn: %3.</translation>
     <message>
         <source>Size</source>
         <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>D&amp;one</source>
+        <translation>&amp;Klar</translation>
     </message>
 </context>
 <context>
@@ -1268,20 +1268,8 @@ Detta ersätter schemat (%2) och ljuden med samma namn: %3.</translation>
         <translation>Tid/Tal</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Spela</translation>
-    </message>
-    <message>
-        <source>Start Recording</source>
-        <translation>Starta inspelning</translation>
-    </message>
-    <message>
         <source>Record sequentially</source>
         <translation>Spela in i följd</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Klar</translation>
     </message>
     <message>
         <source>Step through the hour and number words (arrow keys)</source>
@@ -1302,10 +1290,6 @@ Detta ersätter schemat (%2) och ljuden med samma namn: %3.</translation>
     <message>
         <source>Lit while recording</source>
         <translation>Lyser under inspelning</translation>
-    </message>
-    <message>
-        <source>Clock voice in a language...</source>
-        <translation>Klockröst på ett språk...</translation>
     </message>
     <message>
         <source>Make every hour and number word from a voice of another language</source>
@@ -1342,6 +1326,18 @@ Detta ersätter schemat (%2) och ljuden med samma namn: %3.</translation>
     <message>
         <source>Your own recording (%1) is used; Play plays it.</source>
         <translation>Din egen inspelning (%1) används; Spela spelar den.</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>S&amp;pela</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Klar</translation>
+    </message>
+    <message>
+        <source>Clock voice in a &amp;language...</source>
+        <translation>Klock&amp;röst på ett språk...</translation>
     </message>
 </context>
 <context>

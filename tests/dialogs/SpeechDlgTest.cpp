@@ -225,7 +225,7 @@ TEST_F(SpeechDialogs, RecordTimesOpensTheClockVoiceLanguageDialog)
     poll.start(10);
     auto* button = qobject_cast<QPushButton*>(recordTimes.GetDlgItem(CRecordTimesDlg::kClockVoiceLanguageId));
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), "Clock voice in a language...");
+    EXPECT_EQ(button->text(), "Clock voice in a &language...");
     button->click();
     EXPECT_NE(opened, nullptr);
     EXPECT_EQ(FileCount(), 0u) << "cancelled";

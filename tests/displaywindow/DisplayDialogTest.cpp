@@ -77,7 +77,7 @@ TEST(DisplayDialog, StartsAndStopsTheServerAndShowsItsAddress)
     CDisplayDialog dialog([] { return std::optional<CDisplaySchedule>(OneStart()); });
     dialog.findChild<QSpinBox*>("port")->setValue(0);
     auto* startStop = dialog.findChild<QPushButton*>("startStop");
-    EXPECT_EQ(startStop->text(), "Start");
+    EXPECT_EQ(startStop->text(), "&Start");
     EXPECT_EQ(dialog.findChild<QLabel*>("url")->text(), "Not serving.");
 
     QTest::mouseClick(startStop, Qt::LeftButton);
@@ -91,7 +91,7 @@ TEST(DisplayDialog, StartsAndStopsTheServerAndShowsItsAddress)
     EXPECT_TRUE(qr->pixmap().isNull());
     EXPECT_EQ(qr->text(), "This computer only: phones and other computers cannot open this address.");
     EXPECT_TRUE(open->isVisibleTo(&dialog));
-    EXPECT_EQ(startStop->text(), "Stop");
+    EXPECT_EQ(startStop->text(), "&Stop");
     EXPECT_FALSE(dialog.findChild<QCheckBox*>("network")->isEnabled()) << "no change while serving";
     const Reply reply = Get(PortOf(url), "/schedule.json");
     EXPECT_EQ(reply.status, 200);

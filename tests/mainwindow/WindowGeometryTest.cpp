@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QDialogButtonBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -164,10 +165,11 @@ TEST_F(WindowGeometry, EveryMenuEntryHasItsOwnAltKey)
     }
 }
 
-// The main window's buttons have Alt keys of their own too: none shared with
-// another button or a menu title, in every language. A button whose text
-// changes (Add/Update, Record/Stop Recording) is checked as it reads now.
-TEST_F(WindowGeometry, EveryButtonOfTheMainWindowHasItsOwnAltKey)
+// A window's buttons have Alt keys of their own: none shared with another
+// button or a menu title, in every language. A button whose text changes
+// (Add/Update, Record/Stop Recording) is checked as it reads now; the
+// standard buttons of a button box are Qt's own.
+void ExpectOwnAltKeys(QWidget& window)
 {
     std::map<QChar, QString> keys;
     auto take = [&keys](const QString& text) {
@@ -176,11 +178,24 @@ TEST_F(WindowGeometry, EveryButtonOfTheMainWindowHasItsOwnAltKey)
         const auto [held, fresh] = keys.emplace(text[at + 1].toLower(), text);
         EXPECT_TRUE(fresh) << text.toStdString() << " shares its Alt key with " << held->second.toStdString();
     };
-    for (QAction* title : Window().findChild<QMenuBar*>()->actions())
-        take(title->text());
-    for (QPushButton* button : Window().findChildren<QPushButton*>())
-        if (button->window() == &Window() && !button->text().isEmpty())
+    if (auto* bar = window.findChild<QMenuBar*>())
+        for (QAction* title : bar->actions())
+            take(title->text());
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->window() == &window && !button->text().isEmpty() &&
+            !qobject_cast<QDialogButtonBox*>(button->parentWidget()))
             take(button->text());
+}
+
+TEST_F(WindowGeometry, EveryButtonHasItsOwnAltKey)
+{
+    ExpectOwnAltKeys(Window());
+    CRecordTimesDlg recordTimes(nullptr, nullptr, nullptr);
+    ExpectOwnAltKeys(recordTimes);
+    CMaintenanceDlg maintenance(nullptr, m_collection);
+    ExpectOwnAltKeys(maintenance);
+    CDisplayDialog display([] { return std::optional<CDisplaySchedule>(); });
+    ExpectOwnAltKeys(display);
 }
 
 // At 1.5 the smallest main window still fits a 1366x768 screen.
