@@ -22,6 +22,7 @@
 #include "model/RecordCollection.h"
 #include "ui/ClockVoiceLanguageDlg.h"
 #include "ui/MaintenanceDlg.h"
+#include "ui/FocusStyle.h"
 #include "ui/ProgressWnd.h"
 #include "ui/RecordTimesDlg.h"
 #include "ui/SpeakTextDlg.h"
@@ -106,6 +107,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    InstallFocusStyle();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -4,6 +4,7 @@
 #include "app/KestruneApp.h"
 #include "app/Translations.h"
 #include "speech/CallUpSpeech.h"
+#include "ui/FocusStyle.h"
 #include "ui/MessageBoxNotifier.h"
 
 int main(int argc, char* argv[])
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Kestrune"));
     QApplication::setDesktopFileName(QStringLiteral("kestrune"));
     InstallTranslations();
+    InstallFocusStyle();
 
     CMessageBoxNotifier notifier;
     // The window's boxes answer what is said on this, the GUI thread.

@@ -1,6 +1,10 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -9,6 +13,7 @@
 #include "ui/ComboBoxText.h"
 #include "ui/DialogUnits.h"
 #include "ui/DynamicLED.h"
+#include "ui/FocusStyle.h"
 #include "ui/MessageBoxNotifier.h"
 
 namespace {
@@ -16,6 +21,31 @@ namespace {
 QColor CentreOf(QWidget& widget)
 {
     return widget.grab().toImage().pixelColor(widget.width() / 2, widget.height() / 2);
+}
+
+// The desktop style draws the default button's frame and the keyboard focus
+// alike: with the program's style a focused default button looks otherwise
+// than the same button while the focus is in a field.
+TEST(FocusStyle, AFocusedDefaultButtonShowsItsFocus)
+{
+    InstallFocusStyle();
+    QDialog dialog;
+    auto* field = new QLineEdit(&dialog);
+    auto* add = new QPushButton(QStringLiteral("&Add"), &dialog);
+    add->setDefault(true);
+    auto* layout = new QHBoxLayout(&dialog);
+    layout->addWidget(field);
+    layout->addWidget(add);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    field->setFocus();
+    QApplication::processEvents();
+    const QImage elsewhere = add->grab().toImage();
+    add->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(add->hasFocus());
+    EXPECT_NE(add->grab().toImage(), elsewhere);
 }
 
 TEST(DynamicLED, SwitchingPaintsTheOnAndOffColoursAtOnce)
