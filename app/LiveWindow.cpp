@@ -9,6 +9,7 @@
 #include "app/KestruneDlg.h"
 #include "core/AppPaths.h"
 #include "core/SoundFormat.h"
+#include "core/TimingText.h"
 #include "core/ScheduleRequest.h"
 #include "core/UserNotifier.h"
 #include "live/AlsaSink.h"
@@ -42,13 +43,9 @@ QString Countdown(WallNs span)
     return QString::asprintf("%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
-// A length of sound as a clock reads one: "0:04", "12:30", "3:20:05".
 QString SoundLength(uint64_t samples)
 {
-    const unsigned long long seconds = (samples + kSampleRate / 2) / kSampleRate;
-    if (seconds >= 3600)
-        return QString::asprintf("%llu:%02llu:%02llu", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    return QString::asprintf("%llu:%02llu", seconds / 60, seconds % 60);
+    return QString::fromStdString(LengthText(static_cast<int64_t>(samples * 10 / kSampleRate), false));
 }
 
 uint64_t FileLength(const std::string& path)

@@ -19,6 +19,7 @@
 #include "core/ClockVoiceWords.h"
 #include "core/FileNames.h"
 #include "core/TextException.h"
+#include "core/TimingText.h"
 #include "core/UserNotifier.h"
 #include "model/RecordCollection.h"
 #include "ui/Question.h"
@@ -75,8 +76,7 @@ QString LengthOf(const fs::path& file, QString& problem)
         problem = QString::fromStdString(error);
         return QStringLiteral("?");
     }
-    const long long tenths = std::llround(seconds * 10);
-    return QString::asprintf("%lld:%02lld.%lld", tenths / 600, tenths / 10 % 60, tenths % 10);
+    return QString::fromStdString(LengthText(std::llround(seconds * 10), true));
 }
 
 QString SizeOf(const fs::path& file)
