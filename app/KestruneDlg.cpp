@@ -279,7 +279,7 @@ void CKestruneDlg::OnInitDialog()
     m_offsetSeconds->setText(QStringLiteral("00"));
     m_offsetTenths->setText(QStringLiteral("0"));
     m_beforeTime->setText(QString::fromStdString(m_values.beforeTime));
-    FillSpeechLanguages(m_callUpLanguage);
+    FillSpeechLanguages(m_callUpLanguage, LanguageBox::Narrow);
     OnCallUpLanguageChanged();
     LoadFromCollection();
 }

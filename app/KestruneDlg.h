@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QTime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "core/ScheduleRequest.h"
 #include "model/MessageMoments.h"
 #include "ui/ControlIds.h"
+#include "ui/Question.h"
 
 class CCallUpRecording;
 class CDisplayDialog;
@@ -202,6 +204,11 @@ protected:
     // AskBeforeProceeding); true to go on.
     virtual bool AskToProceed(const QString& title, const QString& text, const QString& proceed,
                               const QString& keep);
+    // The same with a third way between going on and keeping things.
+    virtual ProceedAnswer AskToProceed(const QString& title, const QString& text, const QString& proceed,
+                                       const QString& otherWay, const QString& keep);
+    // A time of day, `suggested` filled in; nothing when cancelled.
+    virtual std::optional<QTime> AskTimeOfDay(const QString& title, const QString& label, QTime suggested);
     // A whole number of minutes; nothing when cancelled.
     virtual std::optional<int> AskMinutes(const QString& title, const QString& label);
     // Empty when a player took the file, else why none could.

@@ -1,6 +1,10 @@
 // "Delay every start..." of the File menu: the schedule and the start list
 // move together and are saved at once, so a playing takes the change over.
+// And the two small questions of a time: minutes, and a time of day.
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QInputDialog>
+#include <QTimeEdit>
 
 #include "app/KestruneDlg.h"
 #include "core/AppPaths.h"
@@ -13,6 +17,21 @@ std::optional<int> CKestruneDlg::AskMinutes(const QString& title, const QString&
     bool ok = false;
     const int minutes = QInputDialog::getInt(this, title, label, 15, -1439, 1439, 1, &ok);
     return ok ? std::optional(minutes) : std::nullopt;
+}
+
+std::optional<QTime> CKestruneDlg::AskTimeOfDay(const QString& title, const QString& label, QTime suggested)
+{
+    QDialog dialog(this);
+    dialog.setWindowTitle(title);
+    auto* layout = new QFormLayout(&dialog);
+    auto* time = new QTimeEdit(suggested, &dialog);
+    time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    layout->addRow(label, time);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addRow(buttons);
+    return dialog.exec() == QDialog::Accepted ? std::optional(time->time()) : std::nullopt;
 }
 
 void CKestruneDlg::OnDelayEveryStart()

@@ -324,8 +324,9 @@ void CKestruneDlg::BuildLayout(const std::vector<QGroupBox*>& groups, const std:
     auto* hint = qobject_cast<QLabel*>(item(kIdSpokenTimeHint));
     hint->setWordWrap(true);
     contentLayout->addWidget(hint, 1, 3);
-    // Some voices' language names are long: the boxes keep a usual width and
-    // show the whole name in their lists.
+    // Some voices' names are long, and the window has no room for a
+    // language's: the boxes keep a small width (the language box shows its
+    // code) and show the whole names in their lists.
     for (QComboBox* box : {m_callUpLanguage, m_callUpVoice}) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setMinimumContentsLength(box == m_callUpLanguage ? 4 : 3);

@@ -80,6 +80,12 @@ bool CKestruneDlg::AskToProceed(const QString& title, const QString& text, const
     return AskBeforeProceeding(this, title, text, proceed, keep);
 }
 
+ProceedAnswer CKestruneDlg::AskToProceed(const QString& title, const QString& text, const QString& proceed,
+                                         const QString& otherWay, const QString& keep)
+{
+    return AskBeforeProceeding(this, title, text, proceed, otherWay, keep);
+}
+
 // What is exported is the schedule on screen: the window is read (a
 // refused field stops here) and the collection takes it first.
 void CKestruneDlg::OnExport()

@@ -11,6 +11,7 @@
 #include "core/SoundFormat.h"
 #include "core/TimingText.h"
 #include "core/ScheduleRequest.h"
+#include "core/ScheduleText.h"
 #include "core/UserNotifier.h"
 #include "live/AlsaSink.h"
 #include "core/WallTime.h"
@@ -192,6 +193,12 @@ void CLiveWindow::Run()
     m_follower->PlayingEnded();
 }
 
+void CLiveWindow::SetNote(const QString& note)
+{
+    std::lock_guard lock(m_mutex);
+    m_change = note.toStdString();
+}
+
 void CLiveWindow::ShowOn(std::shared_ptr<CDisplayFeed> display)
 {
     if (!m_done)
@@ -260,6 +267,8 @@ void CLiveWindow::Refresh()
         m_countdown->setText(tr("Not playing"));
     else if (now < session->origin)
         m_countdown->setText(tr("Starts in %1").arg(Countdown(session->origin - now)));
+    else if (session->starts.empty()) // played as it is: its starts are not known
+        m_countdown->setText(tr("Ends in %1").arg(Countdown(session->End() - now)));
     else if (const WallNs next = session->NextStartAfter(now); next != 0)
         m_countdown->setText(tr("Next start in %1").arg(Countdown(next - now)));
     else
@@ -302,7 +311,74 @@ void CLiveWindow::Refresh()
         m_playAgainButton->setFocus();
 }
 
-CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection, const LiveQuestion& ask)
+namespace {
+
+// The program's sound device; nullptr with the problem shown.
+std::unique_ptr<CAlsaSink> OpenSoundOutput()
+{
+    try {
+        return std::make_unique<CAlsaSink>(GetSoundDeviceName());
+    } catch (const std::exception& e) {
+        // The device's text names it first: "Cannot play on ... \"x\": why".
+        const std::string text = e.what();
+        const size_t why = text.find("\": ");
+        ShowMessage(CKestruneDlg::SoundOutputProblem(why == std::string::npos ? text : text.substr(why + 3)));
+        return nullptr;
+    }
+}
+
+CLiveWindow* ShowLiveWindow(CKestruneDlg& dlg, CLiveWindow* window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->SetPlayAgain([window, &dlg] {
+        window->close();
+        dlg.OnPlayOnTime();
+    });
+    window->setWindowFlag(Qt::Window);
+    window->show();
+    return window;
+}
+
+// Plays the output as it is, its first sample at the time the user gives:
+// a file made for another start time, or kept on purpose. What it holds is
+// not the plan, so the window names no message and follows no change, and
+// the start clock is not fed from it.
+CLiveWindow* PlayAsItIs(CKestruneDlg& dlg, const std::string& output, const CHighTime& planOrigin,
+                        const LiveQuestions& ask)
+{
+    const QTime suggested = QTime::fromString(QString::fromStdString(planOrigin.Format("%H:%M:%S")), "HH:mm:ss");
+    const auto first = ask.firstSample(suggested);
+    if (!first)
+        return nullptr;
+    CLiveSession session;
+    session.path = output;
+    session.source = OpenSampleSource(output);
+    session.totalSamples = session.source->GetTotalSamples();
+    CHighTime at;
+    ParseTimeOfDay(first->toString("HH:mm:ss").toStdString(), at);
+    const WallNs now = CSystemClock().Now();
+    PlaceLive(session, ChooseOrigin(at, session.WallOf(session.totalSamples) - session.origin, now));
+    if (session.End() <= now) {
+        ShowMessage(CLiveWindow::tr("Played from %1, %2 would have ended at %3: there is nothing left to play.")
+                        .arg(first->toString("HH:mm:ss"), QString::fromStdString(output),
+                             QString::fromStdString(FormatWallTime(session.End())))
+                        .toStdString(),
+                    NoticeIcon::Information);
+        return nullptr;
+    }
+    auto sink = OpenSoundOutput();
+    if (!sink)
+        return nullptr;
+    auto* window = new CLiveWindow(std::move(session), std::move(sink), &dlg);
+    window->SetNote(CLiveWindow::tr("Played as it is, its first sample at %1: the window names none of its messages, "
+                                    "and saved changes are not taken over.")
+                        .arg(first->toString("HH:mm:ss")));
+    return ShowLiveWindow(dlg, window);
+}
+
+} // namespace
+
+CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection, const LiveQuestions& ask)
 {
     for (CLiveWindow* open : dlg.findChildren<CLiveWindow*>()) {
         if (open->IsPlaying()) {
@@ -319,39 +395,29 @@ CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection, co
     try {
         std::string remade;
         QString declined;
+        bool asItIs = false;
         const auto mayCreate = [&](const CRemade& made) {
-            if (ask(CreateQuestion(request.output, session, made)))
-                return true;
-            declined = NotPlayedReason(request.output, made);
-            return false;
+            const ProceedAnswer answer = ask.create(CreateQuestion(request.output, session, made), !made.wasMissing);
+            asItIs = answer == ProceedAnswer::OtherWay;
+            if (answer == ProceedAnswer::Keep)
+                declined = NotPlayedReason(request.output, made);
+            return answer == ProceedAnswer::Proceed;
         };
         if (!PrepareLive(collection, request, nullptr, clock.Now(), session, nullptr, remade, mayCreate)) {
+            if (asItIs)
+                return PlayAsItIs(dlg, request.output, session.planOrigin, ask);
             if (!declined.isEmpty())
                 ShowMessage(declined.toStdString(), NoticeIcon::Information);
             return nullptr;
         }
         if (!remade.empty())
             ShowMessage(remade, NoticeIcon::Information);
-        std::unique_ptr<CAlsaSink> sink;
-        try {
-            sink = std::make_unique<CAlsaSink>(GetSoundDeviceName());
-        } catch (const std::exception& e) {
-            // The device's text names it first: "Cannot play on ... \"x\": why".
-            const std::string text = e.what();
-            const size_t why = text.find("\": ");
-            ShowMessage(CKestruneDlg::SoundOutputProblem(why == std::string::npos ? text : text.substr(why + 3)));
+        auto sink = OpenSoundOutput();
+        if (!sink)
             return nullptr;
-        }
         auto* window = new CLiveWindow(std::move(session), std::move(sink), &dlg, ReadSavedConfiguration);
-        window->setAttribute(Qt::WA_DeleteOnClose);
         window->ShowOn(dlg.DisplayFeed());
-        window->SetPlayAgain([window, &dlg] {
-            window->close();
-            dlg.OnPlayOnTime();
-        });
-        window->setWindowFlag(Qt::Window);
-        window->show();
-        return window;
+        return ShowLiveWindow(dlg, window);
     } catch (const std::exception& e) {
         ShowMessage(e.what());
         return nullptr;
@@ -360,9 +426,18 @@ CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection, co
 
 void CKestruneDlg::OnPlayOnTime()
 {
-    OpenLiveWindow(*this, m_collection, [this](const QString& text) {
-        return AskToProceed(tr("Play on time"), text, tr("&Create and Play"), tr("&Don't Play"));
-    });
+    LiveQuestions ask;
+    ask.create = [this](const QString& text, bool stale) {
+        const QString title = tr("Play on time");
+        if (stale)
+            return AskToProceed(title, text, tr("&Create and Play"), tr("Play &As It Is..."), tr("&Don't Play"));
+        return AskToProceed(title, text, tr("&Create and Play"), tr("&Don't Play")) ? ProceedAnswer::Proceed
+                                                                                   : ProceedAnswer::Keep;
+    };
+    ask.firstSample = [this](QTime suggested) {
+        return AskTimeOfDay(tr("Play as it is"), tr("Time of the file's first sample:"), suggested);
+    };
+    OpenLiveWindow(*this, m_collection, ask);
 }
 
 bool CKestruneDlg::MayEndLiveSound()

@@ -1,14 +1,17 @@
 #pragma once
 #include <QDialog>
+#include <QTime>
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "live/LiveFollower.h"
 #include "live/LiveSession.h"
+#include "ui/Question.h"
 
 class CKestruneDlg;
 class CRecordCollection;
@@ -38,6 +41,9 @@ public:
     // What "Play on time" does once the sound was stopped: the program opens
     // a new window that joins the schedule at the due sample.
     void SetPlayAgain(std::function<void()> playAgain) { m_playAgain = std::move(playAgain); }
+    // A line of its own under the status, for what the window cannot say
+    // by itself; the follower's news replaces it.
+    void SetNote(const QString& note);
     // Shows what plays on the start clock until the playing ends.
     void ShowOn(std::shared_ptr<CDisplayFeed> display);
     // Reads what the player said last into the labels (a timer does it).
@@ -86,13 +92,18 @@ private:
 // saves is what plays. False with the reason.
 bool ReadSavedConfiguration(CRecordCollection& collection, CScheduleRequest& request, std::string& why);
 
-// Asks a question before a step that cannot be undone; true to go on.
-using LiveQuestion = std::function<bool(const QString& text)>;
+// What Play on time asks: whether to create a missing or stale output (a
+// stale one may also be played as it is), and then the time of its first
+// sample; nothing when cancelled.
+struct LiveQuestions {
+    std::function<ProceedAnswer(const QString& text, bool stale)> create;
+    std::function<std::optional<QTime>(QTime suggested)> firstSample;
+};
 
 // Opens the live window for the main window's schedule and output on the
 // program's sound device; nullptr, with the reason shown, when it cannot.
 // While one is open it is raised instead. An output that is missing or does
 // not hold what the configuration makes is created again only when `ask`
-// agrees; else nothing plays.
-CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection, const LiveQuestion& ask);
+// agrees; else nothing plays, or the file plays as it is.
+CLiveWindow* OpenLiveWindow(CKestruneDlg& dlg, CRecordCollection& collection, const LiveQuestions& ask);
 

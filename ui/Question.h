@@ -9,3 +9,10 @@ class QWidget;
 // when empty). True when the user chose to go on.
 bool AskBeforeProceeding(QWidget* parent, const QString& title, const QString& text, const QString& proceed = {},
                          const QString& keep = {});
+
+enum class ProceedAnswer { Keep, Proceed, OtherWay };
+
+// As AskBeforeProceeding, with a third button `otherWay` for a way that is
+// neither going on nor keeping things; keeping is still the default.
+ProceedAnswer AskBeforeProceeding(QWidget* parent, const QString& title, const QString& text,
+                                  const QString& proceed, const QString& otherWay, const QString& keep);

@@ -1,7 +1,9 @@
 #include "ui/SpeechChoiceBoxes.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLocale>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <set>
 #include <vector>
@@ -32,6 +34,20 @@ bool SpeaksLanguage(const CSpeechVoice& voice, const std::string& code)
     });
 }
 
+// Draws each language of a narrow box's list by its whole name, which the
+// item keeps as its tooltip; the box itself shows the code.
+class CLanguageNameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = index.data(Qt::ToolTipRole).toString();
+    }
+};
+
 } // namespace
 
 // The clock voice's languages are named as its window names them; others by
@@ -51,14 +67,20 @@ QString LanguageTitle(const CClockPhrases& phrases, const std::string& code)
     return QStringLiteral("%1 (%2)").arg(name, text);
 }
 
-void FillSpeechLanguages(QComboBox* box)
+void FillSpeechLanguages(QComboBox* box, LanguageBox kind)
 {
     CClockPhrases phrases;
     std::string error;
     phrases.Load(FindClockPhrasesFile(GetAppPaths().programFolder), error); // without it, the locale's names
     box->clear();
-    for (const std::string& code : SpokenLanguages())
-        box->addItem(LanguageTitle(phrases, code), QString::fromStdString(code));
+    for (const std::string& code : SpokenLanguages()) {
+        const QString title = LanguageTitle(phrases, code);
+        const QString text = QString::fromStdString(code);
+        box->addItem(kind == LanguageBox::Narrow ? text : title, text);
+        box->setItemData(box->count() - 1, title, Qt::ToolTipRole);
+    }
+    if (kind == LanguageBox::Narrow)
+        box->view()->setItemDelegate(new CLanguageNameDelegate(box));
 }
 
 void FillSpeechVoices(QComboBox* box, const std::string& languageCode)

@@ -1021,6 +1021,18 @@ Tím se nahradí rozpis (%2) a zvuky se stejnými názvy: %3.</translation>
         <source>Spea&amp;k text...</source>
         <translation>Vyslovit &amp;text...</translation>
     </message>
+    <message>
+        <source>Play &amp;As It Is...</source>
+        <translation>Přehrát &amp;tak, jak je...</translation>
+    </message>
+    <message>
+        <source>Play as it is</source>
+        <translation>Přehrát tak, jak je</translation>
+    </message>
+    <message>
+        <source>Time of the file&apos;s first sample:</source>
+        <translation>Čas prvního vzorku souboru:</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>
@@ -1131,6 +1143,18 @@ Tím se nahradí rozpis (%2) a zvuky se stejnými názvy: %3.</translation>
     <message>
         <source>Nothing plays: %1 is not what the schedule and its messages make now, and played on time it would sound the wrong messages at the wrong moments. Press Create, then Play on time.</source>
         <translation>Nic se nepřehrává: %1 není to, co teď dává rozpis a jeho hlášení, a přehrán načas by zněla špatná hlášení ve špatnou chvíli. Stiskněte Vytvořit a pak Přehrát načas.</translation>
+    </message>
+    <message>
+        <source>Ends in %1</source>
+        <translation>Končí za %1</translation>
+    </message>
+    <message>
+        <source>Played from %1, %2 would have ended at %3: there is nothing left to play.</source>
+        <translation>Přehráván od %1 by %2 skončil v %3: nezbývá nic k přehrání.</translation>
+    </message>
+    <message>
+        <source>Played as it is, its first sample at %1: the window names none of its messages, and saved changes are not taken over.</source>
+        <translation>Přehrává se tak, jak je, první vzorek v %1: okno nejmenuje žádné z jeho zpráv a uložené změny se nepřebírají.</translation>
     </message>
 </context>
 <context>

@@ -1021,6 +1021,18 @@ Dies ersetzt den Zeitplan (%2) und die gleichnamigen Klänge: %3.</translation>
         <source>Spea&amp;k text...</source>
         <translation>Te&amp;xt sprechen...</translation>
     </message>
+    <message>
+        <source>Play &amp;As It Is...</source>
+        <translation>&amp;So abspielen, wie sie ist...</translation>
+    </message>
+    <message>
+        <source>Play as it is</source>
+        <translation>So abspielen, wie sie ist</translation>
+    </message>
+    <message>
+        <source>Time of the file&apos;s first sample:</source>
+        <translation>Uhrzeit des ersten Samples der Datei:</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>
@@ -1131,6 +1143,18 @@ Dies ersetzt den Zeitplan (%2) und die gleichnamigen Klänge: %3.</translation>
     <message>
         <source>Nothing plays: %1 is not what the schedule and its messages make now, and played on time it would sound the wrong messages at the wrong moments. Press Create, then Play on time.</source>
         <translation>Es wird nichts abgespielt: %1 ist nicht, was Zeitplan und Ansagen jetzt ergeben, und zeitgenau abgespielt kämen falsche Ansagen zu falschen Zeitpunkten. Drücken Sie Erstellen, dann Zeitgenau abspielen.</translation>
+    </message>
+    <message>
+        <source>Ends in %1</source>
+        <translation>Endet in %1</translation>
+    </message>
+    <message>
+        <source>Played from %1, %2 would have ended at %3: there is nothing left to play.</source>
+        <translation>Ab %1 abgespielt, wäre %2 um %3 zu Ende gewesen: Es bleibt nichts mehr abzuspielen.</translation>
+    </message>
+    <message>
+        <source>Played as it is, its first sample at %1: the window names none of its messages, and saved changes are not taken over.</source>
+        <translation>Wird so abgespielt, wie sie ist, ihr erstes Sample um %1: Das Fenster nennt keine ihrer Meldungen, und gespeicherte Änderungen werden nicht übernommen.</translation>
     </message>
 </context>
 <context>

@@ -1021,6 +1021,18 @@ Esto reemplaza el horario (%2) y los sonidos con los mismos nombres: %3.</transl
         <source>Spea&amp;k text...</source>
         <translation>&amp;Leer texto...</translation>
     </message>
+    <message>
+        <source>Play &amp;As It Is...</source>
+        <translation>Reproducir &amp;tal cual...</translation>
+    </message>
+    <message>
+        <source>Play as it is</source>
+        <translation>Reproducir tal cual</translation>
+    </message>
+    <message>
+        <source>Time of the file&apos;s first sample:</source>
+        <translation>Hora de la primera muestra del archivo:</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>
@@ -1131,6 +1143,18 @@ Esto reemplaza el horario (%2) y los sonidos con los mismos nombres: %3.</transl
     <message>
         <source>Nothing plays: %1 is not what the schedule and its messages make now, and played on time it would sound the wrong messages at the wrong moments. Press Create, then Play on time.</source>
         <translation>No se reproduce nada: %1 no es lo que el horario y sus mensajes producen ahora, y reproducido a la hora sonarían mensajes equivocados en momentos equivocados. Pulse Crear y después Reproducir a la hora.</translation>
+    </message>
+    <message>
+        <source>Ends in %1</source>
+        <translation>Termina en %1</translation>
+    </message>
+    <message>
+        <source>Played from %1, %2 would have ended at %3: there is nothing left to play.</source>
+        <translation>Reproducido desde %1, %2 habría terminado a las %3: no queda nada por reproducir.</translation>
+    </message>
+    <message>
+        <source>Played as it is, its first sample at %1: the window names none of its messages, and saved changes are not taken over.</source>
+        <translation>Se reproduce tal cual, su primera muestra a las %1: la ventana no nombra ninguno de sus mensajes y los cambios guardados no se aplican.</translation>
     </message>
 </context>
 <context>

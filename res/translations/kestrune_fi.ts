@@ -1021,6 +1021,18 @@ Tämä korvaa aikataulun (%2) ja samannimiset äänet: %3.</translation>
         <source>Spea&amp;k text...</source>
         <translation>P&amp;uhu teksti...</translation>
     </message>
+    <message>
+        <source>Play &amp;As It Is...</source>
+        <translation>Toista &amp;sellaisenaan...</translation>
+    </message>
+    <message>
+        <source>Play as it is</source>
+        <translation>Toista sellaisenaan</translation>
+    </message>
+    <message>
+        <source>Time of the file&apos;s first sample:</source>
+        <translation>Tiedoston ensimmäisen näytteen aika:</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>
@@ -1131,6 +1143,18 @@ Tämä korvaa aikataulun (%2) ja samannimiset äänet: %3.</translation>
     <message>
         <source>Nothing plays: %1 is not what the schedule and its messages make now, and played on time it would sound the wrong messages at the wrong moments. Press Create, then Play on time.</source>
         <translation>Mitään ei toisteta: %1 ei ole sitä, mitä aikataulu ja sen viestit nyt tuottavat, ja ajallaan toistettuna siitä kuuluisi vääriä viestejä väärinä hetkinä. Paina Luo ja sitten Toista ajallaan.</translation>
+    </message>
+    <message>
+        <source>Ends in %1</source>
+        <translation>Päättyy %1 kuluttua</translation>
+    </message>
+    <message>
+        <source>Played from %1, %2 would have ended at %3: there is nothing left to play.</source>
+        <translation>Kohdasta %1 toistettuna %2 olisi päättynyt %3: toistettavaa ei ole jäljellä.</translation>
+    </message>
+    <message>
+        <source>Played as it is, its first sample at %1: the window names none of its messages, and saved changes are not taken over.</source>
+        <translation>Toistetaan sellaisenaan, ensimmäinen näyte %1: ikkuna ei nimeä sen viestejä, eikä tallennettuja muutoksia oteta käyttöön.</translation>
     </message>
 </context>
 <context>

@@ -1021,6 +1021,18 @@ Cela remplace le programme (%2) et les sons de mêmes noms : %3.</translation>
         <source>Spea&amp;k text...</source>
         <translation>&amp;Lire un texte...</translation>
     </message>
+    <message>
+        <source>Play &amp;As It Is...</source>
+        <translation>Lire &amp;tel quel...</translation>
+    </message>
+    <message>
+        <source>Play as it is</source>
+        <translation>Lire tel quel</translation>
+    </message>
+    <message>
+        <source>Time of the file&apos;s first sample:</source>
+        <translation>Heure du premier échantillon du fichier :</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>
@@ -1131,6 +1143,18 @@ Cela remplace le programme (%2) et les sons de mêmes noms : %3.</translation>
     <message>
         <source>Nothing plays: %1 is not what the schedule and its messages make now, and played on time it would sound the wrong messages at the wrong moments. Press Create, then Play on time.</source>
         <translation>Rien n&apos;est lu : %1 n&apos;est pas ce que l&apos;horaire et ses messages produisent maintenant, et lu à l&apos;heure il ferait entendre de mauvais messages aux mauvais moments. Cliquez sur Créer, puis sur Lecture à l&apos;heure.</translation>
+    </message>
+    <message>
+        <source>Ends in %1</source>
+        <translation>Se termine dans %1</translation>
+    </message>
+    <message>
+        <source>Played from %1, %2 would have ended at %3: there is nothing left to play.</source>
+        <translation>Lu à partir de %1, %2 se serait terminé à %3 : il ne reste rien à lire.</translation>
+    </message>
+    <message>
+        <source>Played as it is, its first sample at %1: the window names none of its messages, and saved changes are not taken over.</source>
+        <translation>Lu tel quel, son premier échantillon à %1 : la fenêtre ne nomme aucun de ses messages, et les modifications enregistrées ne sont pas reprises.</translation>
     </message>
 </context>
 <context>

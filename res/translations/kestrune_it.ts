@@ -1021,6 +1021,18 @@ Questo sostituisce il programma (%2) e i suoni con gli stessi nomi: %3.</transla
         <source>Spea&amp;k text...</source>
         <translation>Leggi &amp;testo...</translation>
     </message>
+    <message>
+        <source>Play &amp;As It Is...</source>
+        <translation>Riproduci &amp;così com&apos;è...</translation>
+    </message>
+    <message>
+        <source>Play as it is</source>
+        <translation>Riproduci così com&apos;è</translation>
+    </message>
+    <message>
+        <source>Time of the file&apos;s first sample:</source>
+        <translation>Ora del primo campione del file:</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>
@@ -1131,6 +1143,18 @@ Questo sostituisce il programma (%2) e i suoni con gli stessi nomi: %3.</transla
     <message>
         <source>Nothing plays: %1 is not what the schedule and its messages make now, and played on time it would sound the wrong messages at the wrong moments. Press Create, then Play on time.</source>
         <translation>Non viene riprodotto nulla: %1 non è ciò che il programma e i suoi messaggi producono ora, e riprodotto in orario farebbe sentire messaggi sbagliati nei momenti sbagliati. Premere Crea, poi Riproduci in orario.</translation>
+    </message>
+    <message>
+        <source>Ends in %1</source>
+        <translation>Finisce tra %1</translation>
+    </message>
+    <message>
+        <source>Played from %1, %2 would have ended at %3: there is nothing left to play.</source>
+        <translation>Riprodotto da %1, %2 sarebbe finito alle %3: non resta nulla da riprodurre.</translation>
+    </message>
+    <message>
+        <source>Played as it is, its first sample at %1: the window names none of its messages, and saved changes are not taken over.</source>
+        <translation>Riprodotto così com&apos;è, il primo campione alle %1: la finestra non nomina nessuno dei suoi messaggi e le modifiche salvate non vengono recepite.</translation>
     </message>
 </context>
 <context>

@@ -1021,6 +1021,18 @@ Dette erstatter planen (%2) og lydene med samme navn: %3.</translation>
         <source>Spea&amp;k text...</source>
         <translation>L&amp;es opp tekst...</translation>
     </message>
+    <message>
+        <source>Play &amp;As It Is...</source>
+        <translation>Spill av &amp;som den er...</translation>
+    </message>
+    <message>
+        <source>Play as it is</source>
+        <translation>Spill av som den er</translation>
+    </message>
+    <message>
+        <source>Time of the file&apos;s first sample:</source>
+        <translation>Tidspunkt for filens første sampel:</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>
@@ -1131,6 +1143,18 @@ Dette erstatter planen (%2) og lydene med samme navn: %3.</translation>
     <message>
         <source>Nothing plays: %1 is not what the schedule and its messages make now, and played on time it would sound the wrong messages at the wrong moments. Press Create, then Play on time.</source>
         <translation>Ingenting spilles: %1 er ikke det tidsplanen og meldingene gir nå, og spilt av på tid ville den gi feil meldinger til feil tid. Trykk Lag, deretter Spill av på tid.</translation>
+    </message>
+    <message>
+        <source>Ends in %1</source>
+        <translation>Slutter om %1</translation>
+    </message>
+    <message>
+        <source>Played from %1, %2 would have ended at %3: there is nothing left to play.</source>
+        <translation>Spilt av fra %1 ville %2 ha sluttet %3: det er ingenting igjen å spille av.</translation>
+    </message>
+    <message>
+        <source>Played as it is, its first sample at %1: the window names none of its messages, and saved changes are not taken over.</source>
+        <translation>Spilles av som den er, første sampel %1: vinduet navngir ingen av meldingene, og lagrede endringer tas ikke over.</translation>
     </message>
 </context>
 <context>

@@ -1021,6 +1021,18 @@ Detta ersätter schemat (%2) och ljuden med samma namn: %3.</translation>
         <source>Spea&amp;k text...</source>
         <translation>&amp;Läs upp text...</translation>
     </message>
+    <message>
+        <source>Play &amp;As It Is...</source>
+        <translation>Spela &amp;som den är...</translation>
+    </message>
+    <message>
+        <source>Play as it is</source>
+        <translation>Spela som den är</translation>
+    </message>
+    <message>
+        <source>Time of the file&apos;s first sample:</source>
+        <translation>Tid för filens första sampel:</translation>
+    </message>
 </context>
 <context>
     <name>CLiveWindow</name>
@@ -1131,6 +1143,18 @@ Detta ersätter schemat (%2) och ljuden med samma namn: %3.</translation>
     <message>
         <source>Nothing plays: %1 is not what the schedule and its messages make now, and played on time it would sound the wrong messages at the wrong moments. Press Create, then Play on time.</source>
         <translation>Inget spelas: %1 är inte det som schemat och dess meddelanden ger nu, och spelad på tid skulle den ge fel meddelanden vid fel tidpunkter. Tryck Skapa och sedan Spela på tid.</translation>
+    </message>
+    <message>
+        <source>Ends in %1</source>
+        <translation>Slutar om %1</translation>
+    </message>
+    <message>
+        <source>Played from %1, %2 would have ended at %3: there is nothing left to play.</source>
+        <translation>Spelad från %1 skulle %2 ha slutat %3: det finns inget kvar att spela.</translation>
+    </message>
+    <message>
+        <source>Played as it is, its first sample at %1: the window names none of its messages, and saved changes are not taken over.</source>
+        <translation>Spelas som den är, dess första sampel %1: fönstret namnger inga av dess meddelanden, och sparade ändringar tas inte över.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 
 #include "app/LiveWindow.h"
 #include "live/AlsaSink.h"
+#include "platform/SoundDevice.h"
 #include "sound/Wave.h"
 #include "tests/mainwindow/MainWindowTestSupport.h"
 #include "tests/platform/FileSoundDevice.h"
@@ -124,6 +125,56 @@ TEST_F(LiveWindowTest, MakesAStaleOrMissingOutputOnlyWhenAsked)
         if (auto* live = Window().findChild<CLiveWindow*>())
             delete live;
     }
+}
+
+// A stale output may also be played as it is, its first sample at a time
+// the user gives (the plan's suggested): the file stays untouched, the
+// window says it names no message, and a cancelled time plays nothing.
+TEST_F(LiveWindowTest, PlaysAStaleOutputAsItIsFromAGivenTime)
+{
+    Record("hello", 500);
+    ASSERT_NE(m_collection.AddCustomOffset("hello", false, "00:10.0"), nullptr);
+    const QTime start = QTime::currentTime().addSecs(3600);
+    m_collection.SetStartTime(start.toString("HH:mm").toStdString());
+    m_collection.SetStopTime(start.toString("HH:mm").toStdString());
+    Window().LoadFromCollection();
+    const std::string path = m_folders.Scratch("stale.wav");
+    WriteWav(path, std::vector<int16_t>(44100, 0));
+    SetField(1049, path);
+    Window().wayAnswer = ProceedAnswer::OtherWay;
+    CFileSoundDevice device;
+    const std::string before = GetSoundDeviceName();
+    SetSoundDeviceName(CFileSoundDevice::kOutput);
+
+    struct Case {
+        const char* name;
+        std::optional<QTime> first;
+        bool plays;
+    };
+    for (const Case& c : {Case{"cancelled", std::nullopt, false},
+                          Case{"over", QTime::currentTime().addSecs(-60), false},
+                          Case{"ahead", QTime::currentTime().addSecs(1800), true}}) {
+        Window().timeQuestions.clear();
+        Window().timeAnswer = c.first;
+        m_notices.notices.clear();
+        Click(kIdPlayOnTime);
+        ASSERT_EQ(Window().timeQuestions.size(), 1u) << c.name;
+        EXPECT_EQ(Window().timeQuestions[0].toString("HH:mm"), start.toString("HH:mm")) << c.name;
+        EXPECT_EQ(CWaveReader(path).GetDataSize(), 44100u * 2) << c.name;
+        auto* live = Window().findChild<CLiveWindow*>();
+        ASSERT_EQ(live != nullptr, c.plays) << c.name << (m_notices.notices.empty() ? "" : ": " + m_notices.notices.back().text);
+        if (!c.plays)
+            continue;
+        live->Refresh();
+        EXPECT_TRUE(Text(*live, "liveChange").startsWith("Played as it is, its first sample at " +
+                                                         c.first->toString("HH:mm:ss")))
+            << Text(*live, "liveChange").toStdString();
+        EXPECT_TRUE(Text(*live, "liveCountdown").startsWith("Starts in 00:"))
+            << Text(*live, "liveCountdown").toStdString();
+        EXPECT_EQ(Text(*live, "liveNext"), QStringLiteral("Next: -"));
+        delete live;
+    }
+    SetSoundDeviceName(before);
 }
 
 // The window counts down, plays the file through the device, tells the

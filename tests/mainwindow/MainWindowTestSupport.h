@@ -43,6 +43,9 @@ public:
     std::vector<std::string> opened;
     std::string playerAnswer; // empty: a player took the file
     std::optional<int> minutesAnswer; // nothing: cancelled
+    std::optional<ProceedAnswer> wayAnswer; // for a three-way question; nothing: as questionAnswer says
+    std::vector<QTime> timeQuestions;       // the times suggested
+    std::optional<QTime> timeAnswer;        // nothing: cancelled
     bool realPlayer = false;
     bool realDialogs = false; // the platform's dialogs, answered by the test through their widgets
 
@@ -69,7 +72,20 @@ protected:
             return CKestruneDlg::AskToProceed(title, text, proceed, keep);
         return questionAnswer;
     }
+    ProceedAnswer AskToProceed(const QString& title, const QString& text, const QString& proceed,
+                               const QString& otherWay, const QString& keep) override
+    {
+        questions.push_back(text.toStdString());
+        if (realDialogs)
+            return CKestruneDlg::AskToProceed(title, text, proceed, otherWay, keep);
+        return wayAnswer.value_or(questionAnswer ? ProceedAnswer::Proceed : ProceedAnswer::Keep);
+    }
     std::optional<int> AskMinutes(const QString&, const QString&) override { return minutesAnswer; }
+    std::optional<QTime> AskTimeOfDay(const QString&, const QString&, QTime suggested) override
+    {
+        timeQuestions.push_back(suggested);
+        return timeAnswer;
+    }
     std::string OpenWithPlayer(const std::string& path) override
     {
         opened.push_back(path);

@@ -408,7 +408,10 @@ TEST_F(MessageEditor, ACallUpIsAddedChangedAndListedAsTheCommandLineDoesIt)
     EXPECT_TRUE(Item<QRadioButton>(kIdTimingBefore)->isChecked()) << "a call-up is placed before the start only";
     EXPECT_FALSE(Enabled(kIdTimingOffset));
     EXPECT_FALSE(Enabled(kIdMessageChoice));
-    Choose(kIdCallUpLanguage, "Deutsch (de)");
+    Choose(kIdCallUpLanguage, "de");
+    // The narrow box shows the code; its list and tooltip name the language.
+    auto* language = Item<QComboBox>(kIdCallUpLanguage);
+    EXPECT_EQ(language->itemData(language->currentIndex(), Qt::ToolTipRole).toString(), "Deutsch (de)");
     EXPECT_EQ(Item<QLineEdit>(kIdCallUpTemplate)->placeholderText().toStdString(), DefaultCallUpTemplate("de"));
     EXPECT_EQ(Entries(kIdCallUpVoice).front(), "de");
     SetField(kIdBeforeTime, "3"); // minutes, as --before 3 reads
@@ -424,7 +427,7 @@ TEST_F(MessageEditor, ACallUpIsAddedChangedAndListedAsTheCommandLineDoesIt)
         << "saved as `add --call-up --before 3:00 --language de` saves it";
 
     // A second one takes the next free name; back to a message, the offset.
-    Choose(kIdCallUpLanguage, "English (en)");
+    Choose(kIdCallUpLanguage, "en");
     SetField(kIdCallUpTemplate, "{name}, {club}.");
     SetField(kIdBeforeTime, "2:30.5");
     Click(kIdAdd);
@@ -442,8 +445,8 @@ TEST_F(MessageEditor, ACallUpIsAddedChangedAndListedAsTheCommandLineDoesIt)
     Click(kIdModify);
     EXPECT_TRUE(Item<QRadioButton>(kIdContentCallUp)->isChecked());
     EXPECT_EQ(Item<QLineEdit>(kIdBeforeTime)->text(), "03:00.0");
-    EXPECT_EQ(Item<QComboBox>(kIdCallUpLanguage)->currentText(), "Deutsch (de)");
-    Choose(kIdCallUpLanguage, "English (en)");
+    EXPECT_EQ(Item<QComboBox>(kIdCallUpLanguage)->currentText(), "de");
+    Choose(kIdCallUpLanguage, "en");
     Choose(kIdCallUpVoice, "slt");
     SetField(kIdCallUpTemplate, "{bib}, {name}.");
     SetField(kIdBeforeTime, "2:00");
