@@ -20,8 +20,6 @@ constexpr size_t kChunk = 256 * 1024;
 constexpr size_t kSuffixLength = 8;
 constexpr size_t kMaxNameLength = NAME_MAX;
 
-std::string SystemText(int error) { return std::strerror(error); }
-
 std::string RandomSuffix()
 {
     static std::random_device device;
@@ -53,7 +51,7 @@ int CreateBeside(const fs::path& target, mode_t mode, std::string& tempPath, std
         if (errno != EEXIST)
             break;
     }
-    error = SystemText(errno);
+    error = std::strerror(errno);
     return -1;
 }
 
@@ -101,7 +99,7 @@ bool WriteAllAt(int fd, uint64_t offset, const void* data, uint64_t size, std::s
         if (n <= 0) {
             if (n == 0)
                 errno = ENOSPC;
-            error = SystemText(errno);
+            error = std::strerror(errno);
             return false;
         }
         p += n, offset += static_cast<uint64_t>(n), size -= static_cast<uint64_t>(n);
@@ -114,7 +112,7 @@ CFileReplaceResult ReplaceFileAtomically(const std::string& path, const FileWrit
     CFileReplaceResult result;
     const auto fail = [&result](int number) {
         result.errorNumber = number;
-        result.error = SystemText(number);
+        result.error = std::strerror(number);
         return false;
     };
     const fs::path target = link == LinkAtPath::ReplaceItsFile ? ResolveLink(path) : fs::path(path);
@@ -155,7 +153,7 @@ bool CopyAll(int in, int out, std::string& error)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            error = SystemText(errno);
+            error = std::strerror(errno);
             return false;
         }
         if (n == 0)
@@ -172,7 +170,7 @@ CFileReplaceResult CopyFileAtomically(const std::string& source, const std::stri
     if (in < 0) {
         CFileReplaceResult result;
         result.errorNumber = errno;
-        result.error = SystemText(errno);
+        result.error = std::strerror(errno);
         return result;
     }
     const auto copy = [in](int out, std::string& text) { return CopyAll(in, out, text); };

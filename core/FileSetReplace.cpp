@@ -15,8 +15,6 @@ namespace {
 
 constexpr const char* kPrefix = ".kestrune-staging-";
 
-std::string SystemText(int error) { return std::strerror(error); }
-
 // Staging folders of processes that were killed before they could remove
 // theirs: the name holds the process id.
 void RemoveStaleFolders(const std::string& parent)
@@ -59,7 +57,7 @@ bool CFileSetReplace::FolderFor(const std::string& target, std::string& folder, 
     RemoveStaleFolders(parent);
     std::string pattern = parent + "/" + kPrefix + std::to_string(getpid()) + "-XXXXXX";
     if (!::mkdtemp(pattern.data())) {
-        error = SystemText(errno);
+        error = std::strerror(errno);
         return false;
     }
     folder = m_folders[parent] = pattern;
@@ -76,16 +74,16 @@ bool CFileSetReplace::Stage(const std::string& target, const FileWriter& write, 
     const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0666;
     const int fd = ::open(staged.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) {
-        error = SystemText(errno);
+        error = std::strerror(errno);
         return false;
     }
     bool ok = write(fd, error);
     if (ok && m_sync && ::fsync(fd) != 0) {
-        error = SystemText(errno);
+        error = std::strerror(errno);
         ok = false;
     }
     if (::close(fd) != 0 && errno != EINTR && ok) {
-        error = SystemText(errno);
+        error = std::strerror(errno);
         ok = false;
     }
     if (!ok) {
@@ -101,7 +99,7 @@ bool CFileSetReplace::StageCopy(const std::string& source, const std::string& ta
     // Opened without waiting: a FIFO would block; only a regular file is copied.
     const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (in < 0) {
-        error = SystemText(errno);
+        error = std::strerror(errno);
         return false;
     }
     struct stat st {};
@@ -127,13 +125,13 @@ bool CFileSetReplace::Commit(std::string& error)
         if (::lstat(file.target.c_str(), &st) == 0) {
             backup = file.folder + "/old" + std::to_string(i);
             if (::link(file.target.c_str(), backup.c_str()) != 0) {
-                error = SystemText(errno);
+                error = std::strerror(errno);
                 Undo(i);
                 return false;
             }
         }
         if (::rename(file.staged.c_str(), file.target.c_str()) != 0) {
-            error = SystemText(errno);
+            error = std::strerror(errno);
             if (!backup.empty())
                 ::unlink(backup.c_str());
             Undo(i);

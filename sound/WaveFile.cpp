@@ -19,12 +19,10 @@ const char* const kFileTooShort = "Unable to handle this format - file is too sh
 const char* const kNotRegular = "Unable to handle this format - not a regular file.";
 constexpr size_t kChunk = 256 * 1024;
 
-std::string SystemText(int error) { return std::strerror(error); }
-
 bool CloseChecked(int fd, std::string& error)
 {
     if (::close(fd) != 0 && errno != EINTR) {
-        error = SystemText(errno);
+        error = std::strerror(errno);
         return false;
     }
     return true;
@@ -42,16 +40,16 @@ bool CWaveFile::Open(const std::string& path, int flags, std::string& error)
 {
     m_fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
     if (m_fd < 0) {
-        error = SystemText(errno);
+        error = std::strerror(errno);
         return false;
     }
     struct stat st {};
     if (::fstat(m_fd, &st) != 0) {
-        error = SystemText(errno);
+        error = std::strerror(errno);
         return false;
     }
     if (S_ISDIR(st.st_mode) || !S_ISREG(st.st_mode)) {
-        error = S_ISDIR(st.st_mode) ? SystemText(EISDIR) : kNotRegular;
+        error = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : kNotRegular;
         return false;
     }
     ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
@@ -68,7 +66,7 @@ bool CWaveFile::Read(void* buffer, size_t size, std::string& error)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            error = n < 0 ? SystemText(errno) : kFileTooShort;
+            error = n < 0 ? std::strerror(errno) : kFileTooShort;
             return false;
         }
         p += n, size -= static_cast<size_t>(n), m_nPosition += static_cast<uint64_t>(n);
@@ -91,7 +89,7 @@ bool CWaveFile::WriteZerosAt(uint64_t offset, uint64_t size, std::string& error)
     // meet a full disk.
     if (size > 0 && offset >= m_nSize) {
         if (::ftruncate(m_fd, static_cast<off_t>(offset + size)) != 0) {
-            error = SystemText(errno);
+            error = std::strerror(errno);
             return false;
         }
         m_nSize = offset + size;
@@ -110,7 +108,7 @@ bool CWaveFile::WriteZerosAt(uint64_t offset, uint64_t size, std::string& error)
 bool CWaveFile::Truncate(uint64_t size, std::string& error)
 {
     if (::ftruncate(m_fd, static_cast<off_t>(size)) != 0) {
-        error = SystemText(errno);
+        error = std::strerror(errno);
         return false;
     }
     m_nSize = size;
@@ -146,7 +144,7 @@ bool CopyFileNoOverwrite(const std::string& source, const std::string& target, s
         return false;
     const int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (out < 0) {
-        error = SystemText(errno);
+        error = std::strerror(errno);
         return false;
     }
     std::vector<uint8_t> buffer(kChunk);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kRate = 22050;
+constexpr int kEspeakRate = 22050;
 
 std::mutex g_espeakMutex;
 
@@ -68,7 +68,7 @@ std::vector<CSpeechVoice> ListEspeakVoices()
 {
     std::lock_guard lock(g_espeakMutex);
     std::vector<CSpeechVoice> voices;
-    if (Initialise() != kRate)
+    if (Initialise() != kEspeakRate)
         return voices;
     for (const espeak_VOICE** v = espeak_ListVoices(nullptr); v && *v; ++v) {
         const espeak_VOICE& voice = **v;
@@ -88,7 +88,7 @@ bool SynthesizeWithEspeak(const std::string& name, const std::string& text, std:
                           std::string& error, const SpeechProgress& progress)
 {
     std::lock_guard lock(g_espeakMutex);
-    if (Initialise() != kRate) {
+    if (Initialise() != kEspeakRate) {
         error = "The espeak-ng voices are not available (is the espeak-ng-data package installed?).";
         return false;
     }

@@ -30,7 +30,7 @@ const CFliteVoiceEntry kVoices[] = {
     {"kal16", register_cmu_us_kal16, "American English, male, diphone, 16 kHz"},
 };
 
-constexpr int kRate = 22050;
+constexpr int kFliteRate = 22050;
 
 std::mutex g_fliteMutex;
 
@@ -117,10 +117,10 @@ bool SynthesizeWithFlite(const std::string& name, const std::string& text, std::
         error = "The flite voice '" + name + "' could not speak the text.";
         return false;
     }
-    if (wave->sample_rate != kRate) {
+    if (wave->sample_rate != kFliteRate) {
         // Half the level first, so the resampling filter cannot clip.
         cst_wave_rescale(wave, 32768);
-        cst_wave_resample(wave, kRate);
+        cst_wave_resample(wave, kFliteRate);
     }
     samples.assign(wave->samples, wave->samples + wave->num_samples);
     delete_wave(wave);
