@@ -35,15 +35,22 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "$@"
 }
 
+# A first build compiles each target's sources as a few large units (a
+# unity build): half the compile time of one unit per file. The tests run on
+# the same kind of build, so what they pass is what a newcomer runs.
+configure() {
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON "$@"
+}
+
 # The desktop program, the command line and the encoder library, nothing else.
 build_program() {
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRUNE_TESTS=OFF -DKESTRUNE_BENCH=OFF
+  configure -DKESTRUNE_TESTS=OFF -DKESTRUNE_BENCH=OFF
   cmake --build "$BUILD_DIR" --parallel --target kestrune kestrune-cli lame_enc
 }
 
 build_everything() {
   # Benchmarks are built (not run) so they never rot.
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRUNE_TESTS=ON -DKESTRUNE_BENCH=ON
+  configure -DKESTRUNE_TESTS=ON -DKESTRUNE_BENCH=ON
   cmake --build "$BUILD_DIR" --parallel
 }
 
