@@ -15,6 +15,7 @@
 #include <functional>
 #include <unistd.h>
 
+#include "bench/CallUpEvent.h"
 #include "core/AppPaths.h"
 #include "core/UserNotifier.h"
 #include "engine/MakeOutput.h"
@@ -295,6 +296,39 @@ void BM_SavedChangeToOffer(benchmark::State& state)
 }
 
 BENCHMARK(BM_SavedChangeToOffer)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// The same for an event whose 600 entries are called up by name: one entry
+// moved a minute in the start list, as its timing program rewrites it. The
+// first output is made (all 600 texts spoken) before the clock runs; the
+// change speaks only the moved entry's text again.
+void BM_StartListChangeToOfferWithCallUps(benchmark::State& state)
+{
+    CallUpEvent event;
+    CScheduleRequest request;
+    std::string why;
+    CRecordCollection saved;
+    ReadSaved(saved, request, why);
+    MakeOutput(saved, request, nullptr);
+    std::mt19937 random(1);
+    CSimClock clock(kOrigin, 0, random);
+    CCountingDevice device(clock);
+    auto session = std::make_shared<CLiveSession>();
+    std::string remade;
+    PrepareLive(saved, request, nullptr, kOrigin, *session, nullptr, remade);
+    CLivePlayer player(*session->source, device, clock);
+    CLiveFollower follower(player, session, ReadSaved, [](const std::string&, NoticeIcon) {}, nullptr);
+    double seconds = 0;
+    int moved = 1;
+    for (auto _ : state) {
+        event.SaveList(moved++);
+        const auto before = std::chrono::steady_clock::now();
+        follower.TakeChange();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+    }
+    state.counters["seconds_to_offer"] = seconds;
+    state.counters["output_mb"] = static_cast<double>(session->totalSamples) * 2 / 1e6;
+}
+BENCHMARK(BM_StartListChangeToOfferWithCallUps)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OnsetErrorWithSwitches)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_PlayerCpuPerHour)->Iterations(1)->Unit(benchmark::kMillisecond);
 
