@@ -41,7 +41,7 @@ CAlsaSink::CAlsaSink(const std::string& device) : m_pcm(std::make_unique<CPcm>()
         ThrowDevice(device, error);
     }
     snd_pcm_t* pcm = m_pcm->pcm;
-    // A second of buffer: the player writes 200 ms at a time, 300 ms ahead.
+    // A second of buffer: the player writes 500 ms at a time, 300 ms ahead.
     error = snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kLiveRate, 1, 1000000);
     if (error < 0)
         ThrowDevice(device, error);

@@ -5,8 +5,11 @@
 
 namespace {
 
-// How often a wait looks at the stop request and tells the observer.
-constexpr WallNs kWaitSlice = 200'000'000;
+// How often a wait looks at the stop request and tells the observer: as
+// seldom as a block is written, so that a playing wakes twice a second.
+constexpr WallNs kWaitSlice = 500'000'000;
+// Samples read from an output at once.
+constexpr size_t kReadChunk = 16384;
 // How long after the first write a device is watched for taking samples
 // faster than real time.
 constexpr WallNs kPacingProbe = 2 * kNsPerSecond;
@@ -157,8 +160,8 @@ void CLivePlayer::ReadPending(uint64_t upTo)
     CPending& p = *m_pending;
     while (!p.atEnd && p.from + p.ahead.size() < upTo) {
         const size_t from = p.ahead.size();
-        p.ahead.resize(from + 4096);
-        const size_t got = p.offer.source->Read(p.ahead.data() + from, 4096);
+        p.ahead.resize(from + kReadChunk);
+        const size_t got = p.offer.source->Read(p.ahead.data() + from, kReadChunk);
         p.ahead.resize(from + got);
         p.atEnd = got == 0;
     }
@@ -273,8 +276,8 @@ bool CLivePlayer::Fill(size_t wanted)
     }
     while (!m_atEnd && m_ahead.size() - m_aheadStart < wanted) {
         const size_t from = m_ahead.size();
-        m_ahead.resize(from + 4096);
-        const size_t got = m_source->Read(m_ahead.data() + from, 4096);
+        m_ahead.resize(from + kReadChunk);
+        const size_t got = m_source->Read(m_ahead.data() + from, kReadChunk);
         m_ahead.resize(from + got);
         m_atEnd = got == 0;
         ScanSilence(from);
@@ -331,8 +334,13 @@ size_t CLivePlayer::NextBlockSize()
     size_t count = std::min(m_settings.blockSamples, m_ahead.size() - m_aheadStart);
     while (m_nextMark < m_marks.size() && m_marks[m_nextMark].sample < m_pos)
         ++m_nextMark;
-    if (m_nextMark < m_marks.size() && m_marks[m_nextMark].sample > m_pos)
-        count = static_cast<size_t>(std::min<uint64_t>(count, m_marks[m_nextMark].sample - m_pos));
+    // A mark at the block's first sample is told with it; the block ends
+    // before the next one, so that it is told too.
+    size_t next = m_nextMark;
+    while (next < m_marks.size() && m_marks[next].sample == m_pos)
+        ++next;
+    if (next < m_marks.size())
+        count = static_cast<size_t>(std::min<uint64_t>(count, m_marks[next].sample - m_pos));
     if (m_paced) {
         // A device paced by the clock sounds a sample when it is written:
         // every sound after silence begins a write of its own.

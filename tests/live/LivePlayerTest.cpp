@@ -107,6 +107,31 @@ INSTANTIATE_TEST_SUITE_P(Devices, LivePlayerDrift,
                                            DriftCase{"fileLike", 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Messages closer together than one write are each told at their onset,
+// the first of a playing too, on a real-like device and on a file-like one
+// (which is found out only after its first writes, so told early there).
+TEST(LivePlayer, TellsEveryOnsetOfMessagesCloserThanAWrite)
+{
+    const std::vector<CSynthMessage> messages = {
+        {0, Samples(0.05)}, {Samples(0.1), Samples(0.05)}, {Samples(0.2), Samples(0.05)}, {Samples(2), Samples(1)}};
+    for (const bool instant : {false, true}) {
+        SCOPED_TRACE(instant ? "file-like" : "real-like");
+        std::mt19937 random(7);
+        CSimClock clock(kOrigin - kNsPerSecond, kMs, random);
+        CSimDevice device(clock, 0, kMs / 3, random, instant);
+        CSynthSource source(messages, Samples(4));
+        CLivePlayer player(source, device, clock);
+        player.SetMarks(MarksOf(messages));
+        COnsetLog log;
+        player.SetObserver(&log);
+        std::atomic<bool> stop{false};
+        ASSERT_EQ(player.Play(kOrigin, stop), LiveEnd::Finished);
+        ASSERT_EQ(log.errors.size(), messages.size());
+        for (size_t i = 0; i < log.errors.size() && !instant; ++i)
+            EXPECT_LE(std::llabs(log.errors[i]), 10 * kMs) << i;
+    }
+}
+
 class CStepAt : public ILiveObserver {
 public:
     CStepAt(CSimClock& clock, WallNs at, WallNs by) : m_clock(clock), m_at(at), m_by(by) {}
