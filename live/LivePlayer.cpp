@@ -9,7 +9,7 @@ namespace {
 // seldom as a block is written, so that a playing wakes twice a second.
 constexpr WallNs kWaitSlice = 500'000'000;
 // Samples read from an output at once.
-constexpr size_t kReadChunk = 16384;
+constexpr size_t kReadChunk = 65536;
 // How long after the first write a device is watched for taking samples
 // faster than real time.
 constexpr WallNs kPacingProbe = 2 * kNsPerSecond;
