@@ -59,7 +59,7 @@ class CLivePlayer {
 public:
     struct Settings {
         int64_t leadNs = 300'000'000;     // how far ahead of the sound the device is fed
-        int64_t toleranceNs = 1'000'000;  // an error this small is left alone
+        int64_t toleranceNs = 100'000;  // an error this small is left alone
         size_t blockSamples = kLiveRate / 2; // one write: 500 ms, so the player sleeps between
         size_t minSilence = kLiveRate / 4; // zeros shorter than this are part of a sound
         size_t silenceEdge = kLiveRate / 20; // kept untouched at each end of a silence
