@@ -261,13 +261,13 @@ bool ReadSaved(CRecordCollection& collection, CScheduleRequest& request, std::st
     return true;
 }
 
-// From a saved change (the call at 30 s moved to 31 s) to the new output
-// offered to the player: reading, planning, making it again beside the old
-// one, comparing and putting it in place. The player then takes it at the
-// next silence, and the watch waits 0.3 s for a save to settle before.
-void BM_SavedChangeToOffer(benchmark::State& state)
+// From a saved change (`change`, given the round) to the new output offered
+// to a player of the saved configuration: reading, planning, making it again
+// beside the old one, comparing and putting it in place. The player then
+// takes it at the next silence, and the watch waits 0.3 s for a save to
+// settle before.
+void MeasureChangeToOffer(benchmark::State& state, const std::function<void(int)>& change)
 {
-    CScheduleFolder folder;
     CScheduleRequest request;
     std::string why;
     CRecordCollection saved;
@@ -281,12 +281,10 @@ void BM_SavedChangeToOffer(benchmark::State& state)
     PrepareLive(saved, request, nullptr, kOrigin, *session, nullptr, remade);
     CLivePlayer player(*session->source, device, clock);
     CLiveFollower follower(player, session, ReadSaved, [](const std::string&, NoticeIcon) {}, nullptr);
-    bool later = false;
     double seconds = 0;
+    int round = 0;
     for (auto _ : state) {
-        later = !later;
-        folder.collection.ModifyRecord("Half", true, false, later ? "00:31.0" : "00:30.0", false, "", "");
-        folder.collection.Save(GetAppPaths().configFile);
+        change(++round);
         const auto before = std::chrono::steady_clock::now();
         follower.TakeChange();
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
@@ -295,38 +293,25 @@ void BM_SavedChangeToOffer(benchmark::State& state)
     state.counters["output_mb"] = static_cast<double>(session->totalSamples) * 2 / 1e6;
 }
 
+// The 3-hour schedule: the call at 30 s moved to 31 s and back.
+void BM_SavedChangeToOffer(benchmark::State& state)
+{
+    CScheduleFolder folder;
+    MeasureChangeToOffer(state, [&](int round) {
+        folder.collection.ModifyRecord("Half", true, false, round % 2 ? "00:31.0" : "00:30.0", false, "", "");
+        folder.collection.Save(GetAppPaths().configFile);
+    });
+}
 BENCHMARK(BM_SavedChangeToOffer)->Iterations(2)->Unit(benchmark::kMillisecond);
 
-// The same for an event whose 600 entries are called up by name: one entry
-// moved a minute in the start list, as its timing program rewrites it. The
-// first output is made (all 600 texts spoken) before the clock runs; the
-// change speaks only the moved entry's text again.
+// An event whose 600 entries are called up by name: one entry moved a minute
+// in the start list, as its timing program rewrites it. The first output is
+// made (all 600 texts spoken) before the clock runs; the change speaks only
+// the moved entry's text again.
 void BM_StartListChangeToOfferWithCallUps(benchmark::State& state)
 {
     CallUpEvent event;
-    CScheduleRequest request;
-    std::string why;
-    CRecordCollection saved;
-    ReadSaved(saved, request, why);
-    MakeOutput(saved, request, nullptr);
-    std::mt19937 random(1);
-    CSimClock clock(kOrigin, 0, random);
-    CCountingDevice device(clock);
-    auto session = std::make_shared<CLiveSession>();
-    std::string remade;
-    PrepareLive(saved, request, nullptr, kOrigin, *session, nullptr, remade);
-    CLivePlayer player(*session->source, device, clock);
-    CLiveFollower follower(player, session, ReadSaved, [](const std::string&, NoticeIcon) {}, nullptr);
-    double seconds = 0;
-    int moved = 1;
-    for (auto _ : state) {
-        event.SaveList(moved++);
-        const auto before = std::chrono::steady_clock::now();
-        follower.TakeChange();
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
-    }
-    state.counters["seconds_to_offer"] = seconds;
-    state.counters["output_mb"] = static_cast<double>(session->totalSamples) * 2 / 1e6;
+    MeasureChangeToOffer(state, [&](int round) { event.SaveList(round); });
 }
 BENCHMARK(BM_StartListChangeToOfferWithCallUps)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OnsetErrorWithSwitches)->Iterations(1)->Unit(benchmark::kSecond);
