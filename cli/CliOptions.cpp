@@ -238,9 +238,12 @@ std::string GetGeneralHelp()
         "  --sounds-dir DIR  the stock sounds (default: the sounds beside the program)\n"
         "  -h, --help        this help, or a command's help after the command\n"
         "  --version         the program's version\n\nCommands:\n";
+    size_t width = 0;
+    for (const CCliCommand& command : GetCliCommands())
+        width = std::max(width, std::string(command.name).size() + 2);
     for (const CCliCommand& command : GetCliCommands()) {
         std::string name = command.name;
-        name.resize(10, ' ');
+        name.resize(width, ' ');
         help += "  " + name + command.summary + "\n";
     }
     help += "\nOptions of create and timeline:\n";

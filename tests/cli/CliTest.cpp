@@ -66,6 +66,10 @@ TEST_F(CliTest, HelpVersionAndWrongUsage)
     Result help = Run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.out.rfind("Usage: kestrune-cli [--data-dir DIR] [--sounds-dir DIR] COMMAND", 0), 0u);
+    // Every command is listed whole, its summary after a space.
+    for (const char* command : {"create", "list", "timeline", "add", "delete", "shift", "startlist", "record", "play",
+                                "live", "export", "import", "display", "say", "voices", "clock-voice"})
+        EXPECT_NE(help.out.find("\n  " + std::string(command) + " "), std::string::npos) << command;
     for (const char* command : {"create", "list", "timeline", "add", "delete", "record", "play", "export", "import"}) {
         Result commandHelp = Run({command, "--help"});
         EXPECT_EQ(commandHelp.exitCode, 0);
