@@ -11,7 +11,6 @@
 #include "core/SoundFormat.h"
 #include "core/TimingText.h"
 #include "core/ScheduleRequest.h"
-#include "core/ScheduleText.h"
 #include "core/UserNotifier.h"
 #include "live/AlsaSink.h"
 #include "core/WallTime.h"
@@ -346,8 +345,7 @@ CLiveWindow* ShowLiveWindow(CKestruneDlg& dlg, CLiveWindow* window)
 CLiveWindow* PlayAsItIs(CKestruneDlg& dlg, const std::string& output, const CHighTime& planOrigin,
                         const LiveQuestions& ask)
 {
-    const QTime suggested = QTime::fromString(QString::fromStdString(planOrigin.Format("%H:%M:%S")), "HH:mm:ss");
-    const auto first = ask.firstSample(suggested);
+    const auto first = ask.firstSample(QTime(planOrigin.GetHour(), planOrigin.GetMinute(), planOrigin.GetSecond()));
     if (!first)
         return nullptr;
     CLiveSession session;
@@ -355,17 +353,9 @@ CLiveWindow* PlayAsItIs(CKestruneDlg& dlg, const std::string& output, const CHig
     session.source = OpenSampleSource(output);
     session.totalSamples = session.source->GetTotalSamples();
     CHighTime at;
-    ParseTimeOfDay(first->toString("HH:mm:ss").toStdString(), at);
-    const WallNs now = CSystemClock().Now();
-    PlaceLive(session, ChooseOrigin(at, session.WallOf(session.totalSamples) - session.origin, now));
-    if (session.End() <= now) {
-        ShowMessage(CLiveWindow::tr("Played from %1, %2 would have ended at %3: there is nothing left to play.")
-                        .arg(first->toString("HH:mm:ss"), QString::fromStdString(output),
-                             QString::fromStdString(FormatWallTime(session.End())))
-                        .toStdString(),
-                    NoticeIcon::Information);
+    at.SetTime(first->hour(), first->minute(), first->second());
+    if (!PlaceOnClock(session, &at, CSystemClock().Now()))
         return nullptr;
-    }
     auto sink = OpenSoundOutput();
     if (!sink)
         return nullptr;

@@ -133,9 +133,6 @@ void PlaceLive(CLiveSession& session, WallNs origin)
         session.starts.push_back(origin + (start - session.planOrigin).GetValue() * 100);
 }
 
-namespace {
-
-// Places the session on the wall clock; false, said, when its playing is over.
 bool PlaceOnClock(CLiveSession& session, const CHighTime* at, WallNs now)
 {
     const WallNs length = session.WallOf(session.totalSamples) - session.origin;
@@ -146,8 +143,6 @@ bool PlaceOnClock(CLiveSession& session, const CHighTime* at, WallNs now)
                 NoticeIcon::Error);
     return false;
 }
-
-} // namespace
 
 bool PrepareLive(const CRecordCollection& collection, const CScheduleRequest& request, const CHighTime* at,
                  WallNs now, CLiveSession& session, IProgressWnd* progress, std::string& remade,

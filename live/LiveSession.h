@@ -69,6 +69,11 @@ bool OpenLive(const CRecordCollection& collection, const CScheduleRequest& reque
 // Puts the session's first sample at `origin` on the wall clock.
 void PlaceLive(CLiveSession& session, WallNs origin);
 
+// Puts it on the wall clock with its first sample at the time of day `at`
+// (the plan's own when null), on the day ChooseOrigin picks; false, said to
+// this thread's sink, when its playing is over by `now`.
+bool PlaceOnClock(CLiveSession& session, const CHighTime* at, WallNs now);
+
 // PlanLive, OpenLive and PlaceLive for the start of a playing: the first
 // sample at the schedule's first-sample time today, or at `at` when given (a
 // time of day). False with the reason said to this thread's sink.

@@ -50,6 +50,11 @@ const CSpeechVoice* VoiceForLanguage(const std::string& language)
 
 } // namespace
 
+bool SpeaksLanguage(const CSpeechVoice& voice, const std::string& language)
+{
+    return Speaks(voice, language) || SpeaksVariant(voice, language);
+}
+
 const std::vector<CSpeechVoice>& ListSpeechVoices()
 {
     static const std::vector<CSpeechVoice> voices = [] {
@@ -71,7 +76,7 @@ bool ChooseSpeechVoice(const std::string& language, const std::string& voiceName
             error = "There is no speech voice '" + voiceName + "'.";
             return false;
         }
-        if (!code.empty() && !Speaks(*voice, code) && !SpeaksVariant(*voice, code)) {
+        if (!code.empty() && !SpeaksLanguage(*voice, code)) {
             error = "The speech voice '" + voiceName + "' does not speak the language '" + language + "'.";
             return false;
         }

@@ -23,6 +23,9 @@ inline constexpr const char* kEnglishVoice = "awb";
 // (none of its when the library finds no data).
 const std::vector<CSpeechVoice>& ListSpeechVoices();
 
+// Whether the voice speaks the language ("en"), or a variant of it ("en-us").
+bool SpeaksLanguage(const CSpeechVoice& voice, const std::string& language);
+
 // The voice for a language and an optional voice name: the named voice,
 // which must speak the language when one is given, or else the language's
 // usual voice (English: awb). An empty language means the named voice's own,

@@ -27,13 +27,6 @@ std::vector<std::string> SpokenLanguages()
     return languages;
 }
 
-bool SpeaksLanguage(const CSpeechVoice& voice, const std::string& code)
-{
-    return std::any_of(voice.languages.begin(), voice.languages.end(), [&](const std::string& spoken) {
-        return spoken == code || spoken.rfind(code + "-", 0) == 0;
-    });
-}
-
 // Draws each language of a narrow box's list by its whole name, which the
 // item keeps as its tooltip; the box itself shows the code.
 class CLanguageNameDelegate : public QStyledItemDelegate {

@@ -1149,10 +1149,6 @@ Tím se nahradí rozpis (%2) a zvuky se stejnými názvy: %3.</translation>
         <translation>Končí za %1</translation>
     </message>
     <message>
-        <source>Played from %1, %2 would have ended at %3: there is nothing left to play.</source>
-        <translation>Přehráván od %1 by %2 skončil v %3: nezbývá nic k přehrání.</translation>
-    </message>
-    <message>
         <source>Played as it is, its first sample at %1: the window names none of its messages, and saved changes are not taken over.</source>
         <translation>Přehrává se tak, jak je, první vzorek v %1: okno nejmenuje žádné z jeho zpráv a uložené změny se nepřebírají.</translation>
     </message>

@@ -1149,10 +1149,6 @@ Dies ersetzt den Zeitplan (%2) und die gleichnamigen Klänge: %3.</translation>
         <translation>Endet in %1</translation>
     </message>
     <message>
-        <source>Played from %1, %2 would have ended at %3: there is nothing left to play.</source>
-        <translation>Ab %1 abgespielt, wäre %2 um %3 zu Ende gewesen: Es bleibt nichts mehr abzuspielen.</translation>
-    </message>
-    <message>
         <source>Played as it is, its first sample at %1: the window names none of its messages, and saved changes are not taken over.</source>
         <translation>Wird so abgespielt, wie sie ist, ihr erstes Sample um %1: Das Fenster nennt keine ihrer Meldungen, und gespeicherte Änderungen werden nicht übernommen.</translation>
     </message>

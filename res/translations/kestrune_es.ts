@@ -1149,10 +1149,6 @@ Esto reemplaza el horario (%2) y los sonidos con los mismos nombres: %3.</transl
         <translation>Termina en %1</translation>
     </message>
     <message>
-        <source>Played from %1, %2 would have ended at %3: there is nothing left to play.</source>
-        <translation>Reproducido desde %1, %2 habría terminado a las %3: no queda nada por reproducir.</translation>
-    </message>
-    <message>
         <source>Played as it is, its first sample at %1: the window names none of its messages, and saved changes are not taken over.</source>
         <translation>Se reproduce tal cual, su primera muestra a las %1: la ventana no nombra ninguno de sus mensajes y los cambios guardados no se aplican.</translation>
     </message>

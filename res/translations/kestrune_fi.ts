@@ -1149,10 +1149,6 @@ Tämä korvaa aikataulun (%2) ja samannimiset äänet: %3.</translation>
         <translation>Päättyy %1 kuluttua</translation>
     </message>
     <message>
-        <source>Played from %1, %2 would have ended at %3: there is nothing left to play.</source>
-        <translation>Kohdasta %1 toistettuna %2 olisi päättynyt %3: toistettavaa ei ole jäljellä.</translation>
-    </message>
-    <message>
         <source>Played as it is, its first sample at %1: the window names none of its messages, and saved changes are not taken over.</source>
         <translation>Toistetaan sellaisenaan, ensimmäinen näyte %1: ikkuna ei nimeä sen viestejä, eikä tallennettuja muutoksia oteta käyttöön.</translation>
     </message>

@@ -1149,10 +1149,6 @@ Cela remplace le programme (%2) et les sons de mêmes noms : %3.</translation>
         <translation>Se termine dans %1</translation>
     </message>
     <message>
-        <source>Played from %1, %2 would have ended at %3: there is nothing left to play.</source>
-        <translation>Lu à partir de %1, %2 se serait terminé à %3 : il ne reste rien à lire.</translation>
-    </message>
-    <message>
         <source>Played as it is, its first sample at %1: the window names none of its messages, and saved changes are not taken over.</source>
         <translation>Lu tel quel, son premier échantillon à %1 : la fenêtre ne nomme aucun de ses messages, et les modifications enregistrées ne sont pas reprises.</translation>
     </message>

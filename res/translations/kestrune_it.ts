@@ -1149,10 +1149,6 @@ Questo sostituisce il programma (%2) e i suoni con gli stessi nomi: %3.</transla
         <translation>Finisce tra %1</translation>
     </message>
     <message>
-        <source>Played from %1, %2 would have ended at %3: there is nothing left to play.</source>
-        <translation>Riprodotto da %1, %2 sarebbe finito alle %3: non resta nulla da riprodurre.</translation>
-    </message>
-    <message>
         <source>Played as it is, its first sample at %1: the window names none of its messages, and saved changes are not taken over.</source>
         <translation>Riprodotto così com&apos;è, il primo campione alle %1: la finestra non nomina nessuno dei suoi messaggi e le modifiche salvate non vengono recepite.</translation>
     </message>

@@ -1149,10 +1149,6 @@ Dette erstatter planen (%2) og lydene med samme navn: %3.</translation>
         <translation>Slutter om %1</translation>
     </message>
     <message>
-        <source>Played from %1, %2 would have ended at %3: there is nothing left to play.</source>
-        <translation>Spilt av fra %1 ville %2 ha sluttet %3: det er ingenting igjen å spille av.</translation>
-    </message>
-    <message>
         <source>Played as it is, its first sample at %1: the window names none of its messages, and saved changes are not taken over.</source>
         <translation>Spilles av som den er, første sampel %1: vinduet navngir ingen av meldingene, og lagrede endringer tas ikke over.</translation>
     </message>

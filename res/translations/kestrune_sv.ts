@@ -1149,10 +1149,6 @@ Detta ersätter schemat (%2) och ljuden med samma namn: %3.</translation>
         <translation>Slutar om %1</translation>
     </message>
     <message>
-        <source>Played from %1, %2 would have ended at %3: there is nothing left to play.</source>
-        <translation>Spelad från %1 skulle %2 ha slutat %3: det finns inget kvar att spela.</translation>
-    </message>
-    <message>
         <source>Played as it is, its first sample at %1: the window names none of its messages, and saved changes are not taken over.</source>
         <translation>Spelas som den är, dess första sampel %1: fönstret namnger inga av dess meddelanden, och sparade ändringar tas inte över.</translation>
     </message>
